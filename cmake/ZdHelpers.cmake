@@ -1,0 +1,47 @@
+# zd_library(NAME SOURCES ... [LIBS ...]): a static library of the project.
+function(zd_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# zd_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...]): one QtTest executable run
+# headless by ctest. Tests find the generator through ZD_LUMOGEN and the program folder
+# through ZD_APP_DIR.
+function(zd_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  target_compile_definitions(${name} PRIVATE
+    ZD_LUMOGEN="${ZD_BIN_DIR}/lumogen"
+    ZD_APP_DIR="${ZD_APP_DIR}"
+    ZD_BIN_DIR="${ZD_BIN_DIR}"
+    ZD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(TARGET lumogen)
+    add_dependencies(${name} lumogen)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    LABELS "${ARG_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZD_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()
+
+# zd_app_executable(NAME ...): an executable that lives in the program folder.
+function(zd_app_executable name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZD_APP_DIR})
+endfunction()
+
+# zd_tool_executable(NAME ...): a helper executable in build/bin.
+function(zd_tool_executable name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZD_BIN_DIR})
+endfunction()
