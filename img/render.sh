@@ -122,7 +122,7 @@ if [ -n "$preview" ]; then
     microphone-icon.png vol-*.png win_icon.png app/logo.png \
     upload/*.png "$tmp/spin0.png" "$tmp/spin4.png" "$tmp/sheet1.png"
   montage -background '#3a3f47' -fill '#e8eaed' -font Liberation-Sans -label '%t' -pointsize 10 \
-    -tile 7x -geometry '160x90+6+6' app/layout*.png "$tmp/sheet2.png"
+    -tile 7x -geometry '160x90+6+6' $(ls -v app/layout*.png) "$tmp/sheet2.png"
   montage -background '#3a3f47' -fill '#e8eaed' -font Liberation-Sans -label '%t' -pointsize 10 \
     -tile 2x -geometry '320x240+6+6' placeholders/*.png "$tmp/sheet3.png"
   convert -background '#3a3f47' "$tmp/strip.png" "$tmp/sheet1.png" "$tmp/sheet2.png" \
