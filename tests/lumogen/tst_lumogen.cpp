@@ -169,6 +169,8 @@ private slots:
     void damage();
     void codecChanges();
     void emptyPictures();
+    void pictureCounter_data();
+    void pictureCounter();
     void extraElements();
     void videoSkew();
     void rejectsBadOptions_data();
@@ -533,6 +535,35 @@ void TestLumogen::emptyPictures()
     const QByteArray out = tool("ffprobe", {"-v", "error", "-f", "h264", "-i", es, "-count_frames", "-show_entries",
                                             "stream=nb_read_frames", "-of", "csv=p=0"});
     QCOMPARE(out.trimmed(), QByteArray("20"));
+}
+
+void TestLumogen::pictureCounter_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("h261 small blocks") << "h261:176x144@25:counter:color=blue" << "h261";
+    QTest::newRow("h263 small blocks") << "h263:128x96@25:counter:pattern" << "h263";
+    QTest::newRow("h264 large blocks") << "h264:320x240@25:counter:color=white" << "h264";
+}
+
+void TestLumogen::pictureCounter()
+{
+    QFETCH(QString, spec);
+    QFETCH(QString, format);
+
+    QString path, es;
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--header-period", "1000", "--local", spec}, &path));
+    QVERIFY(LumoFixtures::dump(path, "local", &es));
+    const QByteArray video = tool("ffmpeg", {"-v", "error", "-f", format, "-i", es, "-f", "rawvideo", "-pix_fmt",
+                                             "yuv420p", "-"});
+    const QStringList size = spec.section(':', 1, 1).section('@', 0, 0).split('x');
+    const int w = size[0].toInt(), h = size[1].toInt();
+    const int frameSize = w * h * 3 / 2;
+    QCOMPARE(video.size(), 50 * frameSize);
+    for (int i = 0; i < 50; ++i) {
+        const auto *luma = reinterpret_cast<const uint8_t *>(video.constData() + i * frameSize);
+        QCOMPARE(LumoFixtures::pictureNumber(luma, w, w), i);
+    }
 }
 
 void TestLumogen::extraElements()

@@ -94,7 +94,7 @@ bool generateRecording(const Options &options, RecordingWriter *writer, QString 
             while (s.nextMs() < segEnd) {
                 const qint64 t = s.nextMs();
                 Pending p{t, i + 1, kTypeOf[i], kSubOf[i], QByteArray(), t + options.videoSkewMs};
-                if (!s.encoder->encode(s.encoderPicture, first, &p.payload, error))
+                if (!s.encoder->encode(s.picture, first, &p.payload, error))
                     return false;
                 pending.append(p);
                 ++s.encoderPicture;
