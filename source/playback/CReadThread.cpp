@@ -4,7 +4,7 @@
 #include "CodecInfo.h"
 #include "LumoFormat.h"
 #include "PlaybackLog.h"
-#include "PlaybackTicks.h"
+#include "Ticks.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -23,7 +23,7 @@ constexpr unsigned long kFullPauseMs = 2;
 
 CReadThread::CReadThread(QObject* parent)
     : QThread(parent)
-    , m_tick(playbackTicks)
+    , m_tick(platform::tickCount)
 {
 }
 
@@ -38,7 +38,7 @@ CReadThread::~CReadThread()
 
 void CReadThread::setTickFunction(TickFunction ticks)
 {
-    m_tick = ticks ? std::move(ticks) : TickFunction(playbackTicks);
+    m_tick = ticks ? std::move(ticks) : TickFunction(platform::tickCount);
 }
 
 bool CReadThread::isPaused() const

@@ -32,7 +32,8 @@ public:
 
     // The recording, opened by the manager; not owned.
     void setFile(QFile* file) { m_pFile = file; }
-    // Tests drive the clock through this; the default is the platform tick count.
+    // Tests drive the clock through this; the default is the platform tick count (which
+    // honours an installed platform::TickSource).
     void setTickFunction(TickFunction ticks);
 
     void pause();
