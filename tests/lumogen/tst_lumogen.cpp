@@ -169,6 +169,10 @@ private slots:
     void damage();
     void codecChanges();
     void emptyPictures();
+    void pictureCounter_data();
+    void pictureCounter();
+    void extraElements();
+    void videoSkew();
     void rejectsBadOptions_data();
     void rejectsBadOptions();
 };
@@ -412,6 +416,7 @@ void TestLumogen::damage_data()
     QTest::newRow("huge length") << "hugelen:3";
     QTest::newRow("garbage region") << "garbage:2000:100";
     QTest::newRow("garbage payloads") << "payload:remote:2";
+    QTest::newRow("early stamp") << "stamp:4:-100000";
 }
 
 void TestLumogen::damage()
@@ -459,6 +464,10 @@ void TestLumogen::damage()
         QCOMPARE(p.stop, QString("short"));
         QCOMPARE(p.elements().size(), 3);
         QVERIFY(first >= elements[3].offset + 10 && last < elements[3].offset + 14);
+    } else if (damage == "stamp:4:-100000") {
+        QCOMPARE(p.elements()[4].stamp, elements[4].stamp - 100000u);
+        QVERIFY(first >= elements[4].offset + 6 && last < elements[4].offset + 10);
+        QCOMPARE(p.chunks.size(), clean.chunks.size());
     } else if (damage == "garbage:2000:100") {
         QCOMPARE(b.size(), a.size());
         QVERIFY(first >= 2000 && last < 2100 && last - first > 80);
@@ -528,6 +537,91 @@ void TestLumogen::emptyPictures()
     QCOMPARE(out.trimmed(), QByteArray("20"));
 }
 
+void TestLumogen::pictureCounter_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("h261 small blocks") << "h261:176x144@25:counter:color=blue" << "h261";
+    QTest::newRow("h263 small blocks") << "h263:128x96@25:counter:pattern" << "h263";
+    QTest::newRow("h264 large blocks") << "h264:320x240@25:counter:color=white" << "h264";
+}
+
+void TestLumogen::pictureCounter()
+{
+    QFETCH(QString, spec);
+    QFETCH(QString, format);
+
+    QString path, es;
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--header-period", "1000", "--local", spec}, &path));
+    QVERIFY(LumoFixtures::dump(path, "local", &es));
+    const QByteArray video = tool("ffmpeg", {"-v", "error", "-f", format, "-i", es, "-f", "rawvideo", "-pix_fmt",
+                                             "yuv420p", "-"});
+    const QStringList size = spec.section(':', 1, 1).section('@', 0, 0).split('x');
+    const int w = size[0].toInt(), h = size[1].toInt();
+    const int frameSize = w * h * 3 / 2;
+    QCOMPARE(video.size(), 50 * frameSize);
+    for (int i = 0; i < 50; ++i) {
+        const auto *luma = reinterpret_cast<const uint8_t *>(video.constData() + i * frameSize);
+        QCOMPARE(LumoFixtures::pictureNumber(luma, w, w), i);
+    }
+}
+
+void TestLumogen::extraElements()
+{
+    QString cleanPath, path;
+    QVERIFY(LumoFixtures::make(kMixed, &cleanPath));
+    QVERIFY(LumoFixtures::make(QStringList(kMixed) << "--extra" << "0:2:500:10" << "--extra" << "3:0:1000", &path));
+    const Parsed clean = parse(cleanPath);
+    const Parsed p = parse(path);
+    const QVector<Chunk> stray = p.elements(0, 2);
+    QCOMPARE(stray.size(), 5);
+    for (int i = 0; i < stray.size(); ++i) {
+        QCOMPARE(stray[i].stamp, clean.elements().first().stamp + 500u * (i + 1));
+        QCOMPARE(stray[i].length, qint64(10));
+    }
+    QCOMPARE(p.elements(3).size(), 2);
+    // The streams themselves and the info block do not change.
+    QCOMPARE(p.elements().size(), clean.elements().size() + 7);
+    QCOMPARE(p.bytes.mid(416, 24), clean.bytes.mid(416, 24));
+    QCOMPARE(p.elements(0, 0).size(), clean.elements(0, 0).size());
+}
+
+void TestLumogen::videoSkew()
+{
+    QString cleanPath, path;
+    QVERIFY(LumoFixtures::make(kMixed, &cleanPath));
+    QVERIFY(LumoFixtures::make(QStringList(kMixed) << "--video-skew" << "300", &path));
+    const Parsed clean = parse(cleanPath);
+    const Parsed p = parse(path);
+    auto key = [](const Chunk &c) {
+        return QStringLiteral("%1/%2/%3/%4").arg(c.type).arg(c.sub).arg(c.stamp).arg(c.length);
+    };
+    QStringList a, b;
+    for (const Chunk &c : clean.elements())
+        a << key(c);
+    for (const Chunk &c : p.elements())
+        b << key(c);
+    QVERIFY(a != b);
+    a.sort();
+    b.sort();
+    QCOMPARE(b, a);
+
+    // Video lags audio by up to 300 ms in the file, but never crosses a header chunk.
+    uint32_t header = 0, latestAudio = 0, maxLag = 0;
+    for (const Chunk &c : p.chunks) {
+        if (c.header) {
+            header = c.stamp;
+            continue;
+        }
+        QVERIFY(c.stamp >= header && c.stamp < header + 1000);
+        if (c.type == 1)
+            latestAudio = c.stamp;
+        else if (latestAudio > c.stamp)
+            maxLag = qMax(maxLag, latestAudio - c.stamp);
+    }
+    QVERIFY(maxLag >= 200 && maxLag <= 300);
+}
+
 void TestLumogen::rejectsBadOptions_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -539,6 +633,9 @@ void TestLumogen::rejectsBadOptions_data()
     QTest::newRow("element out of range") << QStringList{"--local", "h264:176x144@5", "--damage", "badtag:500"};
     QTest::newRow("bad damage") << QStringList{"--damage", "shred:3"};
     QTest::newRow("bad info") << QStringList{"--info", "maybe"};
+    QTest::newRow("bad extra") << QStringList{"--extra", "0:2"};
+    QTest::newRow("change after the last header") << QStringList{"--local", "h264", "--header-period", "500",
+                                                                 "--change", "local@2=none"};
 }
 
 void TestLumogen::rejectsBadOptions()

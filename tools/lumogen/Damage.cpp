@@ -71,6 +71,14 @@ bool applyDamage(const QString &path, const QVector<Damage> &damages, const QVec
                 return false;
             break;
         }
+        case Damage::Stamp: {
+            const ElementRecord *e = element(d.element);
+            char stamp[4];
+            putBigEndian(stamp, uint32_t(quint64(e ? e->stamp : 0) + quint64(d.delta)), 4);
+            if (!e || !overwrite(&file, e->offset + 6, QByteArray(stamp, 4), error))
+                return false;
+            break;
+        }
         case Damage::Garbage: {
             const qint64 at = d.fraction >= 0 ? qint64(d.fraction * size) : d.bytes;
             const qint64 length = qMin(d.length, size - at);

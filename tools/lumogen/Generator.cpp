@@ -23,9 +23,15 @@ struct VideoStream {
 
 struct Pending {
     qint64 timeMs;
-    int stream;
+    int order;        // at equal times: audio, local, remote, content, extra elements
+    uint8_t type;
+    uint8_t subStream;
     QByteArray payload;
+    qint64 writeMs;   // sort key: the time, later for skewed video
 };
+
+const uint8_t kTypeOf[3] = {lumo::kElementMainVideo, lumo::kElementMainVideo, lumo::kElementContentVideo};
+const uint8_t kSubOf[3] = {0, 1, 0};
 
 bool openStream(VideoStream *s, const VideoSpec &spec, qint64 atMs, QString *error)
 {
@@ -58,6 +64,14 @@ bool generateRecording(const Options &options, RecordingWriter *writer, QString 
 
     const qint64 duration = options.durationMs;
     const qint64 period = options.headerPeriodMs > 0 ? options.headerPeriodMs : qMax<qint64>(duration, 1);
+    const qint64 headers = qMax<qint64>(1, (duration + period - 1) / period);
+    for (const CodecChange &change : options.changes) {
+        if (change.header >= headers) {
+            *error = QStringLiteral("codec change at header %1, but the recording has %2 headers (0 to %3)")
+                         .arg(change.header).arg(headers).arg(headers - 1);
+            return false;
+        }
+    }
     for (int header = 0; header == 0 || header * period < duration; ++header) {
         const qint64 segStart = header * period;
         const qint64 segEnd = qMin(segStart + period, duration);
@@ -86,34 +100,42 @@ bool generateRecording(const Options &options, RecordingWriter *writer, QString 
                 continue;
             bool first = true;
             while (s.nextMs() < segEnd) {
-                Pending p{s.nextMs(), i, QByteArray()};
-                if (!s.encoder->encode(s.encoderPicture, first, &p.payload, error))
+                const qint64 t = s.nextMs();
+                Pending p{t, i + 1, kTypeOf[i], kSubOf[i], QByteArray(), t + options.videoSkewMs};
+                if (!s.encoder->encode(s.picture, first, &p.payload, error))
                     return false;
                 pending.append(p);
                 ++s.encoderPicture;
                 ++s.picture;
                 if (s.spec.emptyEvery > 0 && s.picture % s.spec.emptyEvery == 0)
-                    pending.append(Pending{p.timeMs, i, QByteArray()});
+                    pending.append(Pending{t, i + 1, kTypeOf[i], kSubOf[i], QByteArray(), p.writeMs});
                 first = false;
             }
         }
         if (options.audio) {
             while (audioMs(audioElement) < segEnd) {
-                Pending p{audioMs(audioElement), lumo::kStreamAudio, QByteArray()};
+                const qint64 t = audioMs(audioElement);
+                Pending p{t, 0, lumo::kElementAudio, 0, QByteArray(), t};
                 if (!audio.encode(&p.payload, error))
                     return false;
                 pending.append(p);
                 ++audioElement;
             }
         }
-        // Time order; at equal times audio first, then local, remote, content.
+        for (const ExtraElements &x : options.extras) {
+            // None at time 0: the first element stays a real one.
+            const qint64 first = qMax<qint64>(x.periodMs, (segStart + x.periodMs - 1) / x.periodMs * x.periodMs);
+            for (qint64 t = first; t < segEnd; t += x.periodMs)
+                pending.append(Pending{t, 4, x.type, x.subStream, QByteArray(x.bytes, char(0xEE)), t});
+        }
         std::stable_sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) {
-            if (a.timeMs != b.timeMs)
-                return a.timeMs < b.timeMs;
-            return (a.stream + 1) % 4 < (b.stream + 1) % 4;
+            if (a.writeMs != b.writeMs)
+                return a.writeMs < b.writeMs;
+            return a.order < b.order;
         });
         for (const Pending &p : pending) {
-            if (!writer->writeElement(p.stream, uint32_t(options.base + quint64(p.timeMs)), p.payload, error))
+            if (!writer->writeElement(p.type, p.subStream, uint32_t(options.base + quint64(p.timeMs)), p.payload,
+                                      error))
                 return false;
         }
     }

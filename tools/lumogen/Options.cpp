@@ -137,6 +137,8 @@ bool parseVideoSpec(const QString &text, int stream, VideoSpec *spec, QString *e
                 rate = m.captured(3);
         } else if (field == QLatin1String("pattern")) {
             spec->pattern = true;
+        } else if (field == QLatin1String("counter")) {
+            spec->counter = true;
         } else if (key == QLatin1String("color") || key == QLatin1String("colour")) {
             if (!setColor(value, spec, error))
                 return false;
@@ -205,6 +207,12 @@ bool parseDamage(const QString &text, Damage *damage, QString *error)
         damage->kind = kind == QLatin1String("badtag") ? Damage::BadTag : Damage::HugeLength;
         damage->element = f[1].toInt(&ok);
         ok = ok && damage->element >= 0;
+    } else if (kind == QLatin1String("stamp") && f.size() == 3) {
+        damage->kind = Damage::Stamp;
+        damage->element = f[1].toInt(&ok);
+        bool deltaOk = false;
+        damage->delta = f[2].toLongLong(&deltaOk);
+        ok = ok && deltaOk && damage->element >= 0;
     } else if (kind == QLatin1String("garbage") && f.size() == 3) {
         damage->kind = Damage::Garbage;
         damage->length = f[2].toLongLong(&ok);
@@ -222,6 +230,27 @@ bool parseDamage(const QString &text, Damage *damage, QString *error)
     if (!ok)
         *error = QStringLiteral("bad damage '%1'").arg(text);
     return ok;
+}
+
+bool parseExtraElements(const QString &text, ExtraElements *extra, QString *error)
+{
+    // TYPE:SUB:PERIOD[:BYTES]
+    const QStringList f = text.split(':');
+    bool ok = f.size() == 3 || f.size() == 4;
+    int values[4] = {0, 0, 0, 16};
+    for (int i = 0; ok && i < f.size(); ++i)
+        values[i] = f[i].toInt(&ok);
+    ok = ok && values[0] >= 0 && values[0] < 256 && values[1] >= 0 && values[1] < 256 && values[2] > 0
+         && values[3] >= 0 && values[3] <= 1 << 20;
+    if (!ok) {
+        *error = QStringLiteral("bad extra elements '%1' (TYPE:SUB:PERIOD[:BYTES])").arg(text);
+        return false;
+    }
+    extra->type = uint8_t(values[0]);
+    extra->subStream = uint8_t(values[1]);
+    extra->periodMs = values[2];
+    extra->bytes = values[3];
+    return true;
 }
 
 bool parseIndexOffset(const QString &text, Options *options, QString *error)

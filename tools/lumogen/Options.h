@@ -18,6 +18,7 @@ struct VideoSpec {
     uint8_t y = 0, u = 128, v = 128;  // background colour
     QString colorName;
     bool pattern = false;     // moving bar over the background
+    bool counter = false;     // picture number drawn as a row of blocks
     int emptyEvery = 0;       // >0: an extra zero-size element after every n-th picture
     int quality = 0;          // 0: codec default; else quantiser / crf
 };
@@ -29,13 +30,23 @@ struct CodecChange {
     VideoSpec spec;           // enabled == false closes the stream (identifier 0)
 };
 
+// Elements of any type and sub-stream byte, e.g. type 0 with byte 15 = 2, that belong to no
+// stream of the recording.
+struct ExtraElements {
+    uint8_t type = 0;
+    uint8_t subStream = 2;
+    int periodMs = 1000;      // one at every multiple of the period after the start
+    int bytes = 16;
+};
+
 struct Damage {
-    enum Kind { Truncate, BadTag, HugeLength, Garbage, GarbagePayload };
+    enum Kind { Truncate, BadTag, HugeLength, Garbage, GarbagePayload, Stamp };
     Kind kind = Truncate;
     double fraction = -1;     // Truncate/Garbage offset: fraction of the file if >= 0
     qint64 bytes = 0;         // Truncate: byte count; Garbage: offset
     qint64 length = 0;        // Garbage: region length
-    int element = 0;          // BadTag/HugeLength: media element number (0-based)
+    int element = 0;          // BadTag/HugeLength/Stamp: media element number (0-based)
+    qint64 delta = 0;         // Stamp: added to the time stamp, modulo 2^32
     int stream = 0;           // GarbagePayload: stream number
     int every = 1;            // GarbagePayload: every n-th element of the stream
 };
@@ -58,6 +69,8 @@ struct Options {
     quint64 indexValue = 0;
     qint64 trailingBytes = 0;
     QVector<CodecChange> changes;
+    QVector<ExtraElements> extras;
+    int videoSkewMs = 0;      // video elements are written this much later than their time
     QVector<Damage> damages;
     uint32_t seed = 1;
     bool quiet = false;
@@ -66,6 +79,7 @@ struct Options {
 // Parsers return false and set *error on bad input.
 bool parseVideoSpec(const QString &text, int stream, VideoSpec *spec, QString *error);
 bool parseCodecChange(const QString &text, CodecChange *change, QString *error);
+bool parseExtraElements(const QString &text, ExtraElements *extra, QString *error);
 bool parseDamage(const QString &text, Damage *damage, QString *error);
 bool parseIndexOffset(const QString &text, Options *options, QString *error);
 QString streamName(int stream);

@@ -54,23 +54,26 @@ bool RecordingWriter::writeHeader(uint32_t stamp, const QVector<CodecEntry> &ent
     return put(chunk, error);
 }
 
-bool RecordingWriter::writeElement(int stream, uint32_t stamp, const QByteArray &payload, QString *error)
+bool RecordingWriter::writeElement(uint8_t type, uint8_t subStream, uint32_t stamp, const QByteArray &payload,
+                                   QString *error)
 {
     char head[lumo::kElementHeadSize] = {};
     memcpy(head, lumo::kSyncWord, 4);
-    head[lumo::kElementTypeOffset] = char(stream == lumo::kStreamAudio     ? lumo::kElementAudio
-                                          : stream == lumo::kStreamContent ? lumo::kElementContentVideo
-                                                                           : lumo::kElementMainVideo);
+    head[lumo::kElementTypeOffset] = char(type);
     putBigEndian(head + lumo::kElementTimeOffset, stamp, 4);
     putBigEndian(head + lumo::kElementLengthOffset, uint32_t(payload.size()), 4);
-    head[lumo::kElementSubStreamOffset] = char(stream == lumo::kStreamRemote ? 1 : 0);
+    head[lumo::kElementSubStreamOffset] = char(subStream);
     ElementRecord record;
     record.offset = m_file.pos();
-    record.stream = stream;
+    record.stream = type == lumo::kElementAudio          ? lumo::kStreamAudio
+                    : type == lumo::kElementContentVideo ? lumo::kStreamContent
+                    : type == lumo::kElementMainVideo && subStream <= 1 ? int(subStream)
+                                                                        : -1;
     record.length = uint32_t(payload.size());
     record.stamp = stamp;
     m_elements.append(record);
-    m_totals[stream] += payload.size();
+    if (record.stream >= 0)
+        m_totals[record.stream] += payload.size();
     return put(QByteArray(head, sizeof head), error) && put(payload, error);
 }
 

@@ -15,7 +15,7 @@ struct CodecEntry {
 
 struct ElementRecord {
     qint64 offset = 0;
-    int stream = 0;
+    int stream = 0;  // -1: an element that no stream total counts
     uint32_t length = 0;
     uint32_t stamp = 0;
 };
@@ -25,7 +25,7 @@ class RecordingWriter
 public:
     bool open(const QString &path, QString *error);
     bool writeHeader(uint32_t stamp, const QVector<CodecEntry> &entries, bool withInfo, QString *error);
-    bool writeElement(int stream, uint32_t stamp, const QByteArray &payload, QString *error);
+    bool writeElement(uint8_t type, uint8_t subStream, uint32_t stamp, const QByteArray &payload, QString *error);
     // Fills in the first header (start, end, indexOffset, info totals), appends trailing
     // bytes and closes the file.
     bool finish(const Options &options, QString *error);

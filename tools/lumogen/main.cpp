@@ -28,6 +28,9 @@ const char kDescription[] =
     "  @FPS     frame rate, default 25 (also CODEC@FPS without a size)\n"
     "  color=C  background: a name or Y/U/V values; defaults local red, remote green, content blue\n"
     "  pattern  a bar moving over the background\n"
+    "  counter  the picture number (counted over the whole stream) as 16 blocks along the top\n"
+    "           edge, most significant bit first, luma 235 = 1, 16 = 0; blocks of 8x8 pixels,\n"
+    "           16x16 from a width of 256 on; readable at the default quality\n"
     "  id=N     codec identifier written in codec entries (e.g. id=53 for h263)\n"
     "  empty=K  an extra zero-size element after every K-th picture\n"
     "  q=N      quantiser (h261/h263, 1-31, default 6) or crf (h264, default 28)\n"
@@ -49,9 +52,20 @@ const char kDescription[] =
     "  hugelen:K          set the length of element K to 0xFFFFFF00\n"
     "  garbage:AT:LEN     overwrite LEN bytes at AT (bytes, or a fraction with '.') with noise\n"
     "  payload:STREAM[:E] overwrite the payload of every E-th element of STREAM (default 1) with noise\n"
+    "  stamp:K:DELTA      add DELTA (may be negative) to the time stamp of element K, modulo 2^32\n"
+    "--extra TYPE:SUB:PERIOD[:BYTES] (repeatable): elements of type TYPE with byte 15 = SUB and\n"
+    "BYTES (default 16) bytes 0xEE at every PERIOD ms after the start; counted by no total unless\n"
+    "they are of a stream's type and sub-stream. --video-skew MS writes video elements MS later\n"
+    "in the file than their time stamps say, so streams are interleaved only roughly.\n"
     "\n"
     "Inspection: --list --in FILE prints the chunks; --dump STREAM --in FILE --out OUT writes the\n"
-    "payloads of one stream (local, remote, content, audio) back to back.";
+    "payloads of one stream (local, remote, content, audio) back to back.\n"
+    "\n"
+    "Example:\n"
+    "  lumogen --out x.lumo --duration 5 --local h264:640x480@25:color=red --remote h263:352x288@15\n"
+    "          --content h264:1280x720@5:pattern --audio --header-period 2000 --base 4294960000\n"
+    "          --change remote@2=none --damage truncate:0.9\n"
+    "The summary line counts elements as local/remote/content/audio.";
 
 int fail(const QString &message)
 {
@@ -102,8 +116,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption infoOpt("info", "Info block on or off (default on).", "on|off", "on");
     const QCommandLineOption indexOpt("index-offset", "indexOffset of the first header (default correct).", "MODE",
                                       "correct");
-    const QCommandLineOption trailingOpt("trailing", "Bytes appended after the element data.", "BYTES", "0");
+    const QCommandLineOption trailingOpt("trailing", "Bytes appended after the element data (a stand-in index).", "BYTES", "0");
     const QCommandLineOption changeOpt("change", "Codec change: STREAM@N=SPEC|none (repeatable).", "CHANGE");
+    const QCommandLineOption extraOpt("extra", "Extra elements: TYPE:SUB:PERIOD[:BYTES] (repeatable).", "EXTRA");
+    const QCommandLineOption skewOpt("video-skew", "Write video elements this many ms late (default 0).", "MS", "0");
     const QCommandLineOption damageOpt("damage", "Damage (repeatable, see above).", "DAMAGE");
     const QCommandLineOption seedOpt("seed", "Seed for noise bytes (default 1).", "N", "1");
     const QCommandLineOption quietOpt("quiet", "No summary line.");
@@ -112,7 +128,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption inOpt("in", "Recording to inspect.", "FILE");
     for (const QCommandLineOption &o : {outOpt, durationOpt, localOpt, remoteOpt, contentOpt, audioOpt, audioBytesOpt,
                                         toneOpt, periodOpt, startOpt, endOpt, baseOpt, infoOpt, indexOpt, trailingOpt,
-                                        changeOpt, damageOpt, seedOpt, quietOpt, listOpt, dumpOpt, inOpt})
+                                        changeOpt, extraOpt, skewOpt, damageOpt, seedOpt, quietOpt, listOpt, dumpOpt, inOpt})
         parser.addOption(o);
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
@@ -180,6 +196,15 @@ int main(int argc, char *argv[])
             return fail(error);
         o.changes.append(change);
     }
+    for (const QString &text : parser.values(extraOpt)) {
+        ExtraElements extra;
+        if (!parseExtraElements(text, &extra, &error))
+            return fail(error);
+        o.extras.append(extra);
+    }
+    o.videoSkewMs = parser.value(skewOpt).toInt(&ok);
+    if (!ok || o.videoSkewMs < 0 || o.videoSkewMs > 60000)
+        return fail(QStringLiteral("bad video skew"));
     for (const QString &text : parser.values(damageOpt)) {
         Damage damage;
         if (!parseDamage(text, &damage, &error))
@@ -197,9 +222,9 @@ int main(int argc, char *argv[])
         return fail(error);
 
     if (!o.quiet) {
-        int counts[4] = {};
+        int counts[5] = {};
         for (const ElementRecord &e : writer.elements())
-            ++counts[e.stream];
+            ++counts[e.stream >= 0 ? e.stream : 4];
         QStringList streams;
         for (int i = 0; i < 3; ++i) {
             if (o.video[i].enabled)
@@ -210,7 +235,8 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << "lumogen: " << o.outPath << ": " << (streams.isEmpty() ? "no streams" : streams.join(' '))
                             << "; " << seconds << " s, " << writer.headerCount() << " headers, "
                             << writer.elements().size() << " elements (" << counts[0] << "/" << counts[1] << "/"
-                            << counts[2] << "/" << counts[3] << "), " << QFile(o.outPath).size() << " bytes\n";
+                            << counts[2] << "/" << counts[3] << (counts[4] ? QStringLiteral(" +%1 extra").arg(counts[4]) : QString())
+                            << "), " << QFile(o.outPath).size() << " bytes\n";
     }
     return 0;
 }
