@@ -1,0 +1,37 @@
+#include "Picture.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include <cstring>
+
+namespace {
+
+void fillRect(AVFrame *frame, int x, int y, int w, int h, uint8_t cy, uint8_t cu, uint8_t cv)
+{
+    for (int row = y; row < y + h; ++row)
+        memset(frame->data[0] + row * frame->linesize[0] + x, cy, w);
+    for (int row = y / 2; row < (y + h) / 2; ++row) {
+        memset(frame->data[1] + row * frame->linesize[1] + x / 2, cu, w / 2);
+        memset(frame->data[2] + row * frame->linesize[2] + x / 2, cv, w / 2);
+    }
+}
+
+}  // namespace
+
+void drawPicture(AVFrame *frame, const VideoSpec &spec, qint64 number)
+{
+    const int w = frame->width;
+    const int h = frame->height;
+    fillRect(frame, 0, 0, w, h, spec.y, spec.u, spec.v);
+    if (!spec.pattern)
+        return;
+    // A vertical bar, white on dark colours and black on light ones, crossing the picture
+    // in about two seconds at 25 pictures per second.
+    const int barWidth = qMax(2, (w / 8) & ~1);
+    const int step = qMax(2, (w / 50) & ~1);
+    const int x = int((number * step) % (w - barWidth + 2)) & ~1;
+    const uint8_t barY = spec.y > 128 ? 16 : 235;
+    fillRect(frame, qMin(x, w - barWidth), 0, barWidth, h, barY, 128, 128);
+}
