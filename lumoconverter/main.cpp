@@ -20,6 +20,16 @@ using namespace lumoconv;
 
 namespace {
 
+// Engine traces go to the debug output; a command-line tool keeps them for those who ask
+// (LUMOCONVERTER_DEBUG=1).
+void messageFilter(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    static const bool debug = qEnvironmentVariableIntValue("LUMOCONVERTER_DEBUG") != 0;
+    if (!debug && (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(QLatin1String("QStandardPaths:"))))
+        return;
+    QTextStream(stderr) << message << '\n';
+}
+
 int complain(const QString& message, int exitCode)
 {
     QTextStream(stderr) << "LumoConverter: " << message << '\n';
@@ -30,6 +40,7 @@ int complain(const QString& message, int exitCode)
 
 int main(int argc, char* argv[])
 {
+    qInstallMessageHandler(messageFilter);
     // The program has no window; the date-and-time label only needs fonts and a painter.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
