@@ -1,0 +1,114 @@
+// The one object through which the window drives playback: the file history, play, stop,
+// pause, resume, five-minute skips, layouts, snapshots, recording and export. It owns the
+// read, video, audio and encoder threads and the wait thread that cleans up at the end.
+#pragma once
+
+#include "CManagerWaitThread.h"
+#include "CReadThread.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+struct SDL_Surface;
+class CVideoThread;
+class CAudioThread;
+class EncodeThread;
+
+class CManager : public QObject {
+    Q_OBJECT
+public:
+    enum State { Playing = 0, Paused = 1, Stopped = 2 };
+    static constexpr quint32 kSkipStepMs = 300000;
+    static constexpr int kScreenWidth = 1024;
+    static constexpr int kScreenHeight = 576;
+
+    // Without a screen surface the manager makes its own 1024 x 576 32-bit one.
+    explicit CManager(SDL_Surface* screen = nullptr, QObject* parent = nullptr);
+    ~CManager() override;
+
+    bool addFile(const QString& name);
+    QString currentFileName() const;
+    QStringList fileList() const;
+    int currentIndex() const;
+    // Going back (or forward) in the history; false for an index outside the list.
+    bool setCurrentIndex(int index);
+
+    // 0 ok, 1 cannot read, 2 not a recording; keeps the totals for getRecordingInfo.
+    int scanRecording();
+    // Length of the current recording in ms from its first header (0 when unknown).
+    quint32 duration();
+    quint32 currentTime() const;
+
+    bool play();
+    void stop();
+    void pause();
+    void resume();
+    bool skipBack();
+    bool skipForward();
+    void switchLayout();
+    // Reports the whole screen as changed, so that it is painted again.
+    void refreshDisplay();
+    QImage snapshot(const QString& fileName);
+    void setRecording(bool on);
+    void setExport(bool on);
+    void setStopCallback(CManagerWaitThread::Callback callback);
+
+    // After playback (the wait thread calls it): closes the file, resets the read thread,
+    // finishes the audio thread and sets the state to stopped.
+    void cleanUp();
+
+    int state() const { return m_nState.load(); }
+    bool stopRequested() const { return m_bStopRequested.load(); }
+    SDL_Surface* screen() const { return m_pScreen; }
+    // Where recordings and exports go: the application's folder when it is writable, else
+    // the user's videos folder.
+    QString outputDirectory() const;
+
+    CReadThread& readThread() { return m_readThread; }
+    CVideoThread* videoThread() const { return m_pVideoThread.get(); }
+    CAudioThread* audioThread() const { return m_pAudioThread.get(); }
+    EncodeThread* encodeThread() const { return m_pEncodeThread.get(); }
+
+    // The arithmetic of the skips. A press within a second after a five-minute mark goes to
+    // the mark before.
+    static quint32 skipBackTarget(quint32 now);
+    // False when the next mark lies beyond the end.
+    static bool skipForwardTarget(quint32 now, quint32 duration, quint32* target);
+    static QString chooseOutputDirectory(const QString& applicationDir, const QString& fallback);
+    // Names for the combined (3), local (0) and remote (1) outputs of one moment.
+    static QString outputFileName(const QString& dir, int type, const QDateTime& when);
+
+signals:
+    void startReadFileMovie(bool start);
+    // A part of the screen surface changed and should be painted again.
+    void screenUpdated(QRect rect);
+
+public slots:
+    void startMovie(bool start);
+
+private:
+    bool openCurrentFile();
+
+    CReadThread m_readThread;
+    std::unique_ptr<CVideoThread> m_pVideoThread;
+    std::unique_ptr<CAudioThread> m_pAudioThread;
+    std::unique_ptr<EncodeThread> m_pEncodeThread;
+    CManagerWaitThread m_waitThread;
+    QFile m_file;
+    mutable QMutex m_listMutex;  // the window and the loading thread both use the list
+    QStringList m_fileList;
+    int m_nCurrentIndex = -1;
+    bool m_bOwnsScreen = false;
+    SDL_Surface* m_pScreen = nullptr;
+    std::atomic<int> m_nState{Stopped};
+    std::atomic<quint32> m_nDuration{0};
+    std::atomic<bool> m_bStopRequested{false};
+};
