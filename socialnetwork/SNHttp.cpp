@@ -96,7 +96,8 @@ SNReply SNHttp::send(const QByteArray &verb, const QUrl &url, const SNHeaders &h
         loop.exec();
 
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    out.body = reply->readAll();
+    if (reply->isOpen())
+        out.body = reply->readAll();
     for (const auto &pair : reply->rawHeaderPairs())
         out.headers.append({pair.first.toLower(), pair.second});
     if (aborted || cancelled())

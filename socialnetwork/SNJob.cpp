@@ -123,9 +123,8 @@ void SNJob::progress(int percentage, qint64 bytes)
 
 void SNJob::progressBytes(qint64 done, qint64 total)
 {
-    if (total <= 0)
-        return;
-    const int percent = int(qBound(qint64(0), done * 100 / total, qint64(100)));
+    // An empty file is done at once.
+    const int percent = total <= 0 ? 100 : int(qBound(qint64(0), done * 100 / total, qint64(100)));
     while (m_nLastPercent < percent) {
         ++m_nLastPercent;
         progress(m_nLastPercent, m_nLastPercent == percent ? done : total * m_nLastPercent / 100);
