@@ -1,0 +1,16 @@
+#include "CompleteCode.h"
+
+extern "C" {
+#include <libavcodec/packet.h>
+#include <libavutil/frame.h>
+}
+
+Q_DECLARE_METATYPE(AVFrame*)
+Q_DECLARE_METATYPE(AVPacket*)
+
+void registerConvertMetaTypes()
+{
+    qRegisterMetaType<COMPLETE_CODE>("COMPLETE_CODE");
+    qRegisterMetaType<AVFrame*>("AVFrame*");
+    qRegisterMetaType<AVPacket*>("AVPacket*");
+}

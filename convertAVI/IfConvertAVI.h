@@ -1,0 +1,99 @@
+// The conversion engine's public class: converts one recording into one or more 1280 x 720
+// H.264/AAC files, one per layout, in a pipeline of threads (loader, then per output an
+// encoder stage and a writer stage). Construction starts the conversion at once; progress
+// comes every second, and one final code ends the run.
+//
+// Use from a thread with an event loop (the GUI thread, or the main thread of a command-line
+// program): every signal below is emitted there. The date-and-time label is drawn with
+// QFont/QPainter, so a QGuiApplication must exist (the "offscreen" platform will do).
+//
+// Several layouts in one run: pass several ConvertOutput entries. The recording is read and
+// every video packet is decoded once; each layout composes its own canvas from those decoded
+// pictures and has its own encoders and file. The run reports as one: progress covers the
+// whole run, COMPLETE_SUCCESS only when every output is complete.
+//
+// Container: chosen from each output name's suffix (".mp4" MP4, ".mov" QuickTime), index at
+// the front of the file in both. Each output is written under a temporary name in its folder
+// and renamed to its final name only when complete; cancel or failure removes the temporary
+// file and leaves an existing file of the final name untouched.
+//
+// Streams announced as H.261 are not decoded: their area keeps the placeholder picture. A
+// front end that wants to refuse such recordings reads the identifiers with
+// lumo::readFirstHeader (zd_format) before it starts a conversion.
+//
+// Encoder speed: the x264 preset is "veryslow". The environment variable ZD_X264_PRESET, when
+// set, replaces it (tests and benchmarks only; nothing else in the program sets it).
+#pragma once
+
+#include "CompleteCode.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class IfCodec;
+class IfDecoder;
+class IfLoadAndDecode;
+class IfSaveAndEncode;
+
+struct ConvertOutput {
+    QString fileName;  // final name; the suffix selects the container
+    int layout = 0;    // layout index 0..13
+};
+
+class IfConvertAVI : public QObject {
+    Q_OBJECT
+public:
+    // One output file with one layout.
+    IfConvertAVI(const QString& inputFile, const QString& outputFile, int layout, bool addTime,
+                 QObject* parent = nullptr);
+    // Several outputs, each with its layout, from one reading and decoding of the recording.
+    IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
+                 QObject* parent = nullptr);
+    ~IfConvertAVI() override;
+
+    // Stops the run: the left-time word becomes 0x80000000, then COMPLETE_CANCELED follows
+    // once every output file has been removed.
+    void cancel();
+
+    // Left-time word values and masks (third value of sendProgress).
+    static constexpr uint kParsingWord = 0xFFFFFFFFu;
+    static constexpr uint kCancellingWord = 0x80000000u;
+    static constexpr uint kTranscodingMark = 0x7F000000u;  // low 24 bits: seconds left
+
+signals:
+    // Every second: seconds since the start, percent (0..95 while reading, 97 while the
+    // encoders and writers drain), and the left-time word (phase, see above).
+    void sendProgress(uint passTime, uint complete, uint leftTime);
+    void sendLoadComplete();
+    // COMPLETE_SUCCESS, COMPLETE_CANCELED, or a failure code (5 and above). Each failure code
+    // is reported once; after a failure no success follows.
+    void receivedComplete(COMPLETE_CODE code);
+
+private slots:
+    void onTimeout();
+    void onSendProgress(uint complete, uint leftTime);
+    void onSendComplete(COMPLETE_CODE code);
+
+private:
+    void start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime);
+
+    struct Output;
+    std::unique_ptr<IfDecoder> m_pDecoder;
+    std::unique_ptr<IfLoadAndDecode> m_pLoader;
+    std::vector<std::unique_ptr<Output>> m_outputs;
+    QTimer m_timer;
+    qint64 m_nStartTime = 0;  // seconds since 1970
+    uint m_nComplete = 0;
+    uint m_nLeftTime = kParsingWord;
+    int m_nWriteFinished = 0;
+    int m_nCanceled = 0;
+    bool m_bFailed = false;
+    bool m_bCanceling = false;
+    bool m_bDone = false;
+    QList<int> m_reportedFailures;
+};

@@ -1,0 +1,99 @@
+#include "Startup.h"
+
+#include "Branding.h"
+#include "Globals.h"
+#include "Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QtDebug>
+
+namespace {
+Startup *gFirstInstance = nullptr;
+}
+
+Startup::Startup(const QString &segmentKey) : m_instance(segmentKey, kHandOverSize)
+{
+}
+
+Startup::~Startup()
+{
+    if (gFirstInstance == this)
+        gFirstInstance = nullptr;
+}
+
+SingleInstance *Startup::handOverSegment()
+{
+    return gFirstInstance ? &gFirstInstance->m_instance : nullptr;
+}
+
+bool Startup::run(const QStringList &arguments)
+{
+    switch (m_instance.settle()) {
+    case SingleInstance::FirstInstance:
+        break;
+    case SingleInstance::AttachFailed:
+        qDebug("Unable to attach to shared memory segment.\n");
+        return false;
+    default:
+        secondInstance(arguments);
+        return false;
+    }
+
+    gFirstInstance = this;
+    settleApplicationName();
+    initPaths(QCoreApplication::applicationDirPath());
+    return true;
+}
+
+void Startup::secondInstance(const QStringList &arguments)
+{
+    qDebug("Attach to shared memory segment.\n");
+    if (arguments.size() == 2) {
+        handOverPath(m_instance, arguments.at(1));
+    } else if (arguments.size() == 1) {
+        QMessageBox::warning(nullptr, tr("Warning"), tr("You'v already opened this application!"));
+    }
+    // Two or more arguments: nothing to do.
+}
+
+void Startup::initPaths(const QString &exeDir)
+{
+    gExePath = exeDir;
+    gExePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (gExePath.size() > 1 && gExePath.endsWith(QLatin1Char('/')))
+        gExePath.chop(1);
+    qDebug().noquote() << "gExePath:" << gExePath;
+
+    const Branding branding = readBranding(gExePath);
+    gDataPath = platform::dataLocation() + QLatin1Char('/') + branding.vendorName
+                + QLatin1Char('/') + branding.productName;
+    gDataPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    qDebug().noquote() << "gDataPath:" << gDataPath;
+}
+
+QString Startup::applicationNameFor(const QString &current, const QString &exeFilePath)
+{
+    if (!current.isEmpty())
+        return current;
+    QString name = exeFilePath;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    return name;
+}
+
+void Startup::settleApplicationName()
+{
+    // Qt fills a name nobody set with the whole file name of the executable; that counts
+    // as unset, so the extension is cut off as for an empty name.
+    QString current = QCoreApplication::applicationName();
+    const QString exeFilePath = QCoreApplication::applicationFilePath();
+    const QString argv0 = QCoreApplication::arguments().value(0);
+    if (current == QFileInfo(exeFilePath).fileName() || current == QFileInfo(argv0).fileName())
+        current.clear();
+    QCoreApplication::setApplicationName(applicationNameFor(current, exeFilePath));
+}

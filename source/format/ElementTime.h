@@ -1,0 +1,45 @@
+// The two clocks in which element time stamps are read: playback times relative to the first
+// media element, and conversion times in ms since 1970.
+#pragma once
+
+#include <cstdint>
+
+namespace lumo {
+
+// Playback: relative to the raw stamp of the first media element (0 until one is read).
+class PlaybackTimeBase {
+public:
+    enum class Result { First, Kept, Wrapped, Early };
+
+    // Classifies a media element's raw stamp: the first one sets the base; an earlier stamp
+    // is a wrapped counter when it lies more than 0x0FFFFFFF ms before the base, otherwise the
+    // element is to be skipped.
+    Result classify(uint32_t raw);
+    // Presentation time of a kept element (modulo 2^32 takes care of a wrapped counter).
+    uint32_t elementTime(uint32_t raw) const { return raw - m_fileStartTime; }
+    // Time of a header chunk; 0 while no media element has been read.
+    uint32_t headerTime(uint32_t raw) const { return m_fileStartTime == 0 ? 0 : raw - m_fileStartTime; }
+
+    uint32_t fileStartTime() const { return m_fileStartTime; }
+    void setFileStartTime(uint32_t t) { m_fileStartTime = t; }
+
+private:
+    uint32_t m_fileStartTime = 0;
+};
+
+// Conversion: start seconds of the first header x 1000 plus the distance from its stamp.
+class ConversionTimeBase {
+public:
+    bool isSet() const { return m_set; }
+    void set(uint32_t startSeconds, uint32_t firstHeaderStamp);
+    uint64_t startMs() const { return uint64_t(m_startSeconds) * 1000; }
+    // Absolute time in ms since 1970 of a raw stamp.
+    int64_t time(uint32_t raw) const;
+
+private:
+    bool m_set = false;
+    uint32_t m_startSeconds = 0;
+    uint32_t m_firstHeaderStamp = 0;
+};
+
+}  // namespace lumo

@@ -1,0 +1,32 @@
+#include "FileQueueElement.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+
+namespace lumo {
+
+char* allocElementBuffer(uint32_t payloadLength, int stream)
+{
+    if (payloadLength > uint32_t(INT_MAX - kElementBufferHead))
+        return nullptr;
+    const int32_t size = int32_t(payloadLength) + kElementBufferHead;
+    char* buffer = new (std::nothrow) char[size_t(size)];
+    if (!buffer)
+        return nullptr;
+    std::memcpy(buffer, &size, 4);
+    buffer[4] = char(stream);
+    return buffer;
+}
+
+void freeElementBuffer(char* buffer)
+{
+    delete[] buffer;
+}
+
+void registerFormatMetaTypes()
+{
+    qRegisterMetaType<FileQueueElement>("FileQueueElement");
+}
+
+}  // namespace lumo

@@ -1,0 +1,55 @@
+// What a recording holds: stream mask, per-stream byte totals and duration, from its info
+// block or from a scan of its chunks.
+#pragma once
+
+#include "ChunkWalker.h"
+
+#include <QString>
+#include <QtGlobal>
+
+struct RecordingInfo {
+    qint64 localBytes = 0;
+    qint64 remoteBytes = 0;
+    qint64 contentBytes = 0;
+    qint64 audioValue = 0;       // four times the audio payload bytes
+    qint64 durationSeconds = 0;  // end time minus start time of the first header
+};
+
+// Zeroes both outputs, then fills them from the file. Without an info block the totals come
+// from the last scan of the same file, or from a fresh scan. False when the file cannot be
+// opened for reading.
+bool getRecordingInfo(const QString& fileName, int& streamMask, RecordingInfo& info);
+
+namespace lumo {
+
+enum ScanResult {
+    ScanOk = 0,
+    ScanCannotRead = 1,    // missing, cannot be opened, or a read failed
+    ScanNotRecording = 2,  // does not start with "AVI0"
+};
+
+struct ScanTotals {
+    quint64 local = 0;
+    quint64 remote = 0;
+    quint64 content = 0;
+    quint64 audioValue = 0;       // audio payload bytes x 4
+    uint32_t firstTimeStamp = 0;  // first non-zero element stamp
+    uint32_t lastTimeStamp = 0;   // largest element stamp
+    uint32_t durationMs = 0;
+    bool fromInfoBlock = false;
+};
+
+// The scan behind the playback manager's scanRecording(): an info block ends it at once
+// (debug line "info"); otherwise every chunk is walked and the totals are kept for
+// getRecordingInfo().
+int scanRecordingFile(const QString& fileName, ScanTotals* totals = nullptr);
+
+// Walks the chunks of an open device and adds up the element totals. Returns ScanOk, or
+// ScanCannotRead when a read fails.
+int scanChunks(QIODevice* device, ScanTotals& totals);
+
+// The first header chunk (start, end, indexOffset, codecs). False when the file cannot be
+// read or is not a recording.
+bool readFirstHeader(const QString& fileName, HeaderChunk& header);
+
+}  // namespace lumo

@@ -1,0 +1,15 @@
+// Standard per-user folders.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Per-user application-data folder (~/.local/share here), forward slashes, no trailing slash.
+QString dataLocation();
+// The user's pictures folder.
+QString picturesLocation();
+// The user's videos folder.
+QString moviesLocation();
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// USERNAME if set, else USER, else the login name of the process owner.
+QString userName();
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "ElementQueue.h"
+
+ElementQueue::ElementQueue()
+{
+    m_elements.reserve(kCapacity);
+}
+
+ElementQueue::~ElementQueue()
+{
+    clear();
+}
+
+bool ElementQueue::frontDue(uint32_t clock) const
+{
+    if (m_elements.empty())
+        return false;
+    const FileQueueElement& e = m_elements.front();
+    return e.bFrame == 0 || e.nTimeStamp <= clock;
+}
+
+FileQueueElement ElementQueue::takeFront()
+{
+    FileQueueElement e = m_elements.front();
+    m_elements.erase(m_elements.begin());
+    return e;
+}
+
+bool ElementQueue::insert(const FileQueueElement& element)
+{
+    if (full())
+        return false;
+    if (element.bFrame == 0) {
+        m_elements.push_back(element);
+        return true;
+    }
+    auto it = m_elements.end();
+    while (it != m_elements.begin()) {
+        const FileQueueElement& before = *(it - 1);
+        if (before.bFrame == 0 || before.nTimeStamp <= element.nTimeStamp)
+            break;
+        --it;
+    }
+    m_elements.insert(it, element);
+    return true;
+}
+
+void ElementQueue::clear()
+{
+    for (FileQueueElement& e : m_elements)
+        lumo::freeElementBuffer(e.pData);
+    m_elements.clear();
+}

@@ -1,0 +1,271 @@
+#include "Globals.h"
+#include "HandOver.h"
+#include "Paths.h"
+#include "Startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// A zd_instance_holder process playing the first instance.
+class Holder
+{
+public:
+    explicit Holder(const QString &key, const QStringList &extra = {})
+    {
+        m_process.start(QStringLiteral(ZD_BIN_DIR "/zd_instance_holder"), QStringList{key} + extra);
+        m_process.waitForStarted(5000);
+    }
+    ~Holder()
+    {
+        m_process.write("quit\n");
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    QString readLine()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(5000))
+                return QStringLiteral("<no answer>");
+        }
+        return QString::fromLatin1(m_process.readLine()).trimmed();
+    }
+    // What the first instance's poll sees; zero-fills its segment.
+    QByteArray take()
+    {
+        m_process.write("take\n");
+        return QByteArray::fromHex(readLine().toLatin1());
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Answers message boxes shown while it lives, recording what they showed.
+class BoxAnswerer : public QObject
+{
+public:
+    BoxAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start(10);
+    }
+    int boxes = 0;
+    QString title;
+    QString text;
+    bool withoutParent = false;
+    bool modal = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+
+private:
+    void answer()
+    {
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        for (QWidget *widget : widgets) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            ++boxes;
+            title = box->windowTitle();
+            text = box->text();
+            withoutParent = box->parentWidget() == nullptr;
+            modal = box->isModal();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        }
+    }
+    QTimer m_timer;
+};
+
+QString uniqueKey()
+{
+    return QStringLiteral("tstST%1%2")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QString::fromLatin1(QTest::currentTestFunction()));
+}
+
+}  // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstInstanceGoesOn();
+    void initPathsFromAboutIni();
+    void applicationName_data();
+    void applicationName();
+    void secondWithOneArgumentHandsOver();
+    void secondWithoutArgumentWarns();
+    void secondWithTwoArgumentsIsSilent();
+    void unattachableSegmentIsSilent();
+};
+
+void TestStartup::firstInstanceGoesOn()
+{
+    QCoreApplication::setApplicationName(QString());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^gExePath: ")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^gDataPath: ")));
+    {
+        Startup startup(uniqueKey());
+        QVERIFY(startup.run({QStringLiteral("tst_startup"), QStringLiteral("/own/file.lumo")}));
+        QCOMPARE(startup.exitCode(), 0);
+        QCOMPARE(Startup::handOverSegment(), &startup.segment());
+        QCOMPARE(gExePath, QCoreApplication::applicationDirPath());
+        QVERIFY(gDataPath.startsWith(platform::dataLocation() + QLatin1Char('/')));
+        // An empty name becomes the executable's file name without extension.
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tst_startup"));
+        // Its own file argument is not handed over.
+        QCOMPARE(takeHandedOverPath(startup.segment()), QString());
+    }
+    QCOMPARE(Startup::handOverSegment(), nullptr);
+
+    QCoreApplication::setApplicationName(QStringLiteral("Already.Named"));
+    Startup again(uniqueKey() + QStringLiteral("2"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^gExePath: ")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^gDataPath: ")));
+    QVERIFY(again.run({QStringLiteral("tst_startup")}));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Already.Named"));
+}
+
+void TestStartup::initPathsFromAboutIni()
+{
+    QTemporaryDir exeDir;
+    QTemporaryDir dataHome;
+    QVERIFY(exeDir.isValid() && dataHome.isValid());
+    QFile about(exeDir.filePath(QStringLiteral("about.ini")));
+    QVERIFY(about.open(QIODevice::WriteOnly));
+    about.write("[BRAND]\nVENDOR_NAME=Zida\\\\Labs\nPRODUCT_NAME=Darero\n");
+    about.close();
+
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("gExePath: ") + exeDir.path()));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("gDataPath: ") + dataHome.path() + QStringLiteral("/Zida/Labs/Darero")));
+    Startup::initPaths(exeDir.path() + QStringLiteral("/"));
+    const QString withoutAbout = dataHome.path() + QStringLiteral("//");
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^gExePath: ")));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("gDataPath: ") + withoutAbout));
+    const QString exePath = gExePath;
+    const QString dataPath = gDataPath;
+    Startup::initPaths(dataHome.path());
+    qputenv("XDG_DATA_HOME", saved);
+
+    QCOMPARE(exePath, exeDir.path());
+    // Backslashes of the vendor name become folder separators; nothing is created yet.
+    QCOMPARE(dataPath, dataHome.path() + QStringLiteral("/Zida/Labs/Darero"));
+    QVERIFY(!QFile::exists(dataPath));
+    // Without about.ini vendor and product are empty components.
+    QCOMPARE(gDataPath, withoutAbout);
+}
+
+void TestStartup::applicationName_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("exe");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("windows path") << "" << "C:\\Program Files\\Zida\\zidadarero.exe" << "zidadarero";
+    QTest::newRow("cut at the last dot") << "" << "/opt/zida/zida.darero.bin" << "zida.darero";
+    QTest::newRow("no extension") << "" << "/opt/zida/zidadarero" << "zidadarero";
+    QTest::newRow("dot in the folder only") << "" << "/opt/zida.d/zidadarero" << "zidadarero";
+    QTest::newRow("already set") << "Zida Player" << "/opt/zida/zidadarero" << "Zida Player";
+}
+
+void TestStartup::applicationName()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, exe);
+    QFETCH(QString, name);
+    QCOMPARE(Startup::applicationNameFor(current, exe), name);
+}
+
+void TestStartup::secondWithOneArgumentHandsOver()
+{
+    const QString key = uniqueKey();
+    Holder first(key);
+    QCOMPARE(first.readLine(), QStringLiteral("first"));
+
+    const QString path = QStringLiteral("C:\\records\\meeting 1.lumo");
+    BoxAnswerer boxes;
+    QTest::ignoreMessage(QtDebugMsg, "Attach to shared memory segment.\n");
+    QTest::ignoreMessage(QtDebugMsg, "memcpy to shared memory");
+    Startup startup(key);
+    QVERIFY(!startup.run({QStringLiteral("zidadarero"), path}));
+    QCOMPARE(startup.exitCode(), 0);
+    QCOMPARE(boxes.boxes, 0);
+    QCOMPARE(Startup::handOverSegment(), nullptr);
+
+    // The first instance reads it exactly as given, then finds the segment cleared.
+    const QByteArray block = first.take();
+    QCOMPARE(block.size(), kHandOverSize);
+    QCOMPARE(deserialiseHandOverPath(block), path);
+    QCOMPARE(first.take(), QByteArray(kHandOverSize, '\0'));
+}
+
+void TestStartup::secondWithoutArgumentWarns()
+{
+    const QString key = uniqueKey();
+    Holder first(key);
+    QCOMPARE(first.readLine(), QStringLiteral("first"));
+
+    BoxAnswerer boxes;
+    QTest::ignoreMessage(QtDebugMsg, "Attach to shared memory segment.\n");
+    Startup startup(key);
+    QVERIFY(!startup.run({QStringLiteral("zidadarero")}));
+    QCOMPARE(startup.exitCode(), 0);
+
+    QCOMPARE(boxes.boxes, 1);
+    QCOMPARE(boxes.title, QStringLiteral("Warning"));
+    QCOMPARE(boxes.text, QStringLiteral("You'v already opened this application!"));
+    QVERIFY(boxes.withoutParent);
+    QVERIFY(boxes.modal);
+    QCOMPARE(boxes.icon, QMessageBox::Warning);
+    QCOMPARE(boxes.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(first.take(), QByteArray(kHandOverSize, '\0'));  // the running one is not touched
+}
+
+void TestStartup::secondWithTwoArgumentsIsSilent()
+{
+    const QString key = uniqueKey();
+    Holder first(key);
+    QCOMPARE(first.readLine(), QStringLiteral("first"));
+
+    BoxAnswerer boxes;
+    QTest::ignoreMessage(QtDebugMsg, "Attach to shared memory segment.\n");
+    Startup startup(key);
+    QVERIFY(!startup.run({QStringLiteral("zidadarero"), QStringLiteral("/a.lumo"), QStringLiteral("/b.lumo")}));
+    QCOMPARE(startup.exitCode(), 0);
+    QCOMPARE(boxes.boxes, 0);
+    QCOMPARE(first.take(), QByteArray(kHandOverSize, '\0'));
+}
+
+void TestStartup::unattachableSegmentIsSilent()
+{
+    const QString key = uniqueKey();
+    Holder locker(key, {QStringLiteral("lock-only")});
+    QCOMPARE(locker.readLine(), QStringLiteral("locked"));
+
+    BoxAnswerer boxes;
+    QTest::ignoreMessage(QtDebugMsg, "Unable to attach to shared memory segment.\n");
+    Startup startup(key);
+    QVERIFY(!startup.run({QStringLiteral("zidadarero")}));
+    QCOMPARE(startup.exitCode(), 0);
+    QCOMPARE(boxes.boxes, 0);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

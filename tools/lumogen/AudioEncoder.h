@@ -1,0 +1,21 @@
+// G.722 encoding of a sine tone, 16 kHz mono, one element of a fixed byte size per call.
+#pragma once
+
+#include "FfPtr.h"
+
+#include <QByteArray>
+#include <QString>
+
+class AudioEncoder
+{
+public:
+    bool open(int elementBytes, int toneHz, QString *error);
+    bool encode(QByteArray *payload, QString *error);
+
+private:
+    AvCodecContextPtr m_context;
+    AvFramePtr m_frame;
+    AvPacketPtr m_packet;
+    int m_toneHz = 1000;
+    qint64 m_sample = 0;
+};
