@@ -634,6 +634,8 @@ void TestLumogen::rejectsBadOptions_data()
     QTest::newRow("bad damage") << QStringList{"--damage", "shred:3"};
     QTest::newRow("bad info") << QStringList{"--info", "maybe"};
     QTest::newRow("bad extra") << QStringList{"--extra", "0:2"};
+    QTest::newRow("change after the last header") << QStringList{"--local", "h264", "--header-period", "500",
+                                                                 "--change", "local@2=none"};
 }
 
 void TestLumogen::rejectsBadOptions()
