@@ -1,3 +1,125 @@
+// One output of a conversion: the composition of decoded streams into a 1280 x 720 canvas by
+// layout, the optional date-and-time label, the H.264 and AAC encoders and the output file.
+// The loader thread composes (display-video, display-blank, start time) and encodes audio;
+// the encoder thread encodes video; the writer thread writes packets and finishes the file.
 #pragma once
 
-class IfCodec {};
+#include "CompleteCode.h"
+#include "FFmpegPtr.h"
+#include "IfDecoder.h"
+#include "IfLabel.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+struct AVAudioFifo;
+
+class IfCodec : public QObject {
+    Q_OBJECT
+public:
+    IfCodec(int layout, const QString& outputFile, bool addTime, QObject* parent = nullptr);
+    ~IfCodec() override;
+
+    // Canvas, then the output (encoders, temporary file, header). False on any failure, whose
+    // code has been sent.
+    bool init();
+    bool initCanvas();
+    bool openOutput();
+
+    int layout() const { return m_nLayout; }
+    int streamMask() const { return m_nStreamMask; }
+    QString outputFile() const { return m_strOutputFile; }
+    // The file written until the output is complete; empty before openOutput().
+    QString temporaryFile() const { return m_strTempFile; }
+
+    // Loader thread.
+    // Shows the stream's placeholder in its area; no picture is emitted.
+    void displayBlank(int stream, IfDecoder& decoder);
+    // Composes a decoded picture of a stream (status and picture from IfDecoder::decodeVideo)
+    // and emits the pictures its time calls for. True when a picture was emitted.
+    bool displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture);
+    // First header chunk: fixes the first time and emits the first (placeholder) picture.
+    void startTime(qint64 time);
+    // Bytes of G.722 that make one AAC frame.
+    int audioPacketBytes() const;
+    // Encodes decoded signed 16-bit samples on the output's own sample clock.
+    void playAudio(const AVFrame* samples);
+
+    // Encoder thread: encodes and frees the picture.
+    void encodeVideo(AVFrame* picture, quint64 ms);
+    // Writer thread: writes and frees the packet.
+    void writePacket(AVPacket* packet);
+    // Writer thread, once: remove clear drains the encoders, writes the trailer and gives the
+    // file its final name (unless a failure was reported); remove set deletes the file.
+    void finish(bool remove);
+
+    bool hasFailed() const { return m_bFailed.load(); }
+    const AVFrame* canvas() const { return m_canvas.get(); }
+
+signals:
+    void sendComplete(COMPLETE_CODE code);
+    void sendEncodeFrame(AVFrame* encPicture, quint64 mtime);
+    void sendWriteFrame(AVPacket* encPacket);
+
+private:
+    struct StreamState {
+        int position = -1;
+        media::FramePtr scaled;
+        media::SwsPtr scaler;
+        int scalerWidth = 0, scalerHeight = 0, scalerFormat = -1;
+        QRect target;
+        media::FramePtr placeholder;  // scaled into the stream's area
+        QRect placeholderTarget;
+    };
+
+    void fail(COMPLETE_CODE code, const char* message);
+    bool compose(int stream, const AVFrame* source);
+    bool emitCanvas(qint64 time);
+    bool openVideoEncoder();
+    bool openAudioEncoder();
+    bool encodeAudioFrame(AVFrame* frame);
+    void drainEncoder(AVCodecContext* ctx, AVStream* stream);
+    void receivePackets(AVCodecContext* ctx, AVStream* stream, bool direct);
+    void removeTemporary();
+
+    const int m_nLayout;
+    const int m_nStreamMask;
+    const QString m_strOutputFile;
+    const bool m_bAddTime;
+    QString m_strTempFile;
+
+    StreamState m_streams[3];
+    QRect m_shown[6];
+    media::FramePtr m_canvas;
+    convert::IfLabel m_label;
+
+    qint64 m_nFirstTime = 0;
+    qint64 m_nLatestTime = 0;
+    qint64 m_nLastEmitTime = 0;
+    bool m_bEmitted = false;
+
+    // Encoder thread.
+    qint64 m_nVideoStart = -1;
+    int64_t m_nLastVideoPts = -1;
+
+    // Loader thread.
+    int64_t m_nAudioSamples = 0;
+    media::SwrPtr m_swr;
+    AVAudioFifo* m_pFifo = nullptr;
+    media::FramePtr m_audioFrame;
+
+    media::OutputContext m_output;
+    bool m_bInterleaved = true;
+    bool m_bHeaderWritten = false;
+    bool m_bFinished = false;
+    bool m_bWriteFailed = false;
+    media::CodecContextPtr m_videoEncoder;
+    media::CodecContextPtr m_audioEncoder;
+    AVStream* m_pVideoStream = nullptr;
+    AVStream* m_pAudioStream = nullptr;
+    std::atomic<bool> m_bFailed{false};
+};

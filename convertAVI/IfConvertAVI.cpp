@@ -7,7 +7,11 @@
 
 #include <QDateTime>
 
-struct IfConvertAVI::Output {};
+struct IfConvertAVI::Output {
+    std::unique_ptr<IfCodec> codec;
+    std::unique_ptr<IfSaveAndEncode> encoder;
+    std::unique_ptr<IfSaveAndEncode> writer;
+};
 
 IfConvertAVI::IfConvertAVI(const QString& inputFile, const QString& outputFile, int layout, bool addTime,
                            QObject* parent)
@@ -23,21 +27,90 @@ IfConvertAVI::IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>&
     start(inputFile, outputs, addTime);
 }
 
-IfConvertAVI::~IfConvertAVI() = default;
-
-void IfConvertAVI::start(const QString&, const QList<ConvertOutput>&, bool)
+IfConvertAVI::~IfConvertAVI()
 {
-    // Skeleton: the pipeline is not built yet; every run fails.
+    m_timer.stop();
+    // Nothing more gets encoded or written; the loader may be waiting on an encoder's queue.
+    for (auto& output : m_outputs) {
+        output->encoder->setCanceled();
+        output->writer->setCanceled();
+    }
+    m_pLoader.reset();
+    for (auto& output : m_outputs) {
+        output->encoder.reset();
+        output->writer.reset();
+    }
+    // The codecs remove files that were not finished.
+    m_outputs.clear();
+    m_pDecoder.reset();
+}
+
+void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime)
+{
+    m_pDecoder = std::make_unique<IfDecoder>();
+    connect(m_pDecoder.get(), &IfDecoder::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
+
+    QList<IfCodec*> codecs;
+    for (const ConvertOutput& spec : outputs) {
+        auto output = std::make_unique<Output>();
+        output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime);
+        codecs.append(output->codec.get());
+        m_outputs.push_back(std::move(output));
+    }
+    m_pLoader = std::make_unique<IfLoadAndDecode>(inputFile, m_pDecoder.get(), codecs);
+    for (auto& output : m_outputs) {
+        output->encoder = std::make_unique<IfSaveAndEncode>(true, output->codec.get());
+        output->writer = std::make_unique<IfSaveAndEncode>(false, output->codec.get());
+    }
+
     connect(&m_timer, &QTimer::timeout, this, &IfConvertAVI::onTimeout);
+    connect(m_pLoader.get(), &IfLoadAndDecode::sendComplete, this, &IfConvertAVI::onSendComplete,
+            Qt::QueuedConnection);
+    connect(m_pLoader.get(), &IfLoadAndDecode::sendProgress, this, &IfConvertAVI::onSendProgress,
+            Qt::QueuedConnection);
+    connect(m_pLoader.get(), &IfLoadAndDecode::sendStopped, this, &IfConvertAVI::onLoaderStopped,
+            Qt::QueuedConnection);
+    for (auto& output : m_outputs) {
+        IfCodec* codec = output->codec.get();
+        IfSaveAndEncode* encoder = output->encoder.get();
+        IfSaveAndEncode* writer = output->writer.get();
+        connect(codec, &IfCodec::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
+        connect(encoder, &IfSaveAndEncode::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
+        connect(writer, &IfSaveAndEncode::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
+        connect(this, &IfConvertAVI::sendLoadComplete, encoder, &IfSaveAndEncode::onCompleteLoadFrame,
+                Qt::QueuedConnection);
+        connect(codec, &IfCodec::sendEncodeFrame, encoder, &IfSaveAndEncode::onEncodeBufferFrame,
+                Qt::DirectConnection);
+        connect(codec, &IfCodec::sendWriteFrame, writer, &IfSaveAndEncode::onWriteBufferFrame,
+                Qt::DirectConnection);
+        connect(encoder, &IfSaveAndEncode::internalEndWriteFrame, writer, &IfSaveAndEncode::onInternalEndWriteFrame,
+                Qt::QueuedConnection);
+        connect(encoder, &IfSaveAndEncode::internalCancelWrite, writer, &IfSaveAndEncode::onCancelWrite,
+                Qt::QueuedConnection);
+    }
+
     m_nStartTime = QDateTime::currentSecsSinceEpoch();
+    emit m_pLoader->internalProcess();
+    m_nComplete = 0;
+    m_nLeftTime = kParsingWord;
     m_timer.start(1000);
-    QMetaObject::invokeMethod(this, "onSendComplete", Qt::QueuedConnection,
-                              Q_ARG(COMPLETE_CODE, COMPLETE_CONVERT_FAILED));
 }
 
 void IfConvertAVI::cancel()
 {
+    if (m_bDone)
+        return;
+    m_bCanceling = true;
     m_nLeftTime = kCancellingWord;
+    m_pLoader->cancel();
+}
+
+void IfConvertAVI::cancelStages()
+{
+    for (auto& output : m_outputs) {
+        output->writer->cancel();
+        output->encoder->cancel();
+    }
 }
 
 void IfConvertAVI::onTimeout()
@@ -47,11 +120,64 @@ void IfConvertAVI::onTimeout()
 
 void IfConvertAVI::onSendProgress(uint complete, uint leftTime)
 {
+    if (m_bCanceling || m_bLoadFinished)
+        return;
     m_nComplete = complete;
     m_nLeftTime = leftTime + kTranscodingMark;
 }
 
+void IfConvertAVI::onLoaderStopped()
+{
+    // The loader stopped on a failure: nothing will drain, so the outputs are deleted now.
+    if (!m_bLoadFinished && !m_bLoadCanceled)
+        cancelStages();
+}
+
+void IfConvertAVI::onOutputDone(bool canceled)
+{
+    if (canceled)
+        ++m_nCanceled;
+    else
+        ++m_nWriteFinished;
+    if (m_nCanceled + m_nWriteFinished < int(m_outputs.size()))
+        return;
+    m_timer.stop();
+    m_bDone = true;
+    if (m_bFailed)
+        return;
+    emit receivedComplete(m_nCanceled > 0 ? COMPLETE_CANCELED : COMPLETE_SUCCESS);
+}
+
 void IfConvertAVI::onSendComplete(COMPLETE_CODE code)
 {
-    emit receivedComplete(code);
+    switch (code) {
+    case COMPLETE_LOAD_CANCELED:
+        m_bLoadCanceled = true;
+        cancelStages();
+        break;
+    case COMPLETE_LOAD_FINISHED:
+        if (m_bLoadCanceled)
+            break;
+        m_bLoadFinished = true;
+        emit sendLoadComplete();
+        m_nComplete = 97;
+        if (!m_bCanceling)
+            m_nLeftTime = 0;
+        break;
+    case COMPLETE_CANCELED:
+        onOutputDone(true);
+        break;
+    case COMPLETE_WRITE_FINISHED:
+        onOutputDone(false);
+        break;
+    default:
+        if (code >= COMPLETE_NO_INPUT && code <= COMPLETE_UNUSED_20) {
+            m_bFailed = true;
+            if (!m_reportedFailures.contains(code)) {
+                m_reportedFailures.append(code);
+                emit receivedComplete(code);
+            }
+        }
+        break;
+    }
 }

@@ -78,9 +78,12 @@ private slots:
     void onTimeout();
     void onSendProgress(uint complete, uint leftTime);
     void onSendComplete(COMPLETE_CODE code);
+    void onLoaderStopped();
 
 private:
     void start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime);
+    void cancelStages();
+    void onOutputDone(bool canceled);
 
     struct Output;
     std::unique_ptr<IfDecoder> m_pDecoder;
@@ -94,6 +97,8 @@ private:
     int m_nCanceled = 0;
     bool m_bFailed = false;
     bool m_bCanceling = false;
+    bool m_bLoadCanceled = false;
+    bool m_bLoadFinished = false;
     bool m_bDone = false;
     QList<int> m_reportedFailures;
 };

@@ -1,3 +1,61 @@
+// The decoders of one conversion run, shared by every output of the run: the three video
+// streams, the G.722 audio and the two placeholder pictures are each decoded once, and every
+// output composes and encodes from the same decoded pictures and samples.
 #pragma once
 
-class IfDecoder {};
+#include "CompleteCode.h"
+#include "FFmpegPtr.h"
+
+#include <QObject>
+
+#include <vector>
+
+
+class IfDecoder : public QObject {
+    Q_OBJECT
+public:
+    enum class Decoded { Error, NoPicture, Picture };
+
+    explicit IfDecoder(QObject* parent = nullptr);
+    ~IfDecoder() override;
+
+    // Opens the audio decoder. False (with its code sent) on failure.
+    bool init();
+
+    // 51 (H.261) changes nothing; 52 and 53 open H.263, 54 H.264; anything else closes.
+    void setCodec(int stream, int codecId);
+    bool hasDecoder(int stream) const;
+
+    // Decodes one packet of a stream into picture (a reference to the decoder's picture,
+    // valid until the next call for that stream).
+    Decoded decodeVideo(int stream, const uint8_t* payload, int length, AVFrame* picture);
+
+    // The placeholder of a stream (content for 2, camera otherwise), decoded once; null if it
+    // cannot be decoded.
+    const AVFrame* placeholder(int stream);
+
+    // Appends G.722 bytes (dropping what does not fit the 2,048-byte input) and decodes every
+    // whole packet of packetBytes. Returns the decoded signed 16-bit frames, in order.
+    std::vector<media::FramePtr> decodeAudio(const uint8_t* payload, int length, int packetBytes);
+
+signals:
+    void sendComplete(COMPLETE_CODE code);
+
+private:
+    struct Stream {
+        int codecId = 0;
+        AVCodecID decoderId = AV_CODEC_ID_NONE;
+        media::CodecContextPtr context;
+    };
+
+    int openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report);
+
+    Stream m_streams[3];
+    media::CodecContextPtr m_audio;
+    media::PacketPtr m_packet;
+    media::FramePtr m_frame;
+    media::FramePtr m_placeholders[2];  // camera, content
+    bool m_placeholderTried[2] = {false, false};
+    uint8_t m_audioInput[2048];
+    int m_audioFill = 0;
+};

@@ -1,3 +1,68 @@
+// First stage of a conversion, in a thread of its own: reads the recording once, in time
+// order within a window of 30 video elements, decodes each element once and hands the
+// pictures and samples to every output's codec.
 #pragma once
 
-class IfLoadAndDecode {};
+#include "CompleteCode.h"
+
+#include <QFile>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+class IfCodec;
+class IfDecoder;
+
+class IfLoadAndDecode : public QThread {
+    Q_OBJECT
+public:
+    static constexpr int kWindow = 30;
+
+    struct Element {
+        int stream = 0;           // 0 local, 1 remote, 2 content
+        qint64 time = 0;          // ms since 1970
+        QByteArray payload;       // empty for a blank record
+        quint32 length = 0;
+        quint64 offset = 0;
+    };
+
+    // Neither the decoder nor the codecs are owned.
+    IfLoadAndDecode(const QString& inputFile, IfDecoder* decoder, const QList<IfCodec*>& codecs,
+                    QObject* parent = nullptr);
+    ~IfLoadAndDecode() override;
+
+    void cancel();
+
+    // Element list, exposed for tests of the ordering.
+    // Adds a record unless the stream is not converted; false then. A length of 0 makes a
+    // blank record at the end; others go after the last record not later than them.
+    bool addElement(quint64 offset, int stream, qint64 time, quint32 length, Element** added = nullptr);
+    const QList<Element*>& elements() const { return m_elements; }
+    void setStreamMask(int mask) { m_nStreamMask = mask; }
+
+signals:
+    void internalProcess();
+    void sendProgress(uint complete, uint leftTime);
+    void sendComplete(COMPLETE_CODE code);
+    // After the last code of the run, on every path.
+    void sendStopped();
+
+private slots:
+    void onInternalProcess();
+
+private:
+    bool isCanceled();
+    bool processFirst();
+    bool processAll();
+    void clearElements();
+
+    QString m_strFileName;
+    QFile m_file;
+    QMutex m_mutex;
+    IfDecoder* m_pDecoder;
+    QList<IfCodec*> m_codecs;
+    QList<Element*> m_elements;
+    bool m_bCancel = false;
+    int m_nStreamMask = 0;
+};

@@ -1,5 +1,6 @@
 #include "Globals.h"
 #include "HandOver.h"
+#include "InstanceHolder.h"
 #include "Paths.h"
 #include "Startup.h"
 
@@ -7,48 +8,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
-
-// A zd_instance_holder process playing the first instance.
-class Holder
-{
-public:
-    explicit Holder(const QString &key, const QStringList &extra = {})
-    {
-        m_process.start(QStringLiteral(ZD_BIN_DIR "/zd_instance_holder"), QStringList{key} + extra);
-        m_process.waitForStarted(5000);
-    }
-    ~Holder()
-    {
-        m_process.write("quit\n");
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QString readLine()
-    {
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(5000))
-                return QStringLiteral("<no answer>");
-        }
-        return QString::fromLatin1(m_process.readLine()).trimmed();
-    }
-    // What the first instance's poll sees; zero-fills its segment.
-    QByteArray take()
-    {
-        m_process.write("take\n");
-        return QByteArray::fromHex(readLine().toLatin1());
-    }
-
-private:
-    QProcess m_process;
-};
 
 // Answers message boxes shown while it lives, recording what they showed.
 class BoxAnswerer : public QObject
@@ -196,7 +161,7 @@ void TestStartup::applicationName()
 void TestStartup::secondWithOneArgumentHandsOver()
 {
     const QString key = uniqueKey();
-    Holder first(key);
+    InstanceHolder first(key);
     QCOMPARE(first.readLine(), QStringLiteral("first"));
 
     const QString path = QStringLiteral("C:\\records\\meeting 1.lumo");
@@ -219,7 +184,7 @@ void TestStartup::secondWithOneArgumentHandsOver()
 void TestStartup::secondWithoutArgumentWarns()
 {
     const QString key = uniqueKey();
-    Holder first(key);
+    InstanceHolder first(key);
     QCOMPARE(first.readLine(), QStringLiteral("first"));
 
     BoxAnswerer boxes;
@@ -241,7 +206,7 @@ void TestStartup::secondWithoutArgumentWarns()
 void TestStartup::secondWithTwoArgumentsIsSilent()
 {
     const QString key = uniqueKey();
-    Holder first(key);
+    InstanceHolder first(key);
     QCOMPARE(first.readLine(), QStringLiteral("first"));
 
     BoxAnswerer boxes;
@@ -256,7 +221,7 @@ void TestStartup::secondWithTwoArgumentsIsSilent()
 void TestStartup::unattachableSegmentIsSilent()
 {
     const QString key = uniqueKey();
-    Holder locker(key, {QStringLiteral("lock-only")});
+    InstanceHolder locker(key, {QStringLiteral("lock-only")});
     QCOMPARE(locker.readLine(), QStringLiteral("locked"));
 
     BoxAnswerer boxes;

@@ -169,6 +169,8 @@ private slots:
     void damage();
     void codecChanges();
     void emptyPictures();
+    void pictureCounter_data();
+    void pictureCounter();
     void extraElements();
     void videoSkew();
     void rejectsBadOptions_data();
@@ -535,6 +537,35 @@ void TestLumogen::emptyPictures()
     QCOMPARE(out.trimmed(), QByteArray("20"));
 }
 
+void TestLumogen::pictureCounter_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("h261 small blocks") << "h261:176x144@25:counter:color=blue" << "h261";
+    QTest::newRow("h263 small blocks") << "h263:128x96@25:counter:pattern" << "h263";
+    QTest::newRow("h264 large blocks") << "h264:320x240@25:counter:color=white" << "h264";
+}
+
+void TestLumogen::pictureCounter()
+{
+    QFETCH(QString, spec);
+    QFETCH(QString, format);
+
+    QString path, es;
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--header-period", "1000", "--local", spec}, &path));
+    QVERIFY(LumoFixtures::dump(path, "local", &es));
+    const QByteArray video = tool("ffmpeg", {"-v", "error", "-f", format, "-i", es, "-f", "rawvideo", "-pix_fmt",
+                                             "yuv420p", "-"});
+    const QStringList size = spec.section(':', 1, 1).section('@', 0, 0).split('x');
+    const int w = size[0].toInt(), h = size[1].toInt();
+    const int frameSize = w * h * 3 / 2;
+    QCOMPARE(video.size(), 50 * frameSize);
+    for (int i = 0; i < 50; ++i) {
+        const auto *luma = reinterpret_cast<const uint8_t *>(video.constData() + i * frameSize);
+        QCOMPARE(LumoFixtures::pictureNumber(luma, w, w), i);
+    }
+}
+
 void TestLumogen::extraElements()
 {
     QString cleanPath, path;
@@ -603,6 +634,8 @@ void TestLumogen::rejectsBadOptions_data()
     QTest::newRow("bad damage") << QStringList{"--damage", "shred:3"};
     QTest::newRow("bad info") << QStringList{"--info", "maybe"};
     QTest::newRow("bad extra") << QStringList{"--extra", "0:2"};
+    QTest::newRow("change after the last header") << QStringList{"--local", "h264", "--header-period", "500",
+                                                                 "--change", "local@2=none"};
 }
 
 void TestLumogen::rejectsBadOptions()

@@ -1,4 +1,5 @@
 #include "DiskSpace.h"
+#include "HiddenFile.h"
 #include "Paths.h"
 #include "RegistryValues.h"
 #include "Ticks.h"
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 class TestPlatformServices : public QObject
@@ -26,6 +28,7 @@ private slots:
     void registryValues_data();
     void registryValues();
     void volumeFreeBytes();
+    void hiddenFileIsOwnerOnly();
 };
 
 void TestPlatformServices::dataLocationIsTheGenericOne()
@@ -178,6 +181,36 @@ void TestPlatformServices::volumeFreeBytes()
     quint64 untouched = 12345;
     QVERIFY(!platform::volumeFreeBytes(dir.filePath(QStringLiteral("no/such/folder")), untouched));
     QCOMPARE(untouched, quint64(12345));
+}
+
+void TestPlatformServices::hiddenFileIsOwnerOnly()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto modeOf = [](const QString &path) {
+        struct stat st;
+        return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+
+    QFile fresh(dir.filePath(QStringLiteral("upload.dat")));
+    QVERIFY(platform::openHiddenFile(fresh, QIODevice::WriteOnly));
+    QCOMPARE(modeOf(fresh.fileName()), 0600);
+    fresh.write("secret");
+    fresh.close();
+
+    QFile existing(dir.filePath(QStringLiteral("old.dat")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("kept ");
+    existing.close();
+    QVERIFY(existing.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                    | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QCOMPARE(modeOf(existing.fileName()), 0644);
+    QVERIFY(platform::openHiddenFile(existing, QIODevice::WriteOnly | QIODevice::Append));
+    existing.write("more");
+    existing.close();
+    QCOMPARE(modeOf(existing.fileName()), 0600);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("kept more"));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformServices)

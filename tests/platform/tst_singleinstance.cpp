@@ -1,57 +1,11 @@
+#include "InstanceHolder.h"
 #include "SingleInstance.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSharedMemory>
 #include <QtTest>
 
 namespace {
-
-// A zd_instance_holder process for one key.
-class Holder
-{
-public:
-    explicit Holder(const QString &key, const QStringList &extra = {})
-    {
-        m_process.setProgram(QStringLiteral(ZD_BIN_DIR "/zd_instance_holder"));
-        m_process.setArguments(QStringList{key} + extra);
-        m_process.start();
-        m_process.waitForStarted(5000);
-    }
-    ~Holder()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.write("quit\n");
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    QString readLine()
-    {
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(5000))
-                return QStringLiteral("<no answer>");
-        }
-        return QString::fromLatin1(m_process.readLine()).trimmed();
-    }
-
-    QString command(const QByteArray &line)
-    {
-        m_process.write(line + '\n');
-        return readLine();
-    }
-
-    void killHard()
-    {
-        m_process.kill();  // SIGKILL: no destructor runs in the holder
-        m_process.waitForFinished(5000);
-    }
-
-private:
-    QProcess m_process;
-};
 
 QString uniqueKey()
 {
@@ -82,18 +36,18 @@ void TestSingleInstance::secondStartWhileFirstRuns()
         QVERIFY(first.isAttached());
         QCOMPARE(first.take(), QByteArray(200, '\0'));
 
-        Holder second(key);
+        InstanceHolder second(key);
         QCOMPARE(second.readLine(), QStringLiteral("second"));
     }
     // A first instance that ended normally leaves nothing behind.
-    Holder next(key);
+    InstanceHolder next(key);
     QCOMPARE(next.readLine(), QStringLiteral("first"));
 }
 
 void TestSingleInstance::secondWritesFirstTakes()
 {
     const QString key = uniqueKey();
-    Holder first(key);
+    InstanceHolder first(key);
     QCOMPARE(first.readLine(), QStringLiteral("first"));
 
     SingleInstance second(key, 200);
@@ -113,7 +67,7 @@ void TestSingleInstance::killedOwnerLeavesStaleSegment()
 {
     const QString key = uniqueKey();
     {
-        Holder crashed(key);
+        InstanceHolder crashed(key);
         QCOMPARE(crashed.readLine(), QStringLiteral("first"));
         QCOMPARE(crashed.command("write " + QByteArray(200, 'a').toHex()), QStringLiteral("written"));
         crashed.killHard();
@@ -130,7 +84,7 @@ void TestSingleInstance::killedOwnerLeavesStaleSegment()
     QCOMPARE(next.settle(), SingleInstance::FirstInstance);
     QCOMPARE(next.take(), QByteArray(200, '\0'));
 
-    Holder second(key);
+    InstanceHolder second(key);
     QCOMPARE(second.readLine(), QStringLiteral("second"));
     QVERIFY(next.write("zz"));
     QCOMPARE(next.take().left(3), QByteArray("zz\0", 3));
@@ -139,7 +93,7 @@ void TestSingleInstance::killedOwnerLeavesStaleSegment()
 void TestSingleInstance::lockHeldWithoutSegmentCannotAttach()
 {
     const QString key = uniqueKey();
-    Holder locker(key, {QStringLiteral("lock-only")});
+    InstanceHolder locker(key, {QStringLiteral("lock-only")});
     QCOMPARE(locker.readLine(), QStringLiteral("locked"));
 
     SingleInstance instance(key, 200);

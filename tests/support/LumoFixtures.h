@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <cstdint>
+
 namespace LumoFixtures {
 
 // The directory that holds this process's recordings; empty if it cannot be made.
@@ -71,6 +73,22 @@ inline bool dump(const QString &recording, const QString &stream, QString *outPa
 {
     *outPath = recording + QLatin1Char('.') + stream;
     return run({QStringLiteral("--dump"), stream, QStringLiteral("--in"), recording, QStringLiteral("--out"), *outPath});
+}
+
+// Reads the picture number that the stream field "counter" draws along the top edge of a
+// decoded picture, from its luma plane.
+inline int pictureNumber(const uint8_t *luma, int linesize, int width)
+{
+    const int block = width >= 256 ? 16 : 8;
+    int number = 0;
+    for (int bit = 0; bit < 16; ++bit) {
+        int sum = 0;  // the inner half of the block, away from coding artefacts at its edges
+        for (int y = block / 4; y < block * 3 / 4; ++y)
+            for (int x = block / 4; x < block * 3 / 4; ++x)
+                sum += luma[y * linesize + bit * block + x];
+        number = (number << 1) | (sum > 125 * (block / 2) * (block / 2) ? 1 : 0);
+    }
+    return number;
 }
 
 }  // namespace LumoFixtures

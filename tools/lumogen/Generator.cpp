@@ -64,6 +64,14 @@ bool generateRecording(const Options &options, RecordingWriter *writer, QString 
 
     const qint64 duration = options.durationMs;
     const qint64 period = options.headerPeriodMs > 0 ? options.headerPeriodMs : qMax<qint64>(duration, 1);
+    const qint64 headers = qMax<qint64>(1, (duration + period - 1) / period);
+    for (const CodecChange &change : options.changes) {
+        if (change.header >= headers) {
+            *error = QStringLiteral("codec change at header %1, but the recording has %2 headers (0 to %3)")
+                         .arg(change.header).arg(headers).arg(headers - 1);
+            return false;
+        }
+    }
     for (int header = 0; header == 0 || header * period < duration; ++header) {
         const qint64 segStart = header * period;
         const qint64 segEnd = qMin(segStart + period, duration);
@@ -94,7 +102,7 @@ bool generateRecording(const Options &options, RecordingWriter *writer, QString 
             while (s.nextMs() < segEnd) {
                 const qint64 t = s.nextMs();
                 Pending p{t, i + 1, kTypeOf[i], kSubOf[i], QByteArray(), t + options.videoSkewMs};
-                if (!s.encoder->encode(s.encoderPicture, first, &p.payload, error))
+                if (!s.encoder->encode(s.picture, first, &p.payload, error))
                     return false;
                 pending.append(p);
                 ++s.encoderPicture;

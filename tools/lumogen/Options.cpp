@@ -137,6 +137,8 @@ bool parseVideoSpec(const QString &text, int stream, VideoSpec *spec, QString *e
                 rate = m.captured(3);
         } else if (field == QLatin1String("pattern")) {
             spec->pattern = true;
+        } else if (field == QLatin1String("counter")) {
+            spec->counter = true;
         } else if (key == QLatin1String("color") || key == QLatin1String("colour")) {
             if (!setColor(value, spec, error))
                 return false;

@@ -18,6 +18,7 @@ struct VideoSpec {
     uint8_t y = 0, u = 128, v = 128;  // background colour
     QString colorName;
     bool pattern = false;     // moving bar over the background
+    bool counter = false;     // picture number drawn as a row of blocks
     int emptyEvery = 0;       // >0: an extra zero-size element after every n-th picture
     int quality = 0;          // 0: codec default; else quantiser / crf
 };

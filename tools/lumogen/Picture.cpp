@@ -18,20 +18,34 @@ void fillRect(AVFrame *frame, int x, int y, int w, int h, uint8_t cy, uint8_t cu
     }
 }
 
-}  // namespace
-
-void drawPicture(AVFrame *frame, const VideoSpec &spec, qint64 number)
+// A vertical bar, white on dark colours and black on light ones, crossing the picture in
+// about two seconds at 25 pictures per second.
+void drawBar(AVFrame *frame, const VideoSpec &spec, qint64 number)
 {
     const int w = frame->width;
-    const int h = frame->height;
-    fillRect(frame, 0, 0, w, h, spec.y, spec.u, spec.v);
-    if (!spec.pattern)
-        return;
-    // A vertical bar, white on dark colours and black on light ones, crossing the picture
-    // in about two seconds at 25 pictures per second.
     const int barWidth = qMax(2, (w / 8) & ~1);
     const int step = qMax(2, (w / 50) & ~1);
     const int x = int((number * step) % (w - barWidth + 2)) & ~1;
     const uint8_t barY = spec.y > 128 ? 16 : 235;
-    fillRect(frame, qMin(x, w - barWidth), 0, barWidth, h, barY, 128, 128);
+    fillRect(frame, qMin(x, w - barWidth), 0, barWidth, frame->height, barY, 128, 128);
+}
+
+void drawCounter(AVFrame *frame, qint64 number)
+{
+    const int block = frame->width >= 256 ? 16 : 8;
+    for (int bit = 0; bit < 16; ++bit) {
+        const bool one = (number >> (15 - bit)) & 1;
+        fillRect(frame, bit * block, 0, block, block, one ? 235 : 16, 128, 128);
+    }
+}
+
+}  // namespace
+
+void drawPicture(AVFrame *frame, const VideoSpec &spec, qint64 number)
+{
+    fillRect(frame, 0, 0, frame->width, frame->height, spec.y, spec.u, spec.v);
+    if (spec.pattern)
+        drawBar(frame, spec, number);
+    if (spec.counter)
+        drawCounter(frame, number);
 }

@@ -75,15 +75,16 @@ bool VideoEncoder::open(const VideoSpec &spec, QString *error)
     return true;
 }
 
-bool VideoEncoder::encode(qint64 number, bool key, QByteArray *payload, QString *error)
+bool VideoEncoder::encode(qint64 label, bool key, QByteArray *payload, QString *error)
 {
     int ret = av_frame_make_writable(m_frame.get());
     if (ret < 0) {
         *error = QStringLiteral("picture not writable: %1").arg(avErrorText(ret));
         return false;
     }
-    drawPicture(m_frame.get(), m_spec, number);
-    m_frame->pts = number;
+    drawPicture(m_frame.get(), m_spec, label);
+    m_frame->pts = m_pts++;
+    m_frame->quality = m_context->global_quality;
     m_frame->pict_type = key ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     m_frame->key_frame = key ? 1 : 0;
     ret = avcodec_send_frame(m_context.get(), m_frame.get());

@@ -10,13 +10,15 @@ class VideoEncoder
 {
 public:
     bool open(const VideoSpec &spec, QString *error);
-    // Encodes picture number `number`; `key` forces an intra picture (an IDR with parameter
+    // Encodes the next picture; `label` is the picture number over the whole stream (drawn by
+    // the counter and moving the bar), `key` forces an intra picture (an IDR with parameter
     // sets for H.264).
-    bool encode(qint64 number, bool key, QByteArray *payload, QString *error);
+    bool encode(qint64 label, bool key, QByteArray *payload, QString *error);
 
 private:
     VideoSpec m_spec;
     AvCodecContextPtr m_context;
     AvFramePtr m_frame;
     AvPacketPtr m_packet;
+    qint64 m_pts = 0;
 };

@@ -1,0 +1,558 @@
+#include "IfCodec.h"
+
+#include "AspectFit.h"
+#include "H264Settings.h"
+#include "IfLayout.h"
+#include "YuvCanvas.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+extern "C" {
+#include <libavutil/audio_fifo.h>
+#include <libavutil/opt.h>
+}
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kFramesPerSecond = 25;
+constexpr int kSlotMs = 1000 / kFramesPerSecond;
+constexpr int kSampleRate = 16000;
+constexpr int kAudioBitRate = 256000;
+
+QString errorString(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE];
+    return QString::fromLocal8Bit(media::errorText(code, text, sizeof text));
+}
+
+}  // namespace
+
+IfCodec::IfCodec(int layout, const QString& outputFile, bool addTime, QObject* parent)
+    : QObject(parent)
+    , m_nLayout(layout)
+    , m_nStreamMask(convert::layoutMask(layout))
+    , m_strOutputFile(outputFile)
+    , m_bAddTime(addTime)
+{
+    registerConvertMetaTypes();
+    for (int s = 0; s < 3; ++s)
+        m_streams[s].position = convert::layoutPosition(layout, s);
+}
+
+IfCodec::~IfCodec()
+{
+    if (m_pFifo)
+        av_audio_fifo_free(m_pFifo);
+    if (!m_bFinished && !m_strTempFile.isEmpty()) {
+        m_output.reset();
+        removeTemporary();
+    }
+}
+
+void IfCodec::fail(COMPLETE_CODE code, const char* message)
+{
+    qDebug() << "IfCodec" << message;
+    m_bFailed = true;
+    emit sendComplete(code);
+}
+
+bool IfCodec::init()
+{
+    return initCanvas() && openOutput();
+}
+
+bool IfCodec::initCanvas()
+{
+    m_canvas = media::allocFrame(convert::kCanvasWidth, convert::kCanvasHeight, AV_PIX_FMT_YUV420P);
+    if (!m_canvas) {
+        fail(COMPLETE_ALLOC_FAILED, "Could not alloc picture.");
+        return false;
+    }
+    media::fillYuvRect(m_canvas.get(), QRect(0, 0, convert::kCanvasWidth, convert::kCanvasHeight));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output
+
+bool IfCodec::openOutput()
+{
+    const QByteArray finalName = QFile::encodeName(m_strOutputFile);
+    const AVOutputFormat* format = av_guess_format(nullptr, finalName.constData(), nullptr);
+    if (!format) {
+        fail(COMPLETE_OPEN_OUTPUT_FAILED, "Alloc File Error.");
+        return false;
+    }
+    // The file is written under a temporary name beside the final one, so that an existing
+    // file of that name survives until the new one is complete.
+    const QFileInfo info(m_strOutputFile);
+    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                        + QStringLiteral(".XXXXXX.part"));
+    temp.setAutoRemove(false);
+    if (!info.absoluteDir().exists() || !temp.open()) {
+        fail(COMPLETE_OPEN_OUTPUT_FAILED, "Open File Error.");
+        return false;
+    }
+    m_strTempFile = temp.fileName();
+    temp.close();
+
+    if (m_output.open(QFile::encodeName(m_strTempFile).constData(), format->name) < 0 || !m_output) {
+        fail(COMPLETE_OPEN_OUTPUT_FAILED, "Alloc File Error.");
+        return false;
+    }
+    m_bInterleaved = qstrcmp(format->name, "avi") != 0;
+    if (!openVideoEncoder() || !openAudioEncoder())
+        return false;
+
+    av_dump_format(m_output.get(), 0, m_output->url, 1);
+    if (m_output.openFile() < 0) {
+        fail(COMPLETE_OPEN_OUTPUT_FAILED, "Open File Error.");
+        return false;
+    }
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "movflags", "+faststart", 0);
+    const int ret = avformat_write_header(m_output.get(), &options);
+    av_dict_free(&options);
+    if (ret < 0) {
+        fail(COMPLETE_OPEN_OUTPUT_FAILED, "Write Header Error.");
+        return false;
+    }
+    m_bHeaderWritten = true;
+    return true;
+}
+
+bool IfCodec::openVideoEncoder()
+{
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    if (!codec) {
+        fail(COMPLETE_NO_ENCODER, "Could not find video encoder.");
+        return false;
+    }
+    m_pVideoStream = avformat_new_stream(m_output.get(), nullptr);
+    if (!m_pVideoStream) {
+        fail(COMPLETE_NO_ENCODE_STREAM, "Could not alloc video encode stream.");
+        return false;
+    }
+    m_videoEncoder.reset(avcodec_alloc_context3(codec));
+    if (!m_videoEncoder) {
+        fail(COMPLETE_ALLOC_FAILED, "Could not alloc video encode stream.");
+        return false;
+    }
+    AVCodecContext* c = m_videoEncoder.get();
+    AVDictionary* options = nullptr;
+    media::applyH264Settings(c, convert::kCanvasWidth, convert::kCanvasHeight, kFramesPerSecond, &options);
+    const QByteArray preset = qgetenv("ZD_X264_PRESET");
+    if (!preset.isEmpty())
+        av_dict_set(&options, "preset", preset.constData(), 0);
+    if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int ret = avcodec_open2(c, codec, &options);
+    av_dict_free(&options);
+    if (ret < 0) {
+        fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open video encoder.");
+        return false;
+    }
+    m_pVideoStream->time_base = c->time_base;
+    m_pVideoStream->avg_frame_rate = c->framerate;
+    if (avcodec_parameters_from_context(m_pVideoStream->codecpar, c) < 0) {
+        fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open video encoder.");
+        return false;
+    }
+    return true;
+}
+
+bool IfCodec::openAudioEncoder()
+{
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    if (!codec) {
+        fail(COMPLETE_NO_ENCODER, "Could not find audio encoder.");
+        return false;
+    }
+    m_pAudioStream = avformat_new_stream(m_output.get(), nullptr);
+    if (!m_pAudioStream) {
+        fail(COMPLETE_NO_ENCODE_STREAM, "Could not alloc audio encode stream.");
+        return false;
+    }
+    m_audioEncoder.reset(avcodec_alloc_context3(codec));
+    if (!m_audioEncoder) {
+        fail(COMPLETE_ALLOC_FAILED, "Could not alloc audio encode stream.");
+        return false;
+    }
+    AVCodecContext* c = m_audioEncoder.get();
+    // The native encoder takes planar float; decoded signed 16-bit samples are converted.
+    c->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    c->sample_rate = kSampleRate;
+    av_channel_layout_default(&c->ch_layout, 1);
+    c->bit_rate = kAudioBitRate;
+    c->profile = FF_PROFILE_AAC_LOW;
+    c->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
+    c->time_base = AVRational{1, kSampleRate};
+    if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (avcodec_open2(c, codec, nullptr) < 0) {
+        fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open audio encoder.");
+        return false;
+    }
+    m_pAudioStream->time_base = c->time_base;
+    if (avcodec_parameters_from_context(m_pAudioStream->codecpar, c) < 0) {
+        fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open audio encoder.");
+        return false;
+    }
+
+    SwrContext* swr = nullptr;
+    AVChannelLayout mono;
+    av_channel_layout_default(&mono, 1);
+    if (swr_alloc_set_opts2(&swr, &mono, AV_SAMPLE_FMT_FLTP, kSampleRate, &mono, AV_SAMPLE_FMT_S16,
+                            kSampleRate, 0, nullptr) < 0) {
+        fail(COMPLETE_ALLOC_FAILED, "Could not alloc audio converter.");
+        return false;
+    }
+    m_swr.reset(swr);
+    m_pFifo = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, 1, c->frame_size > 0 ? c->frame_size * 4 : 4096);
+    m_audioFrame = media::makeFrame();
+    if (swr_init(m_swr.get()) < 0 || !m_pFifo || !m_audioFrame) {
+        fail(COMPLETE_ALLOC_FAILED, "Could not alloc audio converter.");
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Composition (loader thread)
+
+bool IfCodec::compose(int stream, const AVFrame* source)
+{
+    StreamState& s = m_streams[stream];
+    const QRect area = convert::positionRect(s.position);
+    const QRect target = media::fitKeepingAspect(area, source->width, source->height);
+    const QRect shown(target.x(), target.y(), source->width, source->height);
+    if (m_shown[s.position] != shown || !s.scaler || s.scalerWidth != source->width
+        || s.scalerHeight != source->height || s.scalerFormat != source->format || s.target != target) {
+        media::fillYuvRect(m_canvas.get(), area);
+        m_shown[s.position] = shown;
+        s.scaler.reset();
+        s.scaled = media::allocFrame(target.width(), target.height(), AV_PIX_FMT_YUV420P);
+        if (!s.scaled) {
+            fail(COMPLETE_ALLOC_FAILED, "Could not alloc picture.");
+            return false;
+        }
+        s.scaler.reset(sws_getContext(source->width, source->height, AVPixelFormat(source->format),
+                                      target.width(), target.height(), AV_PIX_FMT_YUV420P, SWS_SPLINE,
+                                      nullptr, nullptr, nullptr));
+        if (!s.scaler) {
+            qDebug() << "IfCodec::displayVideo" << "no scaler for" << source->width << source->height
+                     << source->format;
+            return false;
+        }
+        s.scalerWidth = source->width;
+        s.scalerHeight = source->height;
+        s.scalerFormat = source->format;
+        s.target = target;
+    }
+    sws_scale(s.scaler.get(), source->data, source->linesize, 0, source->height, s.scaled->data,
+              s.scaled->linesize);
+    media::copyYuvInto(m_canvas.get(), s.scaled.get(), target.x(), target.y());
+    return true;
+}
+
+bool IfCodec::emitCanvas(qint64 time)
+{
+    media::FramePtr picture = media::allocFrame(convert::kCanvasWidth, convert::kCanvasHeight, AV_PIX_FMT_YUV420P);
+    if (!picture) {
+        fail(COMPLETE_ALLOC_FAILED, "Alloc Frame fail.");
+        return false;
+    }
+    media::copyYuvPicture(picture.get(), m_canvas.get());
+    if (m_bAddTime)
+        m_label.drawInto(picture.get(), time);
+    m_bEmitted = true;
+    emit sendEncodeFrame(picture.release(), quint64(time));
+    return true;
+}
+
+void IfCodec::startTime(qint64 time)
+{
+    if (!m_canvas)
+        return;
+    if (m_nFirstTime == 0) {
+        m_nFirstTime = time;
+        m_nLatestTime = time;
+    }
+    m_nLastEmitTime = m_nLatestTime;
+    emitCanvas(m_nLastEmitTime);
+}
+
+bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture)
+{
+    if (stream < 0 || stream > 2 || !(m_nStreamMask & (1 << stream)) || !m_canvas)
+        return false;
+    bool emitted = false;
+    // A picture for a later slot first closes the gap with the canvas as it stands.
+    if (m_nLatestTime > m_nLastEmitTime
+        && (m_nLatestTime - m_nFirstTime) / kSlotMs < (time - m_nFirstTime) / kSlotMs) {
+        m_nLastEmitTime += kSlotMs;
+        emitted = emitCanvas(m_nLastEmitTime);
+    }
+    if (status == IfDecoder::Decoded::Error) {
+        qDebug() << "IfCodec::displayVideo" << "decode error, stream=" << stream << "time=" << time;
+        return emitted;
+    }
+    if (m_nFirstTime == 0)
+        m_nFirstTime = time;
+    if (status == IfDecoder::Decoded::NoPicture || !picture) {
+        qDebug() << "IfCodec::displayVideo" << "decode wait, stream=" << stream << "time=" << time;
+        return emitted;
+    }
+    if (picture->linesize[0] < picture->width || picture->width <= 0 || picture->height <= 0) {
+        qDebug() << "context error! avCodecContext->width:" << picture->width
+                 << "pFrame->linesize:" << picture->linesize[0];
+        return emitted;
+    }
+    if (!compose(stream, picture))
+        return emitted;
+    if (time > m_nLatestTime)
+        m_nLatestTime = time;
+    if (m_bEmitted && (m_nLastEmitTime - m_nFirstTime) / kSlotMs == (m_nLatestTime - m_nFirstTime) / kSlotMs)
+        return emitted;
+    m_nLastEmitTime = m_nLatestTime;
+    return emitCanvas(m_nLastEmitTime) || emitted;
+}
+
+void IfCodec::displayBlank(int stream, IfDecoder& decoder)
+{
+    if (stream < 0 || stream > 2 || !(m_nStreamMask & (1 << stream)) || !m_canvas)
+        return;
+    qDebug() << "IfCodec::displayBlankVideo" << "type=" << stream;
+    StreamState& s = m_streams[stream];
+    const QRect area = convert::positionRect(s.position);
+    if (!s.placeholder) {
+        const AVFrame* still = decoder.placeholder(stream);
+        if (!still) {
+            media::fillYuvRect(m_canvas.get(), area);
+            m_shown[s.position] = QRect();
+            return;
+        }
+        const QRect target = media::fitKeepingAspect(area, still->width, still->height);
+        media::FramePtr scaled = media::allocFrame(target.width(), target.height(), AV_PIX_FMT_YUV420P);
+        media::SwsPtr scaler(sws_getContext(still->width, still->height, AVPixelFormat(still->format),
+                                            target.width(), target.height(), AV_PIX_FMT_YUV420P, SWS_SPLINE,
+                                            nullptr, nullptr, nullptr));
+        if (!scaled || !scaler) {
+            fail(COMPLETE_ALLOC_FAILED, "Could not alloc picture.");
+            return;
+        }
+        sws_scale(scaler.get(), still->data, still->linesize, 0, still->height, scaled->data, scaled->linesize);
+        s.placeholder = std::move(scaled);
+        s.placeholderTarget = target;
+    }
+    media::fillYuvRect(m_canvas.get(), area);
+    m_shown[s.position] = s.placeholderTarget;
+    media::copyYuvInto(m_canvas.get(), s.placeholder.get(), s.placeholderTarget.x(), s.placeholderTarget.y());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Audio (loader thread)
+
+int IfCodec::audioPacketBytes() const
+{
+    const int frameSize = m_audioEncoder && m_audioEncoder->frame_size > 0 ? m_audioEncoder->frame_size : 1024;
+    // G.722 codes two samples per byte.
+    return frameSize / 2;
+}
+
+void IfCodec::playAudio(const AVFrame* samples)
+{
+    if (!m_audioEncoder || !m_bHeaderWritten || !samples || samples->nb_samples <= 0)
+        return;
+    const int frameSize = m_audioEncoder->frame_size > 0 ? m_audioEncoder->frame_size : samples->nb_samples;
+    uint8_t* converted = nullptr;
+    if (av_samples_alloc(&converted, nullptr, 1, samples->nb_samples, AV_SAMPLE_FMT_FLTP, 0) < 0) {
+        fail(COMPLETE_ALLOC_FAILED, "Alloc Frame fail.");
+        return;
+    }
+    const int count = swr_convert(m_swr.get(), &converted, samples->nb_samples,
+                                  const_cast<const uint8_t**>(samples->extended_data), samples->nb_samples);
+    if (count > 0)
+        av_audio_fifo_write(m_pFifo, reinterpret_cast<void**>(&converted), count);
+    av_freep(&converted);
+    while (av_audio_fifo_size(m_pFifo) >= frameSize) {
+        if (!encodeAudioFrame(nullptr))
+            break;
+    }
+}
+
+// Takes one frame (up to frame_size samples) from the FIFO and encodes it; with an empty FIFO
+// and frame null, does nothing.
+bool IfCodec::encodeAudioFrame(AVFrame*)
+{
+    AVCodecContext* c = m_audioEncoder.get();
+    const int frameSize = c->frame_size > 0 ? c->frame_size : 1024;
+    const int count = qMin(frameSize, av_audio_fifo_size(m_pFifo));
+    if (count <= 0)
+        return false;
+    AVFrame* frame = m_audioFrame.get();
+    av_frame_unref(frame);
+    frame->nb_samples = count;
+    frame->format = AV_SAMPLE_FMT_FLTP;
+    frame->sample_rate = kSampleRate;
+    av_channel_layout_default(&frame->ch_layout, 1);
+    if (av_frame_get_buffer(frame, 0) < 0) {
+        fail(COMPLETE_ALLOC_FAILED, "Alloc Frame fail.");
+        return false;
+    }
+    av_audio_fifo_read(m_pFifo, reinterpret_cast<void**>(frame->data), count);
+    frame->pts = av_rescale_q(m_nAudioSamples, AVRational{1, kSampleRate}, c->time_base);
+    m_nAudioSamples += count;
+    const int ret = avcodec_send_frame(c, frame);
+    av_frame_unref(frame);
+    if (ret < 0) {
+        qDebug() << "IfCodec::playAudio" << "encode fail=" << ret;
+        return true;
+    }
+    receivePackets(c, m_pAudioStream, false);
+    return true;
+}
+
+// Receives every packet the encoder has ready; each goes to the writer (by signal), or is
+// written at once when direct (during finish, in the writer thread).
+void IfCodec::receivePackets(AVCodecContext* ctx, AVStream* stream, bool direct)
+{
+    for (;;) {
+        media::PacketPtr packet = media::makePacket();
+        if (!packet) {
+            fail(COMPLETE_ALLOC_FAILED, "Alloc Frame fail.");
+            return;
+        }
+        const int ret = avcodec_receive_packet(ctx, packet.get());
+        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF)
+            return;
+        if (ret < 0) {
+            qDebug() << "IfCodec" << "encode failed, ret=" << ret;
+            return;
+        }
+        av_packet_rescale_ts(packet.get(), ctx->time_base, stream->time_base);
+        packet->stream_index = stream->index;
+        if (direct)
+            writePacket(packet.release());
+        else
+            emit sendWriteFrame(packet.release());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Video (encoder thread)
+
+void IfCodec::encodeVideo(AVFrame* picture, quint64 ms)
+{
+    media::FramePtr owned(picture);
+    if (!owned || !m_videoEncoder || !m_bHeaderWritten)
+        return;
+    int64_t pts = 0;
+    if (m_nVideoStart >= 0)
+        pts = (qint64(ms) - m_nVideoStart) / kSlotMs;
+    else
+        m_nVideoStart = qint64(ms);
+    if (pts <= m_nLastVideoPts) {
+        qDebug() << "IfCodec::encodeVideo" << "picture dropped, pts not increasing:" << pts;
+        return;
+    }
+    m_nLastVideoPts = pts;
+    owned->pts = pts;
+    const int ret = avcodec_send_frame(m_videoEncoder.get(), owned.get());
+    if (ret < 0) {
+        qDebug() << QStringLiteral("encode failed, ret=%1, frame=%2").arg(ret).arg(pts);
+        return;
+    }
+    receivePackets(m_videoEncoder.get(), m_pVideoStream, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing (writer thread)
+
+void IfCodec::writePacket(AVPacket* packet)
+{
+    media::PacketPtr owned(packet);
+    if (!owned || !m_bHeaderWritten || m_bFinished)
+        return;
+    const int ret = m_bInterleaved ? av_interleaved_write_frame(m_output.get(), owned.get())
+                                   : av_write_frame(m_output.get(), owned.get());
+    if (ret >= 0 && m_bInterleaved)
+        av_interleaved_write_frame(m_output.get(), nullptr);
+    if (ret < 0) {
+        qDebug() << "IfCodec::writePacket" << "Write Frame Error." << errorString(ret);
+        if (!m_bWriteFailed) {
+            m_bWriteFailed = true;
+            fail(COMPLETE_WRITE_FAILED, "Write Frame Error.");
+        }
+    }
+}
+
+void IfCodec::drainEncoder(AVCodecContext* ctx, AVStream* stream)
+{
+    if (!ctx || avcodec_send_frame(ctx, nullptr) < 0)
+        return;
+    receivePackets(ctx, stream, true);
+}
+
+void IfCodec::finish(bool remove)
+{
+    if (m_bFinished)
+        return;
+    if (!m_bHeaderWritten || remove) {
+        m_bFinished = true;
+        m_output.reset();
+        removeTemporary();
+        qDebug() << "IfCodec::waitWriteEnd" << m_nFirstTime << m_nLatestTime << "removed";
+        return;
+    }
+    drainEncoder(m_videoEncoder.get(), m_pVideoStream);
+    if (m_audioEncoder) {
+        while (encodeAudioFrame(nullptr)) {}
+        drainEncoder(m_audioEncoder.get(), m_pAudioStream);
+    }
+    m_bFinished = true;
+    char text[AV_ERROR_MAX_STRING_SIZE];
+    int ret = m_bInterleaved ? av_interleaved_write_frame(m_output.get(), nullptr) : 0;
+    if (ret < 0)
+        qDebug() << "av_write_frame failed." << media::errorText(ret, text, sizeof text);
+    ret = av_write_trailer(m_output.get());
+    if (ret < 0) {
+        qDebug() << "av_write_trailer failed." << media::errorText(ret, text, sizeof text);
+        if (!m_bWriteFailed)
+            fail(COMPLETE_WRITE_FAILED, "av_write_trailer failed.");
+    }
+    if (m_output->pb) {
+        ret = avio_closep(&m_output->pb);
+        if (ret < 0) {
+            qDebug() << "avio_close failed." << media::errorText(ret, text, sizeof text);
+            if (!m_bFailed)
+                fail(COMPLETE_WRITE_FAILED, "avio_close failed.");
+        }
+    }
+    m_output.reset();
+    if (m_bFailed) {
+        removeTemporary();
+    } else {
+        // rename() replaces an existing file of the final name in one step.
+        QFile::setPermissions(m_strTempFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (std::rename(QFile::encodeName(m_strTempFile).constData(),
+                        QFile::encodeName(m_strOutputFile).constData()) != 0) {
+            removeTemporary();
+            fail(COMPLETE_WRITE_FAILED, "rename failed.");
+        }
+    }
+    qDebug() << "IfCodec::waitWriteEnd" << m_nFirstTime << m_nLatestTime;
+}
+
+void IfCodec::removeTemporary()
+{
+    if (!m_strTempFile.isEmpty() && QFile::exists(m_strTempFile))
+        QFile::remove(m_strTempFile);
+}

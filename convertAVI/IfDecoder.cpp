@@ -1,0 +1,214 @@
+#include "IfDecoder.h"
+
+#include "LumoFormat.h"
+#include "Placeholders.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+namespace {
+
+AVCodecID decoderFor(int codecId)
+{
+    switch (codecId) {
+    case lumo::kCodecH263:
+    case lumo::kCodecH263Alt:
+        return AV_CODEC_ID_H263;
+    case lumo::kCodecH264:
+        return AV_CODEC_ID_H264;
+    default:
+        return AV_CODEC_ID_NONE;
+    }
+}
+
+}  // namespace
+
+IfDecoder::IfDecoder(QObject* parent)
+    : QObject(parent)
+    , m_packet(media::makePacket())
+    , m_frame(media::makeFrame())
+{
+}
+
+IfDecoder::~IfDecoder() = default;
+
+bool IfDecoder::init()
+{
+    if (!m_packet || !m_frame) {
+        qDebug() << "IfDecoder::init" << "Alloc Frame fail.";
+        emit sendComplete(COMPLETE_ALLOC_FAILED);
+        return false;
+    }
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_ADPCM_G722);
+    if (!codec) {
+        qDebug() << "Could not find audio decoder.";
+        emit sendComplete(COMPLETE_NO_DECODER);
+        return false;
+    }
+    m_audio.reset(avcodec_alloc_context3(codec));
+    if (!m_audio) {
+        emit sendComplete(COMPLETE_ALLOC_FAILED);
+        return false;
+    }
+    m_audio->sample_rate = 16000;
+    av_channel_layout_default(&m_audio->ch_layout, 1);
+    if (avcodec_open2(m_audio.get(), codec, nullptr) < 0) {
+        qDebug() << "Could not open audio decoder.";
+        m_audio.reset();
+        emit sendComplete(COMPLETE_OPEN_DECODER_FAILED);
+        return false;
+    }
+    return true;
+}
+
+int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report)
+{
+    context.reset();
+    const AVCodec* codec = avcodec_find_decoder(id);
+    if (!codec) {
+        qDebug() << "Could not find video decoder.";
+        if (report)
+            emit sendComplete(COMPLETE_NO_DECODER);
+        return COMPLETE_NO_DECODER;
+    }
+    context.reset(avcodec_alloc_context3(codec));
+    if (!context) {
+        if (report)
+            emit sendComplete(COMPLETE_ALLOC_FAILED);
+        return COMPLETE_ALLOC_FAILED;
+    }
+    context->flags2 |= AV_CODEC_FLAG2_CHUNKS;
+    if (codec->capabilities & AV_CODEC_CAP_SLICE_THREADS) {
+        // Slice threads only: frame threads would hand pictures back packets late, after the
+        // time they were composed for.
+        context->thread_count = 0;
+        context->thread_type = FF_THREAD_SLICE;
+    }
+    if (avcodec_open2(context.get(), codec, nullptr) < 0) {
+        qDebug() << "IfCodec::openVideoDecoder" << "Could not open video decoder.";
+        context.reset();
+        if (report)
+            emit sendComplete(COMPLETE_OPEN_DECODER_FAILED);
+        return COMPLETE_OPEN_DECODER_FAILED;
+    }
+    return 0;
+}
+
+void IfDecoder::setCodec(int stream, int codecId)
+{
+    if (stream < 0 || stream > 2 || codecId == lumo::kCodecH261)
+        return;
+    Stream& s = m_streams[stream];
+    const AVCodecID id = decoderFor(codecId);
+    if (s.context && s.decoderId == id)
+        return;
+    s.context.reset();
+    s.codecId = codecId;
+    s.decoderId = id;
+    if (id == AV_CODEC_ID_NONE)
+        return;
+    openVideoDecoder(s.context, id, true);
+}
+
+bool IfDecoder::hasDecoder(int stream) const
+{
+    return stream >= 0 && stream <= 2 && m_streams[stream].context != nullptr;
+}
+
+IfDecoder::Decoded IfDecoder::decodeVideo(int stream, const uint8_t* payload, int length, AVFrame* picture)
+{
+    av_frame_unref(picture);
+    if (!hasDecoder(stream) || !payload || length <= 0)
+        return Decoded::Error;
+    AVCodecContext* ctx = m_streams[stream].context.get();
+    m_packet->data = const_cast<uint8_t*>(payload);
+    m_packet->size = length;
+    int ret = avcodec_send_packet(ctx, m_packet.get());
+    m_packet->data = nullptr;
+    m_packet->size = 0;
+    if (ret < 0 && ret != AVERROR(EAGAIN))
+        return Decoded::Error;
+    bool got = false;
+    while ((ret = avcodec_receive_frame(ctx, m_frame.get())) >= 0) {
+        av_frame_unref(picture);
+        av_frame_move_ref(picture, m_frame.get());
+        got = true;
+    }
+    if (ret != AVERROR(EAGAIN) && ret != AVERROR_EOF && !got)
+        return Decoded::Error;
+    return got ? Decoded::Picture : Decoded::NoPicture;
+}
+
+const AVFrame* IfDecoder::placeholder(int stream)
+{
+    const int which = stream == lumo::kStreamContent ? 1 : 0;
+    if (m_placeholderTried[which])
+        return m_placeholders[which].get();
+    m_placeholderTried[which] = true;
+    media::CodecContextPtr ctx;
+    if (openVideoDecoder(ctx, AV_CODEC_ID_H264, false) != 0)
+        return nullptr;
+    const unsigned char* data = which ? convert::kContentPlaceholder : convert::kCameraPlaceholder;
+    const int size = which ? convert::kContentPlaceholderSize : convert::kCameraPlaceholderSize;
+    // The decoder may read a little past the end of its input: give it a padded copy.
+    std::vector<uint8_t> padded(size_t(size) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+    std::memcpy(padded.data(), data, size_t(size));
+    media::FramePtr frame = media::makeFrame();
+    media::PacketPtr packet = media::makePacket();
+    if (!frame || !packet)
+        return nullptr;
+    packet->data = padded.data();
+    packet->size = size;
+    for (AVPacket* input : {packet.get(), static_cast<AVPacket*>(nullptr)}) {
+        if (avcodec_send_packet(ctx.get(), input) < 0)
+            break;
+        while (avcodec_receive_frame(ctx.get(), frame.get()) >= 0) {
+            m_placeholders[which] = media::makeFrame();
+            if (m_placeholders[which])
+                av_frame_move_ref(m_placeholders[which].get(), frame.get());
+        }
+    }
+    packet->data = nullptr;
+    packet->size = 0;
+    if (!m_placeholders[which])
+        qDebug() << "IfDecoder::placeholder" << "cannot decode placeholder" << which;
+    return m_placeholders[which].get();
+}
+
+std::vector<media::FramePtr> IfDecoder::decodeAudio(const uint8_t* payload, int length, int packetBytes)
+{
+    std::vector<media::FramePtr> out;
+    if (!m_audio || !payload || length <= 0 || packetBytes <= 0)
+        return out;
+    const int room = int(sizeof m_audioInput) - m_audioFill;
+    const int take = qMin(room, length);
+    if (take < length)
+        qDebug() << "IfCodec::playAudio" << "audio input full, dropped" << (length - take);
+    std::memcpy(m_audioInput + m_audioFill, payload, size_t(take));
+    m_audioFill += take;
+
+    packetBytes = qMin(packetBytes, int(sizeof m_audioInput));
+    std::vector<uint8_t> packetData(size_t(packetBytes) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+    while (m_audioFill >= packetBytes) {
+        std::memcpy(packetData.data(), m_audioInput, size_t(packetBytes));
+        std::memmove(m_audioInput, m_audioInput + packetBytes, size_t(m_audioFill - packetBytes));
+        m_audioFill -= packetBytes;
+        m_packet->data = packetData.data();
+        m_packet->size = packetBytes;
+        int ret = avcodec_send_packet(m_audio.get(), m_packet.get());
+        m_packet->data = nullptr;
+        m_packet->size = 0;
+        if (ret < 0) {
+            qDebug() << "IfCodec::playAudio" << "decode fail=" << ret;
+            continue;
+        }
+        for (;;) {
+            media::FramePtr frame = media::makeFrame();
+            if (!frame || avcodec_receive_frame(m_audio.get(), frame.get()) < 0)
+                break;
+            out.push_back(std::move(frame));
+        }
+    }
+    return out;
+}

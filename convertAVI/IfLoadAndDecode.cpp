@@ -1,0 +1,264 @@
+#include "IfLoadAndDecode.h"
+
+#include "ChunkWalker.h"
+#include "ElementTime.h"
+#include "IfCodec.h"
+#include "IfDecoder.h"
+#include "LumoFormat.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QMutexLocker>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+IfLoadAndDecode::IfLoadAndDecode(const QString& inputFile, IfDecoder* decoder, const QList<IfCodec*>& codecs,
+                                 QObject* parent)
+    : QThread(parent)
+    , m_strFileName(inputFile)
+    , m_pDecoder(decoder)
+    , m_codecs(codecs)
+{
+    registerConvertMetaTypes();
+    for (IfCodec* codec : m_codecs)
+        m_nStreamMask |= codec->streamMask();
+    moveToThread(this);
+    connect(this, &IfLoadAndDecode::internalProcess, this, &IfLoadAndDecode::onInternalProcess,
+            Qt::QueuedConnection);
+    start();
+}
+
+IfLoadAndDecode::~IfLoadAndDecode()
+{
+    cancel();
+    wait();
+    clearElements();
+}
+
+void IfLoadAndDecode::cancel()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bCancel = true;
+    }
+    quit();
+}
+
+bool IfLoadAndDecode::isCanceled()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bCancel;
+}
+
+bool IfLoadAndDecode::addElement(quint64 offset, int stream, qint64 time, quint32 length, Element** added)
+{
+    if (added)
+        *added = nullptr;
+    if (stream < 0 || stream > 2 || !(m_nStreamMask & (1 << stream)))
+        return false;
+    auto* e = new Element;
+    e->stream = stream;
+    e->time = time;
+    e->length = length;
+    e->offset = offset;
+    if (added)
+        *added = e;
+    if (length == 0) {
+        m_elements.append(e);
+        return true;
+    }
+    int at = m_elements.size();
+    while (at > 0 && m_elements.at(at - 1)->time > time)
+        --at;
+    if (at != m_elements.size()) {
+        qDebug() << "start sorting";
+        for (int i = at; i < m_elements.size(); ++i) {
+            const Element* p = m_elements.at(i);
+            qDebug() << i << "content=" << p->offset << p->stream << p->time << p->length;
+        }
+        qDebug() << "bitStreamInfo=" << e->offset << e->stream << e->time << e->length;
+        qDebug() << "end sorting";
+    }
+    m_elements.insert(at, e);
+    return true;
+}
+
+void IfLoadAndDecode::clearElements()
+{
+    qDeleteAll(m_elements);
+    m_elements.clear();
+}
+
+bool IfLoadAndDecode::processFirst()
+{
+    if (m_elements.isEmpty())
+        return false;
+    std::unique_ptr<Element> e(m_elements.takeFirst());
+    bool emitted = false;
+    if (e->length == 0) {
+        for (IfCodec* codec : m_codecs)
+            codec->displayBlank(e->stream, *m_pDecoder);
+        return false;
+    }
+    if (!m_pDecoder->hasDecoder(e->stream))
+        return false;
+    media::FramePtr picture = media::makeFrame();
+    if (!picture) {
+        qDebug() << "Alloc Frame fail.";
+        return false;
+    }
+    const IfDecoder::Decoded status = m_pDecoder->decodeVideo(
+        e->stream, reinterpret_cast<const uint8_t*>(e->payload.constData()), int(e->length), picture.get());
+    for (IfCodec* codec : m_codecs)
+        emitted = codec->displayVideo(e->stream, e->time, status, picture.get()) || emitted;
+    return emitted;
+}
+
+bool IfLoadAndDecode::processAll()
+{
+    while (!m_elements.isEmpty())
+        processFirst();
+    return true;
+}
+
+void IfLoadAndDecode::onInternalProcess()
+{
+    struct Finish {
+        IfLoadAndDecode* self;
+        ~Finish()
+        {
+            self->clearElements();
+            self->m_file.close();
+            emit self->sendStopped();
+        }
+    } finish{this};
+
+    if (!QFile::exists(m_strFileName)) {
+        emit sendComplete(COMPLETE_NO_INPUT);
+        return;
+    }
+    m_file.setFileName(m_strFileName);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        emit sendComplete(COMPLETE_OPEN_INPUT_FAILED);
+        return;
+    }
+    if (!m_pDecoder->init())
+        return;
+    for (IfCodec* codec : m_codecs)
+        if (!codec->init())
+            return;
+
+    QByteArray audio(2 * 1024 * 1024, 0);
+    const qint64 startWall = QDateTime::currentSecsSinceEpoch();
+    lumo::ChunkWalker walker(&m_file);
+    if (!walker.begin() || walker.endOfData() == 0) {
+        qDebug() << "IfLoadAndDecode::onInternalProcess" << "0 > nValidRange";
+        emit sendComplete(COMPLETE_BAD_INPUT);
+        return;
+    }
+    const quint64 end = walker.endOfData();
+
+    // The first pictures show the placeholders until the streams deliver.
+    for (IfCodec* codec : m_codecs)
+        for (int stream = 0; stream < 3; ++stream)
+            codec->displayBlank(stream, *m_pDecoder);
+
+    const int packetBytes = m_codecs.isEmpty() ? 512 : m_codecs.first()->audioPacketBytes();
+    lumo::ConversionTimeBase timeBase;
+    int headerMask = 0;
+    bool firstHeader = true;
+    bool endOfFile = false;
+    lumo::Chunk chunk;
+    for (;;) {
+        if (isCanceled()) {
+            qDebug() << "IfLoadAndDecode::onInternalProcess" << "cancelProcess";
+            emit sendComplete(COMPLETE_LOAD_CANCELED);
+            if (endOfFile)
+                emit sendComplete(COMPLETE_LOAD_FINISHED);
+            return;
+        }
+        if (walker.position() >= end || endOfFile) {
+            // What was read of a damaged file is converted too.
+            processAll();
+            qDebug() << "IfLoadAndDecode::onInternalProcess" << "End of File";
+            emit sendComplete(COMPLETE_LOAD_FINISHED);
+            return;
+        }
+        const lumo::ChunkType type = walker.next(chunk);
+        if (type == lumo::ChunkType::ReadError) {
+            qDebug() << "IfLoadAndDecode::onInternalProcess" << "read error";
+            emit sendComplete(COMPLETE_BAD_INPUT);
+            return;
+        }
+        bool progressDue = false;
+        if (m_elements.size() >= kWindow)
+            progressDue = processFirst();
+
+        if (type == lumo::ChunkType::Header) {
+            const lumo::HeaderChunk& h = chunk.header;
+            if (!timeBase.isSet())
+                timeBase.set(h.startTime, h.timeStamp);
+            const int previousMask = headerMask;
+            headerMask = h.codecs.mask;
+            for (int stream = 0; stream < 3; ++stream)
+                if (headerMask & (1 << stream))
+                    m_pDecoder->setCodec(stream, h.codecs.ids[stream]);
+            const qint64 time = timeBase.time(h.timeStamp);
+            if (firstHeader) {
+                firstHeader = false;
+                for (IfCodec* codec : m_codecs)
+                    codec->startTime(time);
+            } else if (previousMask != headerMask) {
+                for (int stream = 0; stream < 3; ++stream)
+                    if (!(headerMask & (1 << stream)))
+                        addElement(chunk.offset, stream, time, 0);
+            }
+        } else if (type == lumo::ChunkType::Element) {
+            const lumo::ElementChunk& e = chunk.element;
+            const qint64 time = timeBase.time(e.timeStamp);
+            const int stream = e.stream();
+            if (stream == lumo::kStreamAudio) {
+                if (e.length > 0) {
+                    if (qint64(e.length) > audio.size())
+                        audio.resize(qint64(e.length));
+                    if (!walker.readPayload(e, audio.data())) {
+                        qDebug() << "IfLoadAndDecode::onInternalProcess" << "read error";
+                        emit sendComplete(COMPLETE_BAD_INPUT);
+                        return;
+                    }
+                    const auto frames = m_pDecoder->decodeAudio(reinterpret_cast<const uint8_t*>(audio.constData()),
+                                                                int(e.length), packetBytes);
+                    for (const media::FramePtr& frame : frames)
+                        for (IfCodec* codec : m_codecs)
+                            codec->playAudio(frame.get());
+                }
+            } else if (stream >= 0) {
+                Element* added = nullptr;
+                if (addElement(chunk.offset, stream, time, e.length, &added) && e.length > 0) {
+                    // Zeroed padding: decoders may read a little past the packet.
+                    added->payload = QByteArray(qint64(e.length) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+                    if (!walker.readPayload(e, added->payload.data())) {
+                        qDebug() << "IfLoadAndDecode::onInternalProcess" << "read error";
+                        emit sendComplete(COMPLETE_BAD_INPUT);
+                        return;
+                    }
+                }
+            }
+        } else {
+            // A bad tag, or a chunk that runs past the end of the data: the rest is unreadable.
+            qDebug() << QByteArray(reinterpret_cast<const char*>(chunk.tag), 4).toHex() << chunk.offset
+                     << "!!!!!!!  i'm Here  !!!!!!!!";
+            endOfFile = true;
+        }
+
+        if (progressDue && walker.position() > 0) {
+            const quint64 offset = walker.position();
+            const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - startWall;
+            const uint leftTime = uint((end > offset ? end - offset : 0) * quint64(elapsed) / offset);
+            const uint complete = uint(qMin<quint64>(offset, end) * 95 / end);
+            emit sendProgress(complete, leftTime);
+        }
+    }
+}

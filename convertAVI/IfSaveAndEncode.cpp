@@ -1,0 +1,134 @@
+#include "IfSaveAndEncode.h"
+
+#include "IfCodec.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+extern "C" {
+#include <libavcodec/packet.h>
+#include <libavutil/frame.h>
+}
+
+IfSaveAndEncode::IfSaveAndEncode(bool isEncoder, IfCodec* codec, QObject* parent)
+    : QThread(parent)
+    , m_bEncoder(isEncoder)
+    , m_pCodec(codec)
+{
+    registerConvertMetaTypes();
+    moveToThread(this);
+    if (m_bEncoder) {
+        connect(this, &IfSaveAndEncode::internalEncodeFrame, this, &IfSaveAndEncode::onInternalEncodeFrame,
+                Qt::QueuedConnection);
+        connect(this, &IfSaveAndEncode::internalWaitCancel, this, &IfSaveAndEncode::onInternalWaitCancel,
+                Qt::QueuedConnection);
+    } else {
+        connect(this, &IfSaveAndEncode::internalWriteFrame, this, &IfSaveAndEncode::onInternalWriteFrame,
+                Qt::QueuedConnection);
+    }
+    start(m_bEncoder ? QThread::TimeCriticalPriority : QThread::InheritPriority);
+}
+
+IfSaveAndEncode::~IfSaveAndEncode()
+{
+    setCanceled();
+    quit();
+    wait();
+}
+
+void IfSaveAndEncode::setCanceled()
+{
+    QMutexLocker lock(&m_cancelMutex);
+    m_bCancel = true;
+}
+
+bool IfSaveAndEncode::isCanceled() const
+{
+    QMutexLocker lock(&m_cancelMutex);
+    return m_bCancel;
+}
+
+int IfSaveAndEncode::bufferedCount() const
+{
+    QMutexLocker lock(&m_countMutex);
+    return m_nBufferCount;
+}
+
+void IfSaveAndEncode::cancel()
+{
+    setCanceled();
+    if (m_bEncoder)
+        emit internalWaitCancel();
+}
+
+void IfSaveAndEncode::onEncodeBufferFrame(AVFrame* encPicture, quint64 mtime)
+{
+    // Back-pressure: the loader waits here while the encoder has 100 pictures to do.
+    while (bufferedCount() >= kBufferLimit && !isCanceled())
+        QThread::msleep(250);
+    if (isCanceled()) {
+        av_frame_free(&encPicture);
+        return;
+    }
+    {
+        QMutexLocker lock(&m_countMutex);
+        ++m_nBufferCount;
+    }
+    emit internalEncodeFrame(encPicture, mtime);
+}
+
+void IfSaveAndEncode::onInternalEncodeFrame(AVFrame* encPicture, quint64 mtime)
+{
+    if (isCanceled())
+        av_frame_free(&encPicture);
+    else
+        m_pCodec->encodeVideo(encPicture, mtime);
+    QMutexLocker lock(&m_countMutex);
+    --m_nBufferCount;
+}
+
+void IfSaveAndEncode::onInternalWaitCancel()
+{
+    // Runs after the picture being encoded, if any: from here on this thread leaves the
+    // codec alone and the writer may delete the file.
+    emit internalCancelWrite();
+}
+
+void IfSaveAndEncode::onCompleteLoadFrame()
+{
+    qDebug() << "bufferFrameCount=" << bufferedCount();
+    if (!isCanceled())
+        emit internalEndWriteFrame();
+}
+
+void IfSaveAndEncode::onWriteBufferFrame(AVPacket* encPacket)
+{
+    emit internalWriteFrame(encPacket);
+}
+
+void IfSaveAndEncode::onInternalWriteFrame(AVPacket* encPacket)
+{
+    if (isCanceled())
+        av_packet_free(&encPacket);
+    else
+        m_pCodec->writePacket(encPacket);
+}
+
+void IfSaveAndEncode::onInternalEndWriteFrame()
+{
+    if (isCanceled() || m_bFinished)
+        return;
+    m_bFinished = true;
+    m_pCodec->finish(false);
+    emit sendComplete(COMPLETE_WRITE_FINISHED);
+}
+
+void IfSaveAndEncode::onCancelWrite()
+{
+    if (m_bFinished)
+        return;
+    setCanceled();
+    m_bFinished = true;
+    m_pCodec->finish(true);
+    emit sendComplete(COMPLETE_CANCELED);
+}
