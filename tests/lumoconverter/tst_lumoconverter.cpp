@@ -130,6 +130,92 @@ QJsonObject infoOf(const QString& recording, Run* runOut = nullptr)
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
 }
 
+
+// What ffprobe reads back from an output.
+struct Probe {
+    bool ok = false;
+    QString brand;
+    QString formatName;
+    double duration = 0;
+    QString videoCodec;
+    QString profile;
+    int width = 0;
+    int height = 0;
+    QString frameRate;
+    QString audioCodec;
+    int sampleRate = 0;
+    int channels = 0;
+};
+
+Probe probe(const QString& file)
+{
+    Probe p;
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {"-v", "error", "-print_format", "json", "-show_format", "-show_streams", file});
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return p;
+    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    const QJsonObject format = root.value("format").toObject();
+    p.formatName = format.value("format_name").toString();
+    p.brand = format.value("tags").toObject().value("major_brand").toString().trimmed();
+    p.duration = format.value("duration").toString().toDouble();
+    for (const QJsonValue& v : root.value("streams").toArray()) {
+        const QJsonObject st = v.toObject();
+        if (st.value("codec_type").toString() == "video") {
+            p.videoCodec = st.value("codec_name").toString();
+            p.profile = st.value("profile").toString();
+            p.width = st.value("width").toInt();
+            p.height = st.value("height").toInt();
+            p.frameRate = st.value("r_frame_rate").toString();
+        } else if (st.value("codec_type").toString() == "audio") {
+            p.audioCodec = st.value("codec_name").toString();
+            p.sampleRate = st.value("sample_rate").toString().toInt();
+            p.channels = st.value("channels").toInt();
+        }
+    }
+    p.ok = true;
+    return p;
+}
+
+// The index lies before the media data, so that players can start at once.
+bool indexAtFront(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.readAll();
+    const int moov = data.indexOf("moov");
+    const int mdat = data.indexOf("mdat");
+    return moov > 0 && mdat > 0 && moov < mdat;
+}
+
+void verifyOutput(const QString& file, const QString& brand, double seconds)
+{
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    const Probe p = probe(file);
+    QVERIFY2(p.ok, qPrintable(file));
+    QCOMPARE(p.brand, brand);
+    QCOMPARE(p.videoCodec, QStringLiteral("h264"));
+    QVERIFY2(p.profile.contains(QLatin1String("Baseline")), qPrintable(p.profile));
+    QCOMPARE(p.width, 1280);
+    QCOMPARE(p.height, 720);
+    QCOMPARE(p.frameRate, QStringLiteral("25/1"));
+    QCOMPARE(p.audioCodec, QStringLiteral("aac"));
+    QCOMPARE(p.sampleRate, 16000);
+    QCOMPARE(p.channels, 1);
+    QVERIFY2(qAbs(p.duration - seconds) <= 0.041, qPrintable(QString::number(p.duration)));
+    QVERIFY(indexAtFront(file));
+}
+
+// Files in a folder other than the recordings.
+QStringList outputsIn(const QString& dir)
+{
+    QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    files.removeIf([](const QString& f) { return f.endsWith(QLatin1String(".lumo")); });
+    return files;
+}
+
 }  // namespace
 
 class TestLumoConverter : public QObject {
@@ -139,6 +225,12 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void missingLayoutIni();
+    void movConversion_data();
+    void movConversion();
+    void plainConversion();
+    void h261StreamNotShown();
+    void cancel_data();
+    void cancel();
     void parseProgressAndFinished();
     void nothingOverTcpWithoutPort();
     void info_data();
@@ -235,6 +327,179 @@ void TestLumoConverter::missingLayoutIni()
     QCOMPARE(runConverter({m_rec3}, program).exitCode, 3);
     // --info does not need the layouts.
     QCOMPARE(runConverter({"--info", m_rec3}, program).exitCode, 0);
+}
+
+void TestLumoConverter::movConversion_data()
+{
+    QTest::addColumn<QStringList>("layoutArgs");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("two layouts") << QStringList{"-l", "2", "3", "11"}
+                                 << QStringList{"Near-Far", "Content-NearFarPiP"};
+    // The default layout of a three-stream recording.
+    QTest::newRow("none selected") << QStringList{"-l", "0"} << QStringList{"Content-NearFarPiP"};
+    QTest::newRow("count above numbers") << QStringList{"-l", "3", "0", "9"} << QStringList{"Near", "Far-Content"};
+}
+
+void TestLumoConverter::movConversion()
+{
+    QFETCH(QStringList, layoutArgs);
+    QFETCH(QStringList, expected);
+    // A name that only survives as UTF-16, in a folder of its own.
+    QTemporaryDir in;
+    QTemporaryDir out;
+    QVERIFY(in.isValid() && out.isValid());
+    const QString source = in.path() + QString::fromUtf8("/Besprechung Räume 会议.lumo");
+    QString made;
+    QVERIFY(LumoFixtures::make({"--duration", "3", "--local", "h264:640x480", "--remote", "h263:352x288",
+                                "--content", "h264:1280x720@5", "--audio"}, &made));
+    QVERIFY(QFile::copy(made, source));
+
+    Listener listener;
+    QVERIFY(listener.listen());
+    const QString outputArg = out.path() + QString::fromUtf8("/Besprechung Räume 会议.lumo");
+    const Run run = runConverter(QStringList{"-u", b64(source), "-o", b64(outputArg)} + layoutArgs
+                                 + QStringList{"-s", QString::number(listener.port())});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    drain(listener);
+
+    QStringList names;
+    for (const QString& d : expected)
+        names.append(QString::fromUtf8("Besprechung Räume 会议_") + d + ".mov");
+    QStringList present = outputsIn(out.path());
+    present.sort();
+    names.sort();
+    QCOMPARE(present, names);
+    for (const QString& name : names)
+        verifyOutput(out.filePath(name), QStringLiteral("qt"), 3.0);
+
+    // Parsing 0..100, then transcoding and writing 101..200, rising; finished last.
+    const QList<Message>& m = listener.messages;
+    QVERIFY(m.size() >= 3);
+    QCOMPARE(m.last().type, 2);
+    int last = -1;
+    bool sawParsingEnd = false;
+    for (int i = 0; i + 1 < m.size(); ++i) {
+        if (m[i].type == 1) {
+            QVERIFY(m[i].value >= 0);
+            QVERIFY(last > 100);  // seconds left belong to transcoding
+            continue;
+        }
+        QCOMPARE(m[i].type, 0);
+        QVERIFY(m[i].value > last);
+        QVERIFY(m[i].value <= 200);
+        sawParsingEnd = sawParsingEnd || m[i].value == 100;
+        last = m[i].value;
+    }
+    QVERIFY(sawParsingEnd);
+    QCOMPARE(last, 200);
+}
+
+void TestLumoConverter::plainConversion()
+{
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    QString a;
+    QString b;
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:320x240", "--remote", "h264:320x240", "--audio"},
+                               &a, QStringLiteral("plain-a.lumo")));
+    QVERIFY(LumoFixtures::make({"--duration", "3", "--content", "h264:640x360", "--audio"}, &b,
+                               QStringLiteral("plain-b.lumo")));
+    // An existing file of an output's name is replaced.
+    QFile old(out.filePath("plain-b_Content.mp4"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    const Run run = runConverter({"--output-dir", out.path(), "--label", a, b});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QString outA = out.filePath("plain-a_Near-Far.mp4");
+    const QString outB = out.filePath("plain-b_Content.mp4");
+    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), (QStringList{outA, outB}));
+    verifyOutput(outA, QStringLiteral("isom"), 2.0);
+    verifyOutput(outB, QStringLiteral("isom"), 3.0);
+    QCOMPARE(outputsIn(out.path()).size(), 2);
+
+    // A failing recording among good ones: the others are still converted, the first
+    // failure's code is the exit code.
+    QTemporaryDir out2;
+    QVERIFY(out2.isValid());
+    const Run mixed = runConverter({"--output-dir", out2.path(), "--layout", "0", m_dir.path() + "/none.lumo", a});
+    QCOMPARE(mixed.exitCode, 1);
+    QVERIFY(QFileInfo::exists(out2.filePath("plain-a_Near.mp4")));
+}
+
+void TestLumoConverter::h261StreamNotShown()
+{
+    // Layout 1 shows only the Far stream, which is H.264: the H.261 Near stream is no obstacle.
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Run run = runConverter({"--format", "mov", "--layout", "1", "--output-dir", out.path(), m_h261});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(outputsIn(out.path()).size(), 1);
+}
+
+void TestLumoConverter::cancel_data()
+{
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("cancel on the control channel, in two pieces") << false;
+    QTest::newRow("SIGTERM") << true;
+}
+
+void TestLumoConverter::cancel()
+{
+    QFETCH(bool, bySignal);
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    QString rec;
+    QVERIFY(LumoFixtures::make({"--duration", "60", "--local", "h264:320x240@5", "--audio"}, &rec,
+                               QStringLiteral("long.lumo")));
+    // A file the user had: it must survive the cancelled run.
+    const QString kept = out.filePath("long_Near.mov");
+    QFile old(kept);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+
+    Listener listener;
+    QVERIFY(listener.listen());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("ZD_X264_PRESET"));  // the real preset keeps it busy long enough
+    process.setProcessEnvironment(env);
+    bool sent = false;
+    listener.onMessage = [&](const Message& m) {
+        if (sent || m.type != 0 || m.value <= 100)
+            return;
+        sent = true;
+        if (bySignal) {
+            process.terminate();
+            return;
+        }
+        listener.control->write("can");
+        listener.control->flush();
+        listener.control->waitForBytesWritten(1000);
+        QThread::msleep(100);
+        listener.control->write("cel");
+        listener.control->flush();
+    };
+    process.start(kConverter, {"-u", b64(rec), "-o", b64(out.filePath("long.lumo")), "-l", "1", "0", "-s",
+                               QString::number(listener.port())});
+    QVERIFY(process.waitForStarted());
+    QElapsedTimer timer;
+    timer.start();
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        process.waitForFinished(10);
+    }
+    QCOMPARE(process.state(), QProcess::NotRunning);
+    drain(listener);
+    QVERIFY(sent);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 7);
+    QCOMPARE(listener.messages.last().type, 2);
+    QCOMPARE(outputsIn(out.path()), QStringList{"long_Near.mov"});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("keep me"));
 }
 
 void TestLumoConverter::parseProgressAndFinished()
@@ -349,13 +614,14 @@ void TestLumoConverter::listLayouts_data()
     QTest::addColumn<QStringList>("spec");
     QTest::addColumn<QList<int>>("numbers");
     QTest::addColumn<int>("defaultLayout");
-    QTest::newRow("near and far") << QStringList{"--local", "h264:320x240", "--remote", "h264:320x240"}
+    QTest::newRow("near and far") << QStringList{"--local", "h264:160x120@1", "--remote", "h264:160x120@1"}
                                   << QList<int>{0, 1, 3, 4, 5} << 3;
-    QTest::newRow("near and content") << QStringList{"--local", "h264:320x240", "--content", "h264:320x240"}
+    QTest::newRow("near and content") << QStringList{"--local", "h264:160x120@1", "--content", "h264:160x120@1"}
                                       << QList<int>{0, 2, 6, 7, 8} << 6;
-    QTest::newRow("all") << QStringList{"--local", "h263", "--remote", "h263", "--content", "h264:320x240"}
+    QTest::newRow("all") << QStringList{"--local", "h263:128x96@1", "--remote", "h263:128x96@1", "--content",
+                                        "h264:160x120@1"}
                          << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13} << 11;
-    QTest::newRow("far only") << QStringList{"--remote", "h264:320x240"} << QList<int>{1} << 1;
+    QTest::newRow("far only") << QStringList{"--remote", "h264:160x120@1"} << QList<int>{1} << 1;
 }
 
 void TestLumoConverter::listLayouts()
@@ -364,8 +630,8 @@ void TestLumoConverter::listLayouts()
     QFETCH(QList<int>, numbers);
     QFETCH(int, defaultLayout);
     QString rec;
-    // 70 s of audio alone is 560,000 bytes x 4: an estimate of 2 MB for every layout.
-    QVERIFY(LumoFixtures::make(QStringList{"--duration", "70", "--audio"} + spec, &rec));
+    // 40 s of audio alone is 320,000 bytes x 4: an estimate of at least 1 MB for every layout.
+    QVERIFY(LumoFixtures::make(QStringList{"--duration", "40", "--audio"} + spec, &rec));
     const Run run = runConverter({"--list-layouts", rec});
     QCOMPARE(run.exitCode, 0);
     QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
@@ -377,8 +643,8 @@ void TestLumoConverter::listLayouts()
         QCOMPARE(f.size(), 5);
         listed.append(f[0].toInt());
         QVERIFY(!f[1].isEmpty());
-        QVERIFY(f[2].toInt() >= 2);
-        QCOMPARE(f[3].toInt(), 70 * 480 / 1024);
+        QVERIFY(f[2].toInt() >= 1);
+        QCOMPARE(f[3].toInt(), 40 * 480 / 1024);
         QCOMPARE(f[4], f[0].toInt() == defaultLayout ? QStringLiteral("yes") : QStringLiteral("no"));
     }
     QCOMPARE(listed, numbers);
