@@ -5,7 +5,7 @@
 #include "EncodeThread.h"
 #include "Globals.h"
 #include "LumoFormat.h"
-#include "Paths.h"
+#include "RecordingFolder.h"
 #include "PlaybackLog.h"
 #include "RecordingInfo.h"
 
@@ -261,19 +261,10 @@ QImage CManager::snapshot(const QString& fileName)
     return m_pVideoThread->snapshot(fileName);
 }
 
-QString CManager::chooseOutputDirectory(const QString& applicationDir, const QString& fallback)
-{
-    const QFileInfo dir(applicationDir);
-    if (!applicationDir.isEmpty() && dir.isDir() && dir.isWritable())
-        return applicationDir;
-    QDir().mkpath(fallback);
-    return fallback;
-}
-
 QString CManager::outputDirectory() const
 {
     const QString appDir = gExePath.isEmpty() ? QCoreApplication::applicationDirPath() : gExePath;
-    return chooseOutputDirectory(appDir, platform::moviesLocation());
+    return playback::recordingFolder(appDir);
 }
 
 QString CManager::outputFileName(const QString& dir, int type, const QDateTime& when)

@@ -65,11 +65,12 @@ public:
     // finishes the audio thread and sets the state to stopped.
     void cleanUp();
 
+    // 0 playing, 1 paused, 2 stopped; read by the window and its threads.
     int state() const { return m_nState.load(); }
     bool stopRequested() const { return m_bStopRequested.load(); }
     SDL_Surface* screen() const { return m_pScreen; }
-    // Where recordings and exports go: the application's folder when it is writable, else
-    // the user's videos folder.
+    // Where recordings and exports go: the application's folder when files can be made in
+    // it, else the user's videos folder.
     QString outputDirectory() const;
 
     CReadThread& readThread() { return m_readThread; }
@@ -82,7 +83,6 @@ public:
     static quint32 skipBackTarget(quint32 now);
     // False when the next mark lies beyond the end.
     static bool skipForwardTarget(quint32 now, quint32 duration, quint32* target);
-    static QString chooseOutputDirectory(const QString& applicationDir, const QString& fallback);
     // Names for the combined (3), local (0) and remote (1) outputs of one moment.
     static QString outputFileName(const QString& dir, int type, const QDateTime& when);
 

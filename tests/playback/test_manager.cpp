@@ -43,7 +43,6 @@ private slots:
     void playRejects_data();
     void playRejects();
     void outputNames();
-    void outputDirectory();
     void ownScreen();
     void pauseResumeStop();
     void skipsMoveThePlayback();
@@ -179,18 +178,6 @@ void TestManager::outputNames()
     QCOMPARE(CManager::outputFileName("/out", 3, when), QString("/out/Lumo_combine_20261218_090507.mp4"));
     QCOMPARE(CManager::outputFileName("/out", 0, when), QString("/out/Lumo_local_20261218_090507.mp4"));
     QCOMPARE(CManager::outputFileName("/out", 1, when), QString("/out/Lumo_remote_20261218_090507.mp4"));
-}
-
-void TestManager::outputDirectory()
-{
-    const QString fallback = m_dir.filePath("videos");
-    QCOMPARE(CManager::chooseOutputDirectory(m_dir.path(), fallback), m_dir.path());
-    QCOMPARE(CManager::chooseOutputDirectory(m_dir.filePath("missing"), fallback), fallback);
-    QVERIFY(QFileInfo(fallback).isDir());
-    const QString file = m_dir.filePath("plain-file");
-    QVERIFY(RecordingBuilder().raw("x").save(file));
-    QCOMPARE(CManager::chooseOutputDirectory(file, fallback), fallback);
-    QCOMPARE(CManager::chooseOutputDirectory(QString(), fallback), fallback);
 }
 
 void TestManager::ownScreen()
