@@ -453,6 +453,13 @@ CReadThread::ReadResult CReadThread::readElement(lumo::ChunkWalker& walker, cons
         qCDebug(lcPlayback) << "nTimeStamp:" << el.timeStamp << ", m_nFileStartTime:" << m_fileStart.fileStartTime();
         return ReadResult::Read;
     case lumo::PlaybackTimeBase::Result::Kept:
+        // A stamp just before the start, seen through the 32-bit counter, would otherwise
+        // wait for a clock that runs for weeks.
+        if (m_fileStart.elementTime(el.timeStamp) >= ~lumo::kPlaybackWrapThreshold) {
+            qCDebug(lcPlayback) << "nTimeStamp:" << el.timeStamp << ", m_nFileStartTime:" << m_fileStart.fileStartTime();
+            return ReadResult::Read;
+        }
+        break;
     case lumo::PlaybackTimeBase::Result::Wrapped:
         break;
     }

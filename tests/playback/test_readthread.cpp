@@ -426,6 +426,12 @@ void TestReadThread::endOfData_data()
         QTest::newRow("early stamp skipped") << b.bytes() << QStringList{"H0", "c0", "c30"};
     }
     {
+        RecordingBuilder b = start();
+        // 200 s before a start of 5,000 on the 32-bit counter is not 49 days later.
+        b.element(2, 0, kBase - 200000, tag("before")).element(2, 0, kBase + 30, tag("c30"));
+        QTest::newRow("stamp before the start through zero") << b.bytes() << QStringList{"H0", "c0", "c30"};
+    }
+    {
         RecordingBuilder b;
         b.header(0xFFFFFF00u, {{2, 54, 0}});
         b.element(2, 0, 0xFFFFFF00u, tag("c0")).element(2, 0, 0x100, tag("wrapped"));
