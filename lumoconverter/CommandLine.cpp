@@ -1,0 +1,249 @@
+#include "CommandLine.h"
+
+#include "ExitCodes.h"
+#include "PathCodec.h"
+
+namespace lumoconv {
+
+namespace {
+
+ParseResult failure(int exitCode, const QString& error)
+{
+    ParseResult r;
+    r.exitCode = exitCode;
+    r.error = error;
+    return r;
+}
+
+ParseResult success()
+{
+    ParseResult r;
+    r.ok = true;
+    return r;
+}
+
+bool isCallerOption(const QString& arg)
+{
+    return arg == QLatin1String("-u") || arg == QLatin1String("-o") || arg == QLatin1String("-l")
+        || arg == QLatin1String("-s");
+}
+
+bool parseNumber(const QString& text, int& value)
+{
+    if (text.isEmpty() || !text.at(0).isDigit())
+        return false;
+    bool ok = false;
+    value = text.toInt(&ok, 10);
+    return ok;
+}
+
+ParseResult parseCallerForm(const QStringList& args, Request& request)
+{
+    request.callerForm = true;
+    request.suffix = QStringLiteral("mov");
+    bool haveSource = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("-u")) {
+            const QString path = hasValue ? decodePathArgument(args.at(++i)) : QString();
+            if (path.isEmpty())
+                return failure(ExitBadInput, QStringLiteral("-u needs the Base64 of a UTF-16LE path"));
+            request.sources = QStringList{path};
+            haveSource = true;
+        } else if (arg == QLatin1String("-o")) {
+            const QString path = hasValue ? decodePathArgument(args.at(++i)) : QString();
+            if (path.isEmpty())
+                return failure(ExitBadOutputDir, QStringLiteral("-o needs the Base64 of a UTF-16LE path"));
+            request.outputPath = path;
+        } else if (arg == QLatin1String("-l")) {
+            int count = 0;
+            if (!hasValue || !parseNumber(args.at(++i), count))
+                return failure(ExitConvertFailed, QStringLiteral("-l needs a layout count"));
+            request.announcedLayouts = count;
+            // The count may announce more numbers than follow (rows skipped by the caller);
+            // the numbers that follow are the layouts.
+            request.layouts.clear();
+            int number = 0;
+            while (i + 1 < args.size() && parseNumber(args.at(i + 1), number)) {
+                request.layouts.append(number);
+                ++i;
+            }
+        } else if (arg == QLatin1String("-s")) {
+            int port = 0;
+            if (!hasValue || !parseNumber(args.at(++i), port) || port < 1 || port > 65534)
+                return failure(ExitConvertFailed, QStringLiteral("-s needs a port from 1 to 65534"));
+            request.port = port;
+        } else {
+            return failure(ExitConvertFailed, QStringLiteral("unknown argument: %1").arg(arg));
+        }
+    }
+    if (!haveSource)
+        return failure(ExitBadInput, QStringLiteral("no source recording (-u)"));
+    return success();
+}
+
+// "--name=value" or "--name value".
+bool takeValue(const QStringList& args, int& i, const QString& name, QString& value, bool& matched)
+{
+    const QString& arg = args.at(i);
+    matched = false;
+    if (arg == name) {
+        matched = true;
+        if (i + 1 >= args.size())
+            return false;
+        value = args.at(++i);
+        return true;
+    }
+    if (arg.startsWith(name + QLatin1Char('='))) {
+        matched = true;
+        value = arg.mid(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+ParseResult parsePlainForm(const QStringList& args, Request& request)
+{
+    bool optionsEnded = false;
+    bool formatGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            request.sources.append(arg);
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            request.mode = Request::Help;
+            return success();
+        }
+        if (arg == QLatin1String("--label")) {
+            request.label = true;
+            continue;
+        }
+        QString value;
+        bool matched = false;
+        if (takeValue(args, i, QStringLiteral("--format"), value, matched) || matched) {
+            const QString format = value.toLower();
+            if (format != QLatin1String("mp4") && format != QLatin1String("mov"))
+                return failure(ExitConvertFailed, QStringLiteral("--format takes mp4 or mov"));
+            request.suffix = format;
+            formatGiven = true;
+            continue;
+        }
+        if (takeValue(args, i, QStringLiteral("--layout"), value, matched) || matched) {
+            int number = 0;
+            if (!parseNumber(value, number))
+                return failure(ExitConvertFailed, QStringLiteral("--layout takes a layout number"));
+            request.layouts.append(number);
+            continue;
+        }
+        if (takeValue(args, i, QStringLiteral("--output-dir"), value, matched) || matched) {
+            if (value.isEmpty())
+                return failure(ExitBadOutputDir, QStringLiteral("--output-dir needs a folder"));
+            request.outputDir = value;
+            continue;
+        }
+        if (takeValue(args, i, QStringLiteral("--list-layouts"), value, matched) || matched) {
+            if (value.isEmpty())
+                return failure(ExitBadInput, QStringLiteral("--list-layouts needs a recording"));
+            request.mode = Request::ListLayouts;
+            request.sources.append(value);
+            continue;
+        }
+        if (takeValue(args, i, QStringLiteral("--info"), value, matched) || matched) {
+            if (value.isEmpty())
+                return failure(ExitBadInput, QStringLiteral("--info needs a recording"));
+            request.mode = Request::Info;
+            request.sources.append(value);
+            continue;
+        }
+        return failure(ExitConvertFailed, QStringLiteral("unknown option: %1 (see --help)").arg(arg));
+    }
+    if (request.sources.isEmpty())
+        return failure(ExitBadInput, QStringLiteral("no source recording (see --help)"));
+    if (request.mode != Request::Convert) {
+        if (request.sources.size() != 1)
+            return failure(ExitConvertFailed, QStringLiteral("--info and --list-layouts take one recording"));
+        if (formatGiven || !request.layouts.isEmpty() || request.label || !request.outputDir.isEmpty())
+            return failure(ExitConvertFailed,
+                           QStringLiteral("--info and --list-layouts take no conversion options"));
+    }
+    for (QString& source : request.sources)
+        source.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    request.outputDir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return success();
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(const QStringList& args, Request& request)
+{
+    request = Request();
+    for (const QString& arg : args) {
+        if (isCallerOption(arg))
+            return parseCallerForm(args, request);
+    }
+    return parsePlainForm(args, request);
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR] SOURCE.lumo...\n"
+        "  LumoConverter --list-layouts SOURCE.lumo\n"
+        "  LumoConverter --info SOURCE.lumo\n"
+        "  LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT]\n"
+        "\n"
+        "Converts .lumo recordings into 1280x720 H.264/AAC files, one file per layout. Layouts\n"
+        "are the sections of layout.ini next to the program; each output is named after the\n"
+        "recording: NAME_DESCRIPTION.mp4 (or .mov), DESCRIPTION being the layout's description.\n"
+        "An existing file of that name is replaced once the new one is complete.\n"
+        "\n"
+        "Plain form:\n"
+        "  --format mp4|mov   container of the outputs (default mp4)\n"
+        "  --layout N         layout number, repeatable; default: the [default] layout of the\n"
+        "                     recording's streams. Several layouts read the recording once.\n"
+        "  --label            burn the date and time (UTC) into the top of the picture\n"
+        "  --output-dir DIR   folder for the outputs (default: each recording's folder)\n"
+        "  --list-layouts     list the layouts that fit the recording: number, description,\n"
+        "                     MOV and MP4 size estimates in MB, and the default mark\n"
+        "  --info             print what the recording holds as one JSON object\n"
+        "  --help             this text\n"
+        "Several recordings are converted one after another; a failure does not stop the\n"
+        "others and the exit code is that of the first failure. Ctrl-C cancels and removes\n"
+        "unfinished outputs. A progress bar is shown when the output is a terminal.\n"
+        "\n"
+        "Caller form (used by the player):\n"
+        "  -u B64SOURCE   source path as Base64 of its UTF-16LE code units\n"
+        "  -o B64OUTPUT   output folder + \"/\" + the recording's file name, encoded the same way;\n"
+        "                 without it the outputs go next to the source\n"
+        "  -l COUNT [N].. layout count and numbers; COUNT 0 or no numbers: the default layout\n"
+        "  -s PORT        send progress to 127.0.0.1:PORT and read \"cancel\" from PORT+1;\n"
+        "                 without it nothing is sent over TCP\n"
+        "  Outputs are MOV. Progress messages are 5 bytes: a type byte, then a 32-bit\n"
+        "  little-endian value. Type 0 progress: 0..100 while the recording is parsed,\n"
+        "  101..200 while it is transcoded (195 and above: writing). Type 1: seconds left.\n"
+        "  Type 2: finished, sent before the program exits.\n"
+        "\n"
+        "Exit codes:\n"
+        "  0  success\n"
+        "  1  no source given, source path not decodable, source missing or unreadable\n"
+        "  2  output path not decodable, output folder missing or not a folder\n"
+        "  3  layout.ini next to the program cannot be opened\n"
+        "  4  no file can be created in the output folder\n"
+        "  5  the output folder has less free space than the outputs need (estimate)\n"
+        "  6  writing an output failed during the conversion (disk full)\n"
+        "  7  conversion failed: bad command line, unknown layout, cancelled, decoder or\n"
+        "     encoder failure\n"
+        "  8  the source is not a recording or cannot be parsed\n"
+        "  9  an output file cannot be created, started or finished\n"
+        "  10 a stream shown by a chosen layout is H.261, which cannot be converted\n");
+}
+
+}  // namespace lumoconv

@@ -1,0 +1,44 @@
+// The two command-line forms of LumoConverter.
+//
+// Caller form (the player's conversion page):
+//   LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT]
+// Plain form (people and scripts):
+//   LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR] SOURCE...
+//   LumoConverter --list-layouts SOURCE
+//   LumoConverter --info SOURCE
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lumoconv {
+
+struct Request {
+    enum Mode { Convert, ListLayouts, Info, Help };
+    Mode mode = Convert;
+    bool callerForm = false;
+    QStringList sources;
+    // Caller form: the decoded -o path (destination folder + "/" + the recording's file name);
+    // output names are made from it instead of from the source.
+    QString outputPath;
+    QString outputDir;     // plain form; empty: each source's own folder
+    QList<int> layouts;    // empty: the default layout of the recording's stream mask
+    int announcedLayouts = 0;
+    bool label = false;
+    QString suffix = QStringLiteral("mp4");
+    int port = 0;          // progress port; the control port is port + 1; 0: no TCP
+};
+
+struct ParseResult {
+    bool ok = false;
+    int exitCode = 0;      // when not ok
+    QString error;         // when not ok
+};
+
+// args excludes the program name.
+ParseResult parseCommandLine(const QStringList& args, Request& request);
+
+QString helpText();
+
+}  // namespace lumoconv

@@ -1,0 +1,225 @@
+#include "ConversionJob.h"
+
+#include "ExitCodes.h"
+#include "IfConvertAVI.h"
+#include "ProgressReport.h"
+#include "RecordingSurvey.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+namespace lumoconv {
+
+namespace {
+
+// How long the engine may take to clean up after a cancel or a failure.
+constexpr int kGiveUpMs = 30000;
+// Output bytes per second of recording: the video and audio bit rates of the engine.
+constexpr quint64 kOutputBytesPerSecond = (4194304 + 256000) / 8;
+constexpr quint64 kOutputOverheadBytes = 1000000;
+
+}  // namespace
+
+QString outputName(const QString& namePattern, const QString& description, const QString& suffix)
+{
+    const QFileInfo info(namePattern);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_') + description
+        + QLatin1Char('.') + suffix;
+}
+
+int exitCodeForComplete(COMPLETE_CODE code)
+{
+    switch (code) {
+    case COMPLETE_SUCCESS: return ExitSuccess;
+    case COMPLETE_NO_INPUT:
+    case COMPLETE_OPEN_INPUT_FAILED:
+    case COMPLETE_BAD_INPUT_DIR: return ExitBadInput;
+    case COMPLETE_BAD_INPUT: return ExitParseFailed;
+    case COMPLETE_BAD_OUTPUT_DIR: return ExitBadOutputDir;
+    case COMPLETE_WRITE_FAILED: return ExitNoSpaceWriting;
+    case COMPLETE_OPEN_OUTPUT_FAILED:
+    case COMPLETE_NO_ENCODE_STREAM: return ExitBuildFailed;
+    default: return ExitConvertFailed;
+    }
+}
+
+ConversionJob::ConversionJob(const JobSpec& spec, const LayoutFile& layouts, ProgressReport* report,
+                             QObject* parent)
+    : QObject(parent)
+    , m_spec(spec)
+    , m_layouts(layouts)
+    , m_pReport(report)
+{
+    m_giveUpTimer.setSingleShot(true);
+    connect(&m_giveUpTimer, &QTimer::timeout, this, &ConversionJob::onGiveUp);
+}
+
+ConversionJob::~ConversionJob() = default;
+
+void ConversionJob::start()
+{
+    QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+}
+
+void ConversionJob::cancel()
+{
+    if (m_bDone || m_bCancel)
+        return;
+    m_bCancel = true;
+    if (m_pEngine && !m_bEngineCancelled) {
+        m_bEngineCancelled = true;
+        m_pEngine->cancel();
+        m_giveUpTimer.start(kGiveUpMs);
+    }
+}
+
+void ConversionJob::run()
+{
+    const QFileInfo source(m_spec.source);
+    if (!source.exists())
+        return fail(ExitBadInput, QStringLiteral("%1: no such file").arg(m_spec.source));
+    if (!source.isFile() || !source.isReadable())
+        return fail(ExitBadInput, QStringLiteral("%1: not a readable file").arg(m_spec.source));
+
+    const QString folder = QFileInfo(m_spec.namePattern).path();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists() || !folderInfo.isDir())
+        return fail(ExitBadOutputDir, QStringLiteral("%1: no such folder").arg(folder));
+    {
+        QTemporaryFile probe(folder + QStringLiteral("/.LumoConverter-XXXXXX"));
+        if (!probe.open())
+            return fail(ExitOutputDirUnusable, QStringLiteral("%1: cannot create files").arg(folder));
+    }
+
+    const RecordingSurvey survey = surveyRecording(m_spec.source, [this](int percent) {
+        if (m_pReport)
+            m_pReport->progress(percent);
+        // Lets the control channel deliver a cancel while the walk runs.
+        QCoreApplication::processEvents();
+        return !m_bCancel;
+    });
+    switch (survey.result) {
+    case RecordingSurvey::Ok: break;
+    case RecordingSurvey::CannotOpen:
+        return fail(ExitBadInput, QStringLiteral("%1: cannot be opened").arg(m_spec.source));
+    case RecordingSurvey::NotRecording:
+        return fail(ExitParseFailed, QStringLiteral("%1: not a recording").arg(m_spec.source));
+    case RecordingSurvey::ReadFailed:
+        return fail(ExitParseFailed, QStringLiteral("%1: read failed").arg(m_spec.source));
+    case RecordingSurvey::Stopped:
+        return fail(ExitConvertFailed, QStringLiteral("cancelled"));
+    }
+    if (!survey.hasElements)
+        return fail(ExitParseFailed, QStringLiteral("%1: no element data").arg(m_spec.source));
+
+    QList<int> numbers = m_spec.layouts;
+    if (numbers.isEmpty())
+        numbers.append(m_layouts.defaultFor(survey.mask));
+    QList<ConvertOutput> outputs;
+    for (const int number : numbers) {
+        const LayoutEntry* layout = m_layouts.find(number);
+        if (!layout)
+            return fail(ExitConvertFailed, QStringLiteral("layout %1 is not in layout.ini").arg(number));
+        for (int s = 0; s < 3; ++s) {
+            if ((layout->types & (1 << s)) && survey.h261[s])
+                return fail(ExitH261, QStringLiteral("Can't convert file with format H261."));
+        }
+        const QString name = outputName(m_spec.namePattern, layout->description, m_spec.suffix);
+        if (m_outputs.contains(name))
+            continue;  // the same layout twice, or two layouts of one description
+        m_outputs.append(name);
+        outputs.append(ConvertOutput{name, number});
+    }
+
+    const QStorageInfo storage(folder);
+    const quint64 needed = quint64(outputs.size())
+        * (quint64(qMax<qint64>(survey.info.durationSeconds, 0)) * kOutputBytesPerSecond + kOutputOverheadBytes);
+    if (storage.isValid() && quint64(storage.bytesAvailable()) < needed)
+        return fail(ExitNoSpaceBefore, QStringLiteral("%1: %2 MB free, about %3 MB needed")
+                                           .arg(folder)
+                                           .arg(storage.bytesAvailable() / 1000000)
+                                           .arg(needed / 1000000));
+    if (m_bCancel)
+        return fail(ExitConvertFailed, QStringLiteral("cancelled"));
+
+    m_pEngine = std::make_unique<IfConvertAVI>(m_spec.source, outputs, m_spec.label);
+    connect(m_pEngine.get(), &IfConvertAVI::sendProgress, this, &ConversionJob::onProgress);
+    connect(m_pEngine.get(), &IfConvertAVI::receivedComplete, this, &ConversionJob::onComplete);
+}
+
+void ConversionJob::onProgress(uint, uint complete, uint leftTime)
+{
+    if (!m_pReport || m_bCancel || m_nFailure)
+        return;
+    if (leftTime == IfConvertAVI::kParsingWord || (leftTime & IfConvertAVI::kCancellingWord))
+        return;
+    if (leftTime & IfConvertAVI::kTranscodingMark) {
+        // Reading covers 0..95 percent of the engine's progress; 195 and above is writing.
+        m_pReport->progress(101 + int(qMin<uint>(complete, 95)) * 93 / 95);
+        m_pReport->secondsLeft(int(leftTime & 0x00FFFFFFu));
+        return;
+    }
+    m_pReport->progress(195);
+}
+
+void ConversionJob::onComplete(COMPLETE_CODE code)
+{
+    if (m_bDone)
+        return;
+    if (code == COMPLETE_SUCCESS) {
+        if (m_nFailure)
+            return finish(m_nFailure);
+        if (m_pReport)
+            m_pReport->progress(200);
+        return finish(ExitSuccess);
+    }
+    if (code == COMPLETE_CANCELED) {
+        if (!m_nFailure)
+            m_strError = QStringLiteral("cancelled");
+        return finish(m_nFailure ? m_nFailure : ExitConvertFailed);
+    }
+    if (m_nFailure)
+        return;  // the first failure decides
+    m_nFailure = exitCodeForComplete(code);
+    m_strError = QStringLiteral("conversion failed (code %1)").arg(int(code));
+    // Stop the other stages; the engine removes the unfinished outputs.
+    if (!m_bEngineCancelled) {
+        m_bEngineCancelled = true;
+        m_pEngine->cancel();
+    }
+    m_giveUpTimer.start(kGiveUpMs);
+}
+
+void ConversionJob::onGiveUp()
+{
+    if (!m_bDone)
+        finish(m_nFailure ? m_nFailure : ExitConvertFailed);
+}
+
+void ConversionJob::fail(int exitCode, const QString& error)
+{
+    m_strError = error;
+    finish(exitCode);
+}
+
+void ConversionJob::finish(int exitCode)
+{
+    if (m_bDone)
+        return;
+    m_bDone = true;
+    m_giveUpTimer.stop();
+    m_nExitCode = exitCode;
+    if (exitCode != ExitSuccess)
+        m_outputs.clear();
+    // The engine may be inside one of its own signals here; it is destroyed (which ends its
+    // threads) once control is back in the event loop.
+    QMetaObject::invokeMethod(this, [this] {
+        m_pEngine.reset();
+        emit done(m_nExitCode);
+    }, Qt::QueuedConnection);
+}
+
+}  // namespace lumoconv

@@ -1,0 +1,79 @@
+// One recording converted into one output per layout: checks, the parse phase, then the
+// engine, with progress to a report and one exit code at the end.
+#pragma once
+
+#include "CompleteCode.h"
+#include "LayoutFile.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class IfConvertAVI;
+
+namespace lumoconv {
+
+class ProgressReport;
+
+struct JobSpec {
+    QString source;
+    // Its folder and its name without the last suffix give the output names:
+    // folder/name_DESCRIPTION.suffix.
+    QString namePattern;
+    QList<int> layouts;  // empty: the default layout of the recording's mask
+    bool label = false;
+    QString suffix = QStringLiteral("mp4");
+};
+
+QString outputName(const QString& namePattern, const QString& description, const QString& suffix);
+
+// The exit code that tells the caller about an engine failure.
+int exitCodeForComplete(COMPLETE_CODE code);
+
+class ConversionJob : public QObject {
+    Q_OBJECT
+public:
+    ConversionJob(const JobSpec& spec, const LayoutFile& layouts, ProgressReport* report,
+                  QObject* parent = nullptr);
+    ~ConversionJob() override;
+
+    // Runs from the event loop; done() follows once.
+    void start();
+    void cancel();
+
+    int exitCode() const { return m_nExitCode; }
+    QString errorText() const { return m_strError; }
+    QStringList outputs() const { return m_outputs; }
+
+signals:
+    void done(int exitCode);
+
+private slots:
+    void onProgress(uint passTime, uint complete, uint leftTime);
+    void onComplete(COMPLETE_CODE code);
+    void onGiveUp();
+
+private:
+    void run();
+    void fail(int exitCode, const QString& error);
+    void finish(int exitCode);
+
+    JobSpec m_spec;
+    const LayoutFile& m_layouts;
+    ProgressReport* m_pReport;
+    std::unique_ptr<IfConvertAVI> m_pEngine;
+    QTimer m_giveUpTimer;
+    QStringList m_outputs;
+    QString m_strError;
+    int m_nExitCode = 0;
+    int m_nFailure = 0;
+    bool m_bCancel = false;
+    bool m_bEngineCancelled = false;
+    bool m_bDone = false;
+};
+
+}  // namespace lumoconv

@@ -1,0 +1,111 @@
+#include "RecordingSurvey.h"
+
+#include "ChunkWalker.h"
+#include "LumoFormat.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace lumoconv {
+
+namespace {
+
+bool hasInfoBlock(QFile& file)
+{
+    char tag[4];
+    return file.seek(lumo::kInfoBlockOffset) && file.read(tag, 4) == 4
+        && memcmp(tag, lumo::kInfoTag, 4) == 0;
+}
+
+}  // namespace
+
+RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& progress)
+{
+    RecordingSurvey survey;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        survey.result = RecordingSurvey::CannotOpen;
+        return survey;
+    }
+    char tag[4];
+    if (file.read(tag, 4) != 4 || memcmp(tag, lumo::kHeaderTag, 4) != 0) {
+        survey.result = RecordingSurvey::NotRecording;
+        return survey;
+    }
+    const bool infoBlock = hasInfoBlock(file);
+
+    lumo::ChunkWalker walker(&file);
+    if (!walker.begin()) {
+        survey.result = RecordingSurvey::NotRecording;
+        return survey;
+    }
+    const quint64 end = qMax<quint64>(walker.endOfData(), 1);
+    RecordingInfo totals;
+    bool firstHeader = true;
+    int lastPercent = -1;
+    lumo::Chunk chunk;
+    for (;;) {
+        const int percent = int(qMin<quint64>(walker.position(), end) * 100 / end);
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            if (progress && !progress(percent)) {
+                survey.result = RecordingSurvey::Stopped;
+                return survey;
+            }
+        }
+        const lumo::ChunkType type = walker.next(chunk);
+        if (type == lumo::ChunkType::ReadError) {
+            survey.result = RecordingSurvey::ReadFailed;
+            return survey;
+        }
+        if (type == lumo::ChunkType::Header) {
+            const lumo::HeaderChunk& h = chunk.header;
+            if (firstHeader) {
+                firstHeader = false;
+                totals.durationSeconds = h.endTime > h.startTime ? qint64(h.endTime - h.startTime) : 0;
+            }
+            for (int s = 0; s < 3; ++s) {
+                if ((h.codecs.mask & (1 << s)) && h.codecs.ids[s] == lumo::kCodecH261)
+                    survey.h261[s] = true;
+            }
+            continue;
+        }
+        if (type != lumo::ChunkType::Element)
+            break;  // end of data, or damage: the rest is not readable
+        survey.hasElements = true;
+        const lumo::ElementChunk& e = chunk.element;
+        switch (e.stream()) {
+        case lumo::kStreamLocal: totals.localBytes += e.length; break;
+        case lumo::kStreamRemote: totals.remoteBytes += e.length; break;
+        case lumo::kStreamContent: totals.contentBytes += e.length; break;
+        case lumo::kStreamAudio: totals.audioValue += qint64(e.length) * 4; break;
+        default: break;
+        }
+    }
+    if (firstHeader) {
+        survey.result = RecordingSurvey::NotRecording;
+        return survey;
+    }
+    if (progress && lastPercent != 100 && !progress(100)) {
+        survey.result = RecordingSurvey::Stopped;
+        return survey;
+    }
+
+    if (infoBlock) {
+        // The info block's totals win, exactly as the player sees the recording.
+        file.close();
+        getRecordingInfo(fileName, survey.mask, survey.info);
+        return survey;
+    }
+    survey.info = totals;
+    if (totals.localBytes)
+        survey.mask |= lumo::kMaskLocal;
+    if (totals.remoteBytes)
+        survey.mask |= lumo::kMaskRemote;
+    if (totals.contentBytes)
+        survey.mask |= lumo::kMaskContent;
+    return survey;
+}
+
+}  // namespace lumoconv

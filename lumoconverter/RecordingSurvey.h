@@ -1,0 +1,27 @@
+// The parse phase of a conversion: one walk over the chunks that reports its progress, adds
+// up what the recording holds and notes the codecs every header announces.
+#pragma once
+
+#include "RecordingInfo.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace lumoconv {
+
+struct RecordingSurvey {
+    enum Result { Ok, CannotOpen, NotRecording, ReadFailed, Stopped };
+    Result result = Ok;
+    int mask = 0;                  // as getRecordingInfo gives it
+    RecordingInfo info;
+    bool h261[3] = {false, false, false};  // stream announced as H.261 by some header
+    bool hasElements = false;
+};
+
+// percent is 0..100; returning false stops the walk (result Stopped).
+using SurveyProgress = std::function<bool(int percent)>;
+
+RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& progress);
+
+}  // namespace lumoconv

@@ -1,0 +1,515 @@
+#include "CReadThread.h"
+
+#include "ChunkWalker.h"
+#include "CodecInfo.h"
+#include "LumoFormat.h"
+#include "PlaybackLog.h"
+#include "Ticks.h"
+
+#include <QFile>
+#include <QMutexLocker>
+
+namespace {
+// A header chunk this close before the target still restarts decoding.
+constexpr quint64 kHeaderSlackMs = 33;
+// A backward jump returns to the latest header at most this far after the target.
+constexpr quint64 kRewindWindowMs = 3500;
+// Main-video frames are shown later than recorded, by camera.
+constexpr quint32 kLocalDelayMs = 250;
+constexpr quint32 kRemoteDelayMs = 300;
+constexpr unsigned long kChunkPauseMs = 3;
+constexpr unsigned long kFullPauseMs = 2;
+}  // namespace
+
+CReadThread::CReadThread(QObject* parent)
+    : QThread(parent)
+    , m_tick(platform::tickCount)
+{
+}
+
+CReadThread::~CReadThread()
+{
+    if (isRunning()) {
+        stop();
+        wait();
+    }
+    clearQueues();
+}
+
+void CReadThread::setTickFunction(TickFunction ticks)
+{
+    m_tick = ticks ? std::move(ticks) : TickFunction(platform::tickCount);
+}
+
+bool CReadThread::isPaused() const
+{
+    QMutexLocker locker(&m_pauseMutex);
+    return m_bPause;
+}
+
+quint32 CReadThread::clock() const
+{
+    return m_nJumpTime + (now() - m_nStartTick) - m_nPausedTotal;
+}
+
+void CReadThread::restartClock()
+{
+    m_nStartTick = now();
+    m_nPausedTotal = 0;
+}
+
+bool CReadThread::stopRequested()
+{
+    QMutexLocker locker(&m_stopMutex);
+    return m_bStop;
+}
+
+void CReadThread::pause()
+{
+    if (!isRunning())
+        return;
+    QMutexLocker locker(&m_pauseMutex);
+    // A second pause must not move the start of the pause already running.
+    if (m_bPause)
+        return;
+    m_nPauseStartTick = now();
+    m_bPauseTickSet = true;
+    m_bPause = true;
+}
+
+void CReadThread::resume()
+{
+    if (!isRunning())
+        return;
+    qCDebug(lcPlayback) << "Resume";
+    if (m_bPauseTickSet) {
+        m_nPausedTotal += now() - m_nPauseStartTick;
+        m_nPauseStartTick = 0;
+        m_bPauseTickSet = false;
+    }
+    QMutexLocker locker(&m_pauseMutex);
+    m_bPause = false;
+    m_pauseCondition.wakeAll();
+}
+
+void CReadThread::stop()
+{
+    if (!isRunning())
+        return;
+    qCDebug(lcPlayback) << "stop";
+    resume();
+    QMutexLocker locker(&m_stopMutex);
+    m_bStop = true;
+}
+
+quint32 CReadThread::currentTime() const
+{
+    if (!isRunning())
+        return 0;
+    if (isPaused() && m_bPauseTickSet)
+        return m_nJumpTime - m_nPausedTotal - m_nStartTick + m_nPauseStartTick;
+    if (m_bJumping)
+        return m_nJumpTime;
+    return clock();
+}
+
+void CReadThread::jump(quint32 ms, bool rewind)
+{
+    qCDebug(lcPlayback, "jump#### %u", ms);
+    if (!isRunning())
+        return;
+
+    bool wasPaused;
+    {
+        QMutexLocker locker(&m_pauseMutex);
+        wasPaused = m_bPause;
+        if (!wasPaused) {
+            m_nPauseStartTick = now();
+            m_bPauseTickSet = true;
+            m_bPause = true;
+        }
+    }
+    // The queues belong to the reading loop: touch them only once it is parked. A loop that
+    // ends (end of data) instead of parking has nothing left to jump in.
+    while (!m_bPausedAck) {
+        if (!isRunning() || m_bLeftLoop) {
+            if (!wasPaused) {
+                QMutexLocker locker(&m_pauseMutex);
+                m_bPause = false;
+                m_bPauseTickSet = false;
+            }
+            return;
+        }
+        QThread::usleep(10);
+    }
+
+    clearQueues();
+    m_bJumping = true;
+    m_nJumpTime = ms;
+    if (!wasPaused) {
+        if (rewind) {
+            m_bRewind = true;
+            if (ms == 0) {
+                clearHeaders();
+                m_nFileOffset = 0;
+                m_fileStart.setFileStartTime(0);
+                m_nPausedTotal = 0;
+                m_nPauseStartTick = 0;
+                m_bPauseTickSet = false;
+                m_bRewind = false;
+            }
+        }
+        m_nStartTick = now();
+        resume();
+    } else {
+        // Stays parked; after resume the recording is read again from the start.
+        m_nFileOffset = 0;
+        m_nPausedTotal = 0;
+        m_fileStart.setFileStartTime(0);
+        m_nPauseStartTick = now();
+        m_bPauseTickSet = true;
+        m_nStartTick = m_nPauseStartTick.load();
+    }
+}
+
+void CReadThread::reset()
+{
+    clearQueues();
+    {
+        QMutexLocker locker(&m_stopMutex);
+        m_bStop = false;
+    }
+    {
+        QMutexLocker locker(&m_pauseMutex);
+        m_bPause = false;
+    }
+    m_bRunning = false;
+    m_nStartTick = 0;
+    m_nPauseStartTick = 0;
+    m_bPauseTickSet = false;
+    m_nPausedTotal = 0;
+    m_nFileOffset = 0;
+    m_bPausedAck = false;
+    m_bJumping = false;
+    m_bRewind = false;
+    m_nJumpTime = 0;
+    m_fileStart.setFileStartTime(0);
+    m_nLastHeaderTime = 0;
+    m_bEndOfFile = false;
+    m_bLeftLoop = false;
+}
+
+void CReadThread::clearQueues()
+{
+    m_videoQueue.clear();
+    m_audioQueue.clear();
+}
+
+void CReadThread::clearHeaders()
+{
+    m_headerTimes.clear();
+    m_headerOffsets.clear();
+    m_headerMarks.clear();
+}
+
+void CReadThread::run()
+{
+    qCDebug(lcPlayback) << "Run Read Thread";
+    m_bRunning = true;
+    m_bLeftLoop = false;
+
+    // A file too short to hold a first header has no element data.
+    lumo::ChunkWalker walker(m_pFile);
+    const quint64 end = (m_pFile && walker.begin()) ? walker.endOfData() : 0;
+
+    m_fileStart.setFileStartTime(0);
+    m_nFileOffset = 0;
+    m_nStartTick = now();
+    m_bEndOfFile = false;
+    bool endLogged = false;
+
+    for (;;) {
+        if (m_bJumping)
+            m_bEndOfFile = false;
+        if (m_nFileOffset >= end && !m_bEndOfFile) {
+            if (!endLogged)
+                qCDebug(lcPlayback) << "End of File";
+            endLogged = true;
+            m_bEndOfFile = true;
+        }
+        if (m_bEndOfFile && m_videoQueue.empty() && m_audioQueue.empty()) {
+            qCDebug(lcPlayback) << "break read thread";
+            break;
+        }
+        if (stopRequested()) {
+            qCDebug(lcPlayback) << "read stop";
+            break;
+        }
+        {
+            QMutexLocker locker(&m_pauseMutex);
+            while (m_bPause) {
+                m_bPausedAck = true;
+                m_pauseCondition.wait(&m_pauseMutex);
+            }
+            m_bPausedAck = false;
+        }
+
+        const quint32 now = clock();
+        releaseVideo(now);
+        releaseAudio(now);
+
+        if (m_videoQueue.full() || m_audioQueue.full()) {
+            msleep(kFullPauseMs);
+            continue;
+        }
+        if (m_bEndOfFile) {
+            // Elements still wait for the clock; nothing to read.
+            msleep(kFullPauseMs);
+            continue;
+        }
+        if (m_bRewind)
+            rewindToHeader();
+        if (readChunk(walker) == ReadResult::Failed)
+            break;
+    }
+
+    m_bLeftLoop = true;
+    m_bRunning = false;
+    if (!stopRequested()) {
+        emit stopVideo();
+        emit stopAudio();
+    }
+    clearHeaders();
+    qCDebug(lcPlayback) << "readFinish";
+}
+
+void CReadThread::releaseVideo(quint32 clock)
+{
+    if (m_videoQueue.frontDue(clock)) {
+        FileQueueElement e = m_videoQueue.takeFront();
+        if (e.bFrame == 0) {
+            if (m_bJumping) {
+                if (quint64(e.nTimeStamp) + kHeaderSlackMs < m_nJumpTime) {
+                    m_nLastHeaderTime = e.nTimeStamp;
+                    qCDebug(lcPlayback) << "element.nTimeStamp:" << e.nTimeStamp << ", JumpTime:" << m_nJumpTime.load();
+                    lumo::freeElementBuffer(e.pData);
+                    return;
+                }
+                m_bJumping = false;
+                restartClock();
+            }
+            qCDebug(lcPlayback) << "hdr element.nTimeStamp:" << e.nTimeStamp << ", m_nJumpTime:" << m_nJumpTime.load();
+            qCDebug(lcPlayback) << "send header, includes codec info";
+            const int32_t length = e.nLength;
+            emit sendVideoData(e);
+            qCDebug(lcPlayback) << "send Length:" << length;
+            emit startReadMovie(false);
+        } else if (m_bJumping) {
+            lumo::freeElementBuffer(e.pData);
+        } else {
+            emit sendVideoData(e);
+        }
+        return;
+    }
+
+    if (!m_bJumping || m_videoQueue.empty())
+        return;
+    // A frame left over from before the jump that is not due yet.
+    qCDebug(lcPlayback) << "pop up video frame";
+    FileQueueElement e = m_videoQueue.takeFront();
+    const quint32 jumpTime = m_nJumpTime;
+    if (quint32(e.nTimeStamp - jumpTime) >= quint32(jumpTime - m_nLastHeaderTime)) {
+        quint64 offset = 0;
+        while (!m_headerTimes.empty()) {
+            const quint64 time = m_headerTimes.back();
+            const quint64 headerOffset = m_headerOffsets.back();
+            m_headerTimes.pop_back();
+            m_headerOffsets.pop_back();
+            m_headerMarks.pop_back();
+            if (time == m_nLastHeaderTime) {
+                offset = headerOffset;
+                break;
+            }
+        }
+        m_nFileOffset = offset;
+        m_bEndOfFile = false;
+        qCDebug(lcPlayback) << "Last Header Time:" << m_nLastHeaderTime << "!!!!!!!!!!";
+        lumo::freeElementBuffer(e.pData);
+        clearQueues();
+        restartClock();
+        m_bJumping = false;
+        qCDebug(lcPlayback) << "break out";
+        return;
+    }
+    lumo::freeElementBuffer(e.pData);
+}
+
+void CReadThread::releaseAudio(quint32 clock)
+{
+    if (!m_audioQueue.frontDue(clock))
+        return;
+    FileQueueElement e = m_audioQueue.takeFront();
+    if (e.nType == lumo::kStreamAudio && !m_bJumping)
+        emit sendAudioData(e);
+    else
+        lumo::freeElementBuffer(e.pData);
+}
+
+void CReadThread::rewindToHeader()
+{
+    quint64 offset = 0;
+    while (!m_headerTimes.empty()) {
+        const quint64 time = m_headerTimes.back();
+        const quint64 headerOffset = m_headerOffsets.back();
+        const bool mark = m_headerMarks.back();
+        m_headerTimes.pop_back();
+        m_headerOffsets.pop_back();
+        m_headerMarks.pop_back();
+        // The header is read again from here, which records it anew.
+        if (time <= quint64(m_nJumpTime) + kRewindWindowMs && mark) {
+            offset = headerOffset;
+            break;
+        }
+    }
+    m_nFileOffset = offset;
+    clearQueues();
+    m_bRewind = false;
+    restartClock();
+    qCDebug(lcPlayback) << "break out";
+}
+
+CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
+{
+    walker.setPosition(m_nFileOffset);
+    lumo::Chunk chunk;
+    switch (walker.next(chunk)) {
+    case lumo::ChunkType::End:
+        m_bEndOfFile = true;
+        return ReadResult::EndOfData;
+
+    case lumo::ChunkType::ReadError:
+        qCWarning(lcPlayback) << "read error";
+        return ReadResult::Failed;
+
+    case lumo::ChunkType::Truncated:
+        // A declared length runs past the end: what follows cannot be read.
+        qCDebug(lcPlayback) << "truncated chunk at" << chunk.offset;
+        m_bEndOfFile = true;
+        msleep(kChunkPauseMs);
+        return ReadResult::EndOfData;
+
+    case lumo::ChunkType::BadTag:
+        qCDebug(lcPlayback) << QByteArray(reinterpret_cast<const char*>(chunk.tag), 4).toHex() << chunk.offset;
+        qCDebug(lcPlayback) << "!!!!!!!  i'm Here  !!!!!!!!";
+        m_bEndOfFile = true;
+        msleep(kChunkPauseMs);
+        return ReadResult::EndOfData;
+
+    case lumo::ChunkType::Header: {
+        const lumo::HeaderChunk& h = chunk.header;
+        const quint32 time = m_fileStart.headerTime(h.timeStamp);
+        qCDebug(lcPlayback) << "Header frame timeStamp:" << time;
+        qCDebug(lcPlayback) << "indexOffset:" << h.indexOffset;
+        m_headerOffsets.push_back(chunk.offset);
+        m_nFileOffset = chunk.next;
+
+        char* record = lumo::allocElementBuffer(lumo::kCodecInfoRecordSize - lumo::kElementBufferHead,
+                                                lumo::kStreamCodecInfo);
+        if (record) {
+            lumo::writeCodecInfoRecord(h.codecs, reinterpret_cast<uint8_t*>(record));
+            FileQueueElement e;
+            e.bFrame = 0;
+            e.nType = 0;
+            e.pData = record;
+            e.nLength = lumo::kCodecInfoRecordSize;
+            e.nTimeStamp = time;
+            if (!m_videoQueue.insert(e))
+                lumo::freeElementBuffer(record);
+        }
+        m_headerMarks.push_back(true);
+        m_headerTimes.push_back(time);
+        msleep(kChunkPauseMs);
+        return ReadResult::Read;
+    }
+
+    case lumo::ChunkType::Element:
+        break;
+    }
+
+    const lumo::ElementChunk& el = chunk.element;
+    m_nFileOffset = chunk.next;
+    const ReadResult result = readElement(walker, el);
+    msleep(kChunkPauseMs);
+    return result;
+}
+
+CReadThread::ReadResult CReadThread::readElement(lumo::ChunkWalker& walker, const lumo::ElementChunk& el)
+{
+    switch (m_fileStart.classify(el.timeStamp)) {
+    case lumo::PlaybackTimeBase::Result::First:
+        qCDebug(lcPlayback) << "fileStartTime:" << el.timeStamp;
+        break;
+    case lumo::PlaybackTimeBase::Result::Early:
+        qCDebug(lcPlayback) << "nTimeStamp:" << el.timeStamp << ", m_nFileStartTime:" << m_fileStart.fileStartTime();
+        return ReadResult::Read;
+    case lumo::PlaybackTimeBase::Result::Kept:
+    case lumo::PlaybackTimeBase::Result::Wrapped:
+        break;
+    }
+    if (m_nJumpTime == 0)
+        m_bJumping = false;
+    else if (m_bJumping)
+        return ReadResult::Read;
+
+    // A main-video element names its camera in byte 15; one of no known camera is not
+    // handed on, as its number would be taken for another stream or a codec-info record.
+    quint32 delay = 0;
+    int stream;
+    switch (el.type) {
+    case lumo::kElementAudio:
+        stream = lumo::kStreamAudio;
+        break;
+    case lumo::kElementContentVideo:
+        stream = lumo::kStreamContent;
+        break;
+    case lumo::kElementMainVideo:
+        if (el.subStream == lumo::kStreamLocal)
+            delay = kLocalDelayMs;
+        else if (el.subStream == lumo::kStreamRemote)
+            delay = kRemoteDelayMs;
+        else
+            return ReadResult::Read;
+        stream = el.subStream;
+        break;
+    default:
+        return ReadResult::Read;
+    }
+
+    char* buffer = lumo::allocElementBuffer(el.length, stream);
+    if (!buffer) {
+        qCDebug(lcPlayback) << "element of" << el.length << "bytes cannot be held, skipped";
+        return ReadResult::Read;
+    }
+    if (!walker.readPayload(el, buffer + lumo::kElementBufferHead)) {
+        lumo::freeElementBuffer(buffer);
+        qCWarning(lcPlayback) << "read error";
+        return ReadResult::Failed;
+    }
+
+    FileQueueElement e;
+    e.bFrame = 1;
+    e.nType = uint8_t(stream);
+    e.pData = buffer;
+    e.nLength = int32_t(el.length) + lumo::kElementBufferHead;
+    e.nTimeStamp = m_fileStart.elementTime(el.timeStamp);
+    if (e.nTimeStamp == 0) {
+        qCDebug(lcPlayback) << "nTimeStamp:" << el.timeStamp << ", m_nFileStartTime:" << m_fileStart.fileStartTime();
+        qCDebug(lcPlayback) << "m_nFileOffset:" << m_nFileOffset << ", element.nTimeStamp == 0!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
+    }
+    e.nTimeStamp += delay;
+
+    ElementQueue& queue = stream == lumo::kStreamAudio ? m_audioQueue : m_videoQueue;
+    if (!queue.insert(e))
+        lumo::freeElementBuffer(buffer);
+    return ReadResult::Read;
+}

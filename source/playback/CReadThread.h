@@ -1,0 +1,107 @@
+// The demultiplexer and clock of playback: reads a recording chunk by chunk, keeps video and
+// audio elements ordered by presentation time and releases each one when the playback clock
+// reaches it. Jumps restart decoding from a header chunk remembered on the way.
+#pragma once
+
+#include "ElementQueue.h"
+#include "ElementTime.h"
+#include "FileQueueElement.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+class QFile;
+namespace lumo {
+class ChunkWalker;
+struct ElementChunk;
+}
+
+class CReadThread : public QThread {
+    Q_OBJECT
+public:
+    // Millisecond tick count, 32 bits, wrapping.
+    using TickFunction = std::function<quint32()>;
+
+    explicit CReadThread(QObject* parent = nullptr);
+    ~CReadThread() override;
+
+    // The recording, opened by the manager; not owned.
+    void setFile(QFile* file) { m_pFile = file; }
+    // Tests drive the clock through this; the default is the platform tick count (which
+    // honours an installed platform::TickSource).
+    void setTickFunction(TickFunction ticks);
+
+    void pause();
+    void resume();
+    void stop();
+    void jump(quint32 ms, bool rewind);
+    // Playback clock in ms from the start of the recording.
+    quint32 currentTime() const;
+    // Empties the queues and zeroes flags, ticks and times; only after the thread has ended.
+    void reset();
+
+    bool isPaused() const;
+
+signals:
+    void startReadMovie(bool start);
+    void sendVideoData(FileQueueElement element);
+    void sendAudioData(FileQueueElement element);
+    void stopVideo();
+    void stopAudio();
+
+protected:
+    void run() override;
+
+private:
+    enum class ReadResult { Read, EndOfData, Failed };
+
+    quint32 now() const { return m_tick(); }
+    quint32 clock() const;
+    bool stopRequested();
+    void releaseVideo(quint32 clock);
+    void releaseAudio(quint32 clock);
+    void rewindToHeader();
+    void restartClock();
+    ReadResult readChunk(lumo::ChunkWalker& walker);
+    ReadResult readElement(lumo::ChunkWalker& walker, const lumo::ElementChunk& element);
+    void clearQueues();
+    void clearHeaders();
+
+    TickFunction m_tick;
+
+    ElementQueue m_videoQueue;
+    ElementQueue m_audioQueue;
+
+    QWaitCondition m_pauseCondition;
+    QMutex m_stopMutex;
+    mutable QMutex m_pauseMutex;
+    bool m_bStop = false;
+    bool m_bPause = false;
+    std::atomic<bool> m_bRunning{false};
+
+    QFile* m_pFile = nullptr;
+
+    std::atomic<quint32> m_nStartTick{0};
+    std::atomic<quint32> m_nPauseStartTick{0};
+    // Tick 0 is a valid tick count, so whether a pause start is set is kept apart.
+    std::atomic<bool> m_bPauseTickSet{false};
+    std::atomic<quint32> m_nPausedTotal{0};
+    quint64 m_nFileOffset = 0;
+    std::atomic<bool> m_bPausedAck{false};
+    std::atomic<bool> m_bJumping{false};
+    bool m_bRewind = false;
+    std::atomic<quint32> m_nJumpTime{0};
+    lumo::PlaybackTimeBase m_fileStart;  // m_nFileStartTime
+    bool m_bEndOfFile = false;
+    std::atomic<bool> m_bLeftLoop{false};
+    quint32 m_nLastHeaderTime = 0;
+
+    std::vector<quint64> m_headerTimes;
+    std::vector<quint64> m_headerOffsets;
+    std::vector<bool> m_headerMarks;
+};
