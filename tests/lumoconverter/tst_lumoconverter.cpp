@@ -288,6 +288,8 @@ void TestLumoConverter::exitCodes_data()
     QTest::newRow("not a recording") << QStringList{"-u", b64(dir + "/text.lumo")} << 8;
     QTest::newRow("empty file") << QStringList{"--format", "mov", dir + "/empty.lumo"} << 8;
     QTest::newRow("no element data") << QStringList{headerOnly} << 8;
+    QVERIFY(QDir(dir).mkpath("taken/m_Near.mov"));
+    QTest::newRow("output name taken by a folder") << QStringList{"-u", b64(m_rec3), "-o", b64(dir + "/taken/m.lumo"), "-l", "1", "0"} << 9;
     QTest::newRow("H.261 stream shown") << QStringList{"-u", b64(m_h261), "-l", "1", "3"} << 10;
     QTest::newRow("H.261 in the default layout") << QStringList{"-u", b64(m_h261)} << 10;
     QTest::newRow("plain H.261") << QStringList{"--layout", "0", m_h261} << 10;
