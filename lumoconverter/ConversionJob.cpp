@@ -1,5 +1,6 @@
 #include "ConversionJob.h"
 
+#include "DiskSpace.h"
 #include "ExitCodes.h"
 #include "IfConvertAVI.h"
 #include "ProgressReport.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QTemporaryFile>
 
 namespace lumoconv {
@@ -137,13 +137,14 @@ void ConversionJob::run()
         outputs.append(ConvertOutput{name, number});
     }
 
-    const QStorageInfo storage(folder);
+    // Free space as the conversion page measures it; no check when the volume cannot be asked.
     const quint64 needed = quint64(outputs.size())
         * (quint64(qMax<qint64>(survey.info.durationSeconds, 0)) * kOutputBytesPerSecond + kOutputOverheadBytes);
-    if (storage.isValid() && quint64(storage.bytesAvailable()) < needed)
+    quint64 freeBytes = 0;
+    if (platform::volumeFreeBytes(folder, freeBytes) && freeBytes < needed)
         return fail(ExitNoSpaceBefore, QStringLiteral("%1: %2 MB free, about %3 MB needed")
                                            .arg(folder)
-                                           .arg(storage.bytesAvailable() / 1000000)
+                                           .arg(freeBytes / 1000000)
                                            .arg(needed / 1000000));
     if (m_bCancel)
         return fail(ExitConvertFailed, QStringLiteral("cancelled"));
