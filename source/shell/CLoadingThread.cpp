@@ -1,0 +1,60 @@
+#include "CLoadingThread.h"
+
+#include "CManager.h"
+#include "Process.h"
+#include "SingleInstance.h"
+#include "dazidaz_player.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSharedMemory>
+#include <QtDebug>
+
+CLoadingThread::CLoadingThread(dazidaz_player *owner) : QThread(owner), m_pOwner(owner)
+{
+}
+
+void CLoadingThread::run()
+{
+    CManager *manager = m_pOwner->manager();
+    emit setTextLabel(tr("Loading file,please wait..."));
+
+    const int result = manager->scanRecording();
+    if (result != 0) {
+        emit warning(QCoreApplication::translate("QObject", "Warning"),
+                     result == 1 ? tr("Can't open the file !") : tr("Error file !"));
+        if (m_pOwner->m_strFileName.isEmpty()) {
+            emit setTextLabel(QString());
+            emit setTextLabelToolTip(QString());
+            m_bForConvert = false;
+            return;
+        }
+        // The recording loaded before becomes current again.
+        manager->addFile(m_pOwner->m_strFileName);
+    }
+
+    const quint32 duration = manager->duration();
+    const QString name = manager->currentFileName();
+    const QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    emit setTimeLabel(base, 0, quint32((quint64(duration) + 500) / 1000));
+
+    m_pOwner->m_strFileName = name;
+    emit setTextLabelToolTip(name);
+
+    if (!QFile::exists(name)) {
+        m_bForConvert = false;
+        return;
+    }
+    if (!m_bForConvert)
+        return;
+
+    qDebug("QSharedMemory sm_find(SMForLumoConvert)");
+    QSharedMemory converter(SingleInstance::userScopedKey(QStringLiteral("SMForLumoConvert")));
+    if (!converter.create(1)) {
+        emit warning(QCoreApplication::translate("QObject", "Warning"),
+                     tr("LumoConvert.exe has been called by other application!"));
+        return;
+    }
+    killProcessByName(QStringLiteral("lumoconverter.exe"));
+    converter.detach();
+}

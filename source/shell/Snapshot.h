@@ -1,0 +1,36 @@
+// The thumbnail of the last snapshot, shown for two seconds in the window's corner.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Snapshot;
+}
+
+class Snapshot : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Snapshot(QWidget *parent = nullptr);
+    ~Snapshot() override;
+
+    // Shows image for two seconds; a null image shows nothing.
+    void showPicture(const QImage &image);
+
+    // ".bmp", ".jpg" or ".png" for format 0, 1, 2; ".bmp" for anything else.
+    static QString extensionFor(int format);
+    // folder + "/yyyyMMdd_hhmmss" + extension.
+    static QString fileNameFor(const QString &folder, int format, const QDateTime &when);
+
+    QTimer *timer() { return &m_timer; }
+
+private:
+    std::unique_ptr<Ui::Snapshot> ui;
+    QTimer m_timer;
+};

@@ -1,0 +1,114 @@
+// The main window: video area on top, control strip below. Turns button presses into
+// playback manager operations, shows file name and times, opens files from the command line
+// or handed over by a second start, and loads the interface language.
+#pragma once
+
+#include <QFrame>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <atomic>
+#include <memory>
+
+namespace Ui {
+class dazidaz_player;
+}
+
+class CLoadingThread;
+class CManager;
+class ConvertAndUpload;
+class PlayThread;
+class QMovie;
+class QTimer;
+class Settings;
+class SingleInstance;
+class Snapshot;
+
+class dazidaz_player : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // arguments: program name first, then at most one recording.
+    explicit dazidaz_player(const QStringList &arguments = QStringList(), QWidget *parent = nullptr);
+    ~dazidaz_player() override;
+
+    CManager *manager() const { return m_pManager.get(); }
+    PlayThread *playThread() const { return m_pPlayThread; }
+    CLoadingThread *loadingThread() const { return m_pLoadingThread; }
+    Settings *settings() const { return m_pSettings; }
+    Snapshot *snapshotPopup() const { return m_pSnapshot; }
+    // The segment polled for handed-over files; by default that of this process's start-up.
+    void setHandOverSegment(SingleInstance *segment) { m_pHandOver = segment; }
+
+    // "%1:%2:%3" for elapsed and total, the elapsed hours padded when the total has ten.
+    static QString timeText(quint32 nElapsedTime, quint32 nTotalTime);
+    // Name of the .qm file for a language identifier; "English" for any unknown one.
+    static QString languageName(int identifier);
+
+    // Written by the loading thread; read by the controls only while it does not run.
+    QString m_strFileName;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_fileButton_clicked();
+    void on_fbButton_clicked();
+    void on_opButton_clicked();
+    void on_pauseButton_clicked();
+    void on_ffButton_clicked();
+    void on_stopButton_clicked();
+    void on_snapshotButton_clicked();
+    void on_layoutButton_clicked();
+    void on_convertButton_clicked();
+    void on_settingsButton_clicked();
+    void on_btnRecording_toggled(bool checked);
+    void on_btnExport_toggled(bool checked);
+    void SetTimeLabel(QString strFileName, quint32 nElapsedTime, quint32 nTotalTime);
+    void setTextLabel(QString str);
+    void setTextLabelToolTip(QString str);
+    void setMovieStart(bool start);
+    void setVolume(int value);
+    void whenStop();
+    void checkLoadingThread();
+    void checkSharedMemory();
+    void showWarning(QString title, QString text);
+
+private:
+    friend class CLoadingThread;
+    friend class PlayThread;
+    static void playbackStopped();
+
+    void loadLanguage(int identifier);
+    // Asks for a recording; on a choice adds it and starts the loading thread.
+    bool openFile();
+    // While no file is loaded: the warning, the open dialog, and for thenPlay the play
+    // button's work once the file has loaded.
+    void askForFirstFile(bool thenPlay);
+    void waitForLoading(int stepMs);
+    void startPlay();
+
+    QTimer *m_pTimer = nullptr;
+    std::unique_ptr<Ui::dazidaz_player> ui;
+    QTranslator m_translator;
+    Snapshot *m_pSnapshot = nullptr;
+    ConvertAndUpload *m_pConvertAndUpload = nullptr;
+    Settings *m_pSettings = nullptr;
+    std::unique_ptr<CManager> m_pManager;
+    PlayThread *m_pPlayThread = nullptr;
+    CLoadingThread *m_pLoadingThread = nullptr;
+    QMutex m_mutex;
+    std::atomic<bool> m_bPlayStopped{false};
+    std::atomic<bool> m_bFileReady{false};
+    bool m_bNoErrorBox = false;
+    bool m_bInHandler = false;
+    bool m_bConvertPrompt = false;
+    bool m_bSkipPoll = false;
+    QMovie *m_pMovie = nullptr;
+    SingleInstance *m_pHandOver = nullptr;
+};

@@ -1,0 +1,58 @@
+// Answers the modal dialogs a test provokes: message boxes with OK (recording title and
+// text), open dialogs with the next file of its list (an empty entry cancels).
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(const QStringList &files = QStringList()) : m_files(files)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start(20);
+    }
+
+    QStringList boxTitles;
+    QStringList boxTexts;
+    int fileDialogs = 0;
+    QString lastCaption;
+    QString lastFilter;
+
+private:
+    void answer()
+    {
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        for (QWidget *widget : widgets) {
+            if (!widget->isVisible() || !widget->isModal())
+                continue;
+            if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+                boxTitles << box->windowTitle();
+                boxTexts << box->text();
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->reject();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
+                ++fileDialogs;
+                lastCaption = dialog->windowTitle();
+                lastFilter = dialog->selectedNameFilter();
+                const QString file = m_files.isEmpty() ? QString() : m_files.takeFirst();
+                if (file.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    dialog->selectFile(file);
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+                }
+            }
+        }
+    }
+
+    QStringList m_files;
+    QTimer m_timer;
+};

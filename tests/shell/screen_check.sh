@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The real player under a virtual X server: plays a generated three-stream recording and
+# checks, on screenshots, that each stream's colour is where the default layout puts it and
+# where the next layout moves it; then a snapshot, a second start without a file (the
+# warning, answered with Return, exit code 0) and a second start with a file (hand-over).
+#   screen_check.sh APP_DIR LUMOGEN WORK_DIR
+set -euo pipefail
+
+if [ "${1:-}" != "--inside" ]; then
+  app=$1 lumogen=$2 work=$3
+  for tool in xvfb-run xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+  rm -rf "$work"
+  mkdir -p "$work/home" "$work/run"
+  chmod 700 "$work/run"
+  # Streams in plain colours: local red, remote green, content blue.
+  "$lumogen" --quiet --out "$work/three.lumo" --duration 30 \
+    --local h264:640x480@25 --remote h263:352x288@15 --content h264:1280x720@5 --audio
+  "$lumogen" --quiet --out "$work/other.lumo" --duration 30 --local h264:640x480@25:color=yellow --audio
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$app" "$work"
+fi
+
+app=$2 work=$3
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+unset XDG_DATA_HOME XDG_CONFIG_HOME SDL_VIDEODRIVER
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cd "$app"
+./zidadarero "$work/three.lumo" >"$work/first.log" 2>&1 &
+first=$!
+trap 'kill $first 2>/dev/null || true' EXIT
+
+window=$(xdotool search --sync --onlyvisible --pid "$first" | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
+echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 679 ] || fail "window is ${WIDTH}x$HEIGHT, not 1024x679"
+
+# Colour class of a pixel of a screenshot, at video-area coordinates.
+colour() {
+  local rgb r g b
+  rgb=$(convert "$1" -format "%[fx:int(255*p{$((X + $2)),$((Y + $3))}.r)] %[fx:int(255*p{$((X + $2)),$((Y + $3))}.g)] %[fx:int(255*p{$((X + $2)),$((Y + $3))}.b)]" info:)
+  read -r r g b <<<"$rgb"
+  if   [ "$r" -gt 170 ] && [ "$g" -lt 90 ]  && [ "$b" -lt 90 ];  then echo red
+  elif [ "$r" -lt 90 ]  && [ "$g" -gt 170 ] && [ "$b" -lt 90 ];  then echo green
+  elif [ "$r" -lt 90 ]  && [ "$g" -lt 90 ]  && [ "$b" -gt 170 ]; then echo blue
+  elif [ "$r" -gt 170 ] && [ "$g" -gt 170 ] && [ "$b" -lt 90 ];  then echo yellow
+  elif [ "$r" -lt 40 ]  && [ "$g" -lt 40 ]  && [ "$b" -lt 40 ];  then echo black
+  else echo "other($r,$g,$b)"; fi
+}
+expect() {  # shot x y colour what
+  local got
+  got=$(colour "$1" "$2" "$3")
+  if [ "$got" = "$4" ]; then echo "ok: $5 at $2,$3 is $4"; else fail "$5 at $2,$3 is $got, expected $4"; fi
+}
+click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
+
+sleep 3
+import -window root "$work/default.png"
+# Default layout of three streams: content large at the left (1280x720 fitted into 768x576,
+# so letterboxed from y 72 to 504), remote small top right, local small bottom right.
+expect "$work/default.png" 384 288 blue "content"
+expect "$work/default.png" 384 40 black "letterbox above content"
+expect "$work/default.png" 896 96 green "remote"
+expect "$work/default.png" 896 480 red "local"
+
+# The layout button: content left half, remote right half, local hidden.
+click 864 631
+sleep 1.5
+import -window root "$work/layout1.png"
+expect "$work/layout1.png" 256 288 blue "content after layout switch"
+expect "$work/layout1.png" 768 288 green "remote after layout switch"
+expect "$work/layout1.png" 896 540 black "where local was"
+
+# Snapshot into the default folder under the pictures folder.
+click 810 631
+sleep 1
+shots=$(find "$HOME/Pictures" -name '*.bmp' | wc -l)
+[ "$shots" = 1 ] && echo "ok: one snapshot written" || fail "$shots snapshots written"
+
+# A second start without a file: the warning, nothing else.
+./zidadarero >"$work/second.log" 2>&1 &
+second=$!
+if box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Warning$' | head -n1) && [ -n "$box" ]; then
+  sleep 0.5
+  import -window root "$work/warning.png"
+  xdotool key --window "$box" Return
+  if timeout 10 tail --pid="$second" -f /dev/null; then
+    wait "$second" && echo "ok: second start without a file showed the warning and exited 0" \
+      || fail "second start exited with $?"
+  else
+    fail "second start did not end after the warning"; kill "$second"
+  fi
+else
+  fail "no warning from a second start without a file"; kill "$second" 2>/dev/null || true
+fi
+kill -0 "$first" 2>/dev/null || fail "the first instance ended"
+
+# A second start with a file: hands it over and ends; the running player switches to it.
+if timeout 10 ./zidadarero "$work/other.lumo" >"$work/third.log" 2>&1; then
+  echo "ok: second start with a file exited 0"
+else
+  fail "second start with a file failed or hung"
+fi
+sleep 3
+import -window root "$work/handover.png"
+expect "$work/handover.png" 512 288 yellow "handed-over recording, local alone on the whole screen"
+
+kill "$first"
+wait "$first" 2>/dev/null || true
+trap - EXIT
+echo "screenshots in $work"
+[ "$failures" = 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }

@@ -1,0 +1,496 @@
+// The main window with a real playback manager: time label, progress rules, the transport
+// guards, first-file prompts, loading failures, end of playback, snapshots and the hand-over
+// from a second start.
+#include "CLoadingThread.h"
+#include "CManager.h"
+#include "DialogAnswerer.h"
+#include "Globals.h"
+#include "LumoFixtures.h"
+#include "PlayThread.h"
+#include "Settings.h"
+#include "Snapshot.h"
+#include "Startup.h"
+#include "dazidaz_player.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+QPushButton *button(QWidget *window, const char *name)
+{
+    return window->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QLabel *label(QWidget *window, const char *name)
+{
+    return window->findChild<QLabel *>(QLatin1String(name));
+}
+
+int stateOf(dazidaz_player &window)
+{
+    return int(window.manager()->state);
+}
+
+bool showsPause(dazidaz_player &window)
+{
+    return button(&window, "pauseButton")->isVisible() && !button(&window, "opButton")->isVisible();
+}
+
+}  // namespace
+
+class TestPlayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void timeText_data();
+    void timeText();
+    void timeLabelShowsNameAndTimes();
+    void progressStep_data();
+    void progressStep();
+    void nearEnd_data();
+    void nearEnd();
+    void firstFileAsked_data();
+    void firstFileAsked();
+    void firstFileCancelled();
+    void guardsWhileLoading();
+    void missingFileFirst();
+    void notRecordingAfterRecording();
+    void pauseResumeAndRefusedSkip();
+    void naturalEndStops();
+    void volumeSlider();
+    void snapshotFormats_data();
+    void snapshotFormats();
+    void snapshotPopup();
+    void handOverFromSecondProcess();
+
+private:
+    std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
+
+    QTemporaryDir m_dir;
+    QString m_recA, m_recB, m_short, m_notRecording;
+};
+
+void TestPlayer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QDir().mkpath(m_dir.path() + QStringLiteral("/home"));
+    qputenv("HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/home")));
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    gExePath = m_dir.path();
+    gDataPath = m_dir.path() + QStringLiteral("/data");
+
+    QVERIFY(LumoFixtures::make({"--duration", "6", "--local", "h264:320x240@25", "--remote",
+                                "h263:176x144@15", "--content", "h264:320x180@5", "--audio"},
+                               &m_recA, QStringLiteral("first.lumo")));
+    QVERIFY(LumoFixtures::make({"--duration", "6", "--local", "h264:320x240@25:color=yellow", "--audio"},
+                               &m_recB, QStringLiteral("second.lumo")));
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:320x240@25", "--audio"}, &m_short,
+                               QStringLiteral("short.lumo")));
+    m_notRecording = m_dir.path() + QStringLiteral("/notes.lumo");
+    QFile notes(m_notRecording);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("these are notes, not a recording\n");
+}
+
+std::unique_ptr<dazidaz_player> TestPlayer::openWindow(const QString &file)
+{
+    QStringList arguments{QStringLiteral("zidadarero")};
+    if (!file.isEmpty())
+        arguments << file;
+    auto window = std::make_unique<dazidaz_player>(arguments);
+    window->show();
+    return window;
+}
+
+void TestPlayer::timeText_data()
+{
+    QTest::addColumn<uint>("elapsed");
+    QTest::addColumn<uint>("total");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << 65u << 3723u << "0:01:05/1:02:03";
+    QTest::newRow("total 9:59:59") << 1u << 35999u << "0:00:01/9:59:59";
+    QTest::newRow("total 10:00:00") << 1u << 36000u << "00:00:01/10:00:00";
+    QTest::newRow("twelve hours") << 3665u << 43200u << "01:01:05/12:00:00";
+    QTest::newRow("no duration") << 0u << 0u << "0:00:00/0:00:00";
+    QTest::newRow("hundred hours") << 360000u << 360001u << "100:00:00/100:00:01";
+}
+
+void TestPlayer::timeText()
+{
+    QFETCH(uint, elapsed);
+    QFETCH(uint, total);
+    QFETCH(QString, text);
+    QCOMPARE(dazidaz_player::timeText(elapsed, total), text);
+}
+
+void TestPlayer::timeLabelShowsNameAndTimes()
+{
+    auto window = openWindow();
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "SetTimeLabel", Qt::DirectConnection,
+                                      Q_ARG(QString, QStringLiteral("meeting.lumo")),
+                                      Q_ARG(quint32, 1), Q_ARG(quint32, 36000)));
+    QCOMPARE(label(window.get(), "textLabel")->text(), QStringLiteral("meeting.lumo"));
+    QCOMPARE(label(window.get(), "timeLabel")->text(), QStringLiteral("00:00:01/10:00:00"));
+}
+
+void TestPlayer::progressStep_data()
+{
+    QTest::addColumn<uint>("position");
+    QTest::addColumn<uint>("duration");
+    QTest::addColumn<bool>("hasValue");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("sleepMs");
+    QTest::newRow("before the first position") << 0u << 6000u << false << 0 << 400;
+    QTest::newRow("no duration") << 1500u << 0u << true << 0 << 150;
+    QTest::newRow("below one percent shows one") << 5u << 600000u << true << 1 << 200;
+    QTest::newRow("half") << 3000u << 6000u << true << 50 << 200;
+    QTest::newRow("last frame") << 6000u << 6000u << true << 100 << 200;
+    QTest::newRow("past the end") << 6500u << 6000u << true << 100 << 200;
+    QTest::newRow("twelve of twenty-four hours") << 43200000u << 86400000u << true << 50 << 200;
+}
+
+void TestPlayer::progressStep()
+{
+    QFETCH(uint, position);
+    QFETCH(uint, duration);
+    QFETCH(bool, hasValue);
+    QFETCH(int, value);
+    QFETCH(int, sleepMs);
+    const PlayThread::Step step = PlayThread::step(position, duration);
+    QCOMPARE(step.hasValue, hasValue);
+    if (hasValue)
+        QCOMPARE(step.value, value);
+    QCOMPARE(step.sleepMs, sleepMs);
+}
+
+void TestPlayer::nearEnd_data()
+{
+    QTest::addColumn<uint>("position");
+    QTest::addColumn<uint>("duration");
+    QTest::addColumn<bool>("near");
+    QTest::addColumn<uint>("seconds");
+    QTest::newRow("999 ms before the end") << 5001u << 6000u << true << 5u;
+    QTest::newRow("one second before") << 5000u << 6000u << false << 5u;
+    QTest::newRow("half a second rounds up") << 1500u << 600000u << false << 2u;
+    QTest::newRow("past the end wraps") << 6001u << 6000u << false << 6u;
+}
+
+void TestPlayer::nearEnd()
+{
+    QFETCH(uint, position);
+    QFETCH(uint, duration);
+    QFETCH(bool, near);
+    QFETCH(uint, seconds);
+    QCOMPARE(PlayThread::nearEnd(position, duration), near);
+    QCOMPARE(PlayThread::seconds(position), seconds);
+}
+
+void TestPlayer::firstFileAsked_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("backward") << QByteArray("fbButton") << true;
+    QTest::newRow("play") << QByteArray("opButton") << true;
+    QTest::newRow("forward") << QByteArray("ffButton") << true;
+    QTest::newRow("stop") << QByteArray("stopButton") << true;
+    QTest::newRow("layout only loads") << QByteArray("layoutButton") << false;
+}
+
+void TestPlayer::firstFileAsked()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, plays);
+    auto window = openWindow();
+    DialogAnswerer answerer({m_recA});
+    button(window.get(), name.constData())->click();
+
+    QCOMPARE(answerer.boxTexts, QStringList{QStringLiteral("Should load a lumo file first.")});
+    QCOMPARE(answerer.boxTitles, QStringList{QStringLiteral("Warning")});
+    QCOMPARE(answerer.fileDialogs, 1);
+    QCOMPARE(answerer.lastCaption, QStringLiteral("Open"));
+    QCOMPARE(answerer.lastFilter, QStringLiteral("Lumo files (*.lumo)"));
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QCOMPARE(window->m_strFileName, m_recA);
+    if (plays) {
+        QCOMPARE(stateOf(*window), 0);
+        QVERIFY(showsPause(*window));
+    } else {
+        QTest::qWait(300);
+        QCOMPARE(stateOf(*window), 2);
+        QVERIFY(button(window.get(), "opButton")->isVisible());
+    }
+}
+
+void TestPlayer::firstFileCancelled()
+{
+    auto window = openWindow();
+    DialogAnswerer answerer({QString()});
+    button(window.get(), "opButton")->click();
+    QCOMPARE(answerer.boxTexts.size(), 1);
+    QCOMPARE(answerer.fileDialogs, 1);
+    QVERIFY(window->m_strFileName.isNull());
+    QCOMPARE(stateOf(*window), 2);
+    QVERIFY(!window->loadingThread()->isRunning());
+}
+
+void TestPlayer::guardsWhileLoading()
+{
+    // The scan of a pipe blocks until something writes to it: the loading thread runs as
+    // long as the test wants.
+    const QString pipe = m_dir.path() + QStringLiteral("/pipe.lumo");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    auto window = openWindow();
+    DialogAnswerer answerer({m_recA});
+    window->manager()->addFile(pipe);
+    window->loadingThread()->start();
+    QTRY_VERIFY(window->loadingThread()->isRunning());
+    QTest::qWait(100);
+    QVERIFY(window->loadingThread()->isRunning());
+
+    for (const char *name : {"fileButton", "fbButton", "opButton", "pauseButton", "ffButton",
+                             "stopButton", "layoutButton", "convertButton"}) {
+        button(window.get(), name)->click();
+        QTest::qWait(50);
+    }
+    QVERIFY(answerer.boxTexts.isEmpty());
+    QCOMPARE(answerer.fileDialogs, 0);
+    QCOMPARE(stateOf(*window), 2);
+    QVERIFY(button(window.get(), "opButton")->isVisible());
+    // Snapshot has no guard: with no screen picture yet it shows nothing.
+    button(window.get(), "snapshotButton")->click();
+    QVERIFY(window->snapshotPopup()->isHidden());
+
+    QFile writer(pipe);
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    writer.write("not a recording");
+    writer.close();
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QTRY_COMPARE(answerer.boxTexts, QStringList{QStringLiteral("Error file !")});
+    QCOMPARE(answerer.boxTitles, QStringList{QStringLiteral("Warning")});
+    QVERIFY(window->m_strFileName.isNull());
+    QCOMPARE(label(window.get(), "textLabel")->text(), QString());
+    QCOMPARE(label(window.get(), "textLabel")->toolTip(), QString());
+}
+
+void TestPlayer::missingFileFirst()
+{
+    DialogAnswerer answerer;
+    auto window = openWindow(m_dir.path() + QStringLiteral("/gone.lumo"));
+    QTRY_COMPARE(answerer.boxTexts, QStringList{QStringLiteral("Can't open the file !")});
+    QVERIFY(window->m_strFileName.isNull());
+    QCOMPARE(label(window.get(), "textLabel")->text(), QString());
+    QCOMPARE(stateOf(*window), 2);
+    QVERIFY(button(window.get(), "opButton")->isVisible());
+}
+
+void TestPlayer::notRecordingAfterRecording()
+{
+    DialogAnswerer answerer({m_notRecording});
+    auto window = openWindow(m_recA);
+    QTRY_COMPARE(label(window.get(), "textLabel")->toolTip(), m_recA);
+    QCOMPARE(stateOf(*window), 0);
+
+    button(window.get(), "fileButton")->click();
+    QTRY_COMPARE(answerer.boxTexts, QStringList{QStringLiteral("Error file !")});
+    QCOMPARE(answerer.fileDialogs, 1);
+    // The recording played before is current again, with its name and tool tip.
+    QCOMPARE(window->manager()->currentFileName(), m_recA);
+    QCOMPARE(window->m_strFileName, m_recA);
+    QCOMPARE(label(window.get(), "textLabel")->toolTip(), m_recA);
+    QTRY_COMPARE(label(window.get(), "textLabel")->text(), QStringLiteral("first.lumo"));
+}
+
+void TestPlayer::pauseResumeAndRefusedSkip()
+{
+    DialogAnswerer answerer;
+    auto window = openWindow(m_recA);
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QCOMPARE(stateOf(*window), 0);
+
+    // The next five-minute mark is past the end: refused, no animation.
+    button(window.get(), "ffButton")->click();
+    QVERIFY(label(window.get(), "readLabel")->isHidden());
+    QCOMPARE(stateOf(*window), 0);
+
+    button(window.get(), "pauseButton")->click();
+    QCOMPARE(stateOf(*window), 1);
+    QVERIFY(button(window.get(), "opButton")->isVisible());
+    QVERIFY(button(window.get(), "pauseButton")->isHidden());
+    button(window.get(), "opButton")->click();
+    QCOMPARE(stateOf(*window), 0);
+    QVERIFY(showsPause(*window));
+
+    button(window.get(), "stopButton")->click();
+    QTRY_COMPARE(stateOf(*window), 2);
+    QTRY_VERIFY(button(window.get(), "opButton")->isVisible());
+    QVERIFY(answerer.boxTexts.isEmpty());
+}
+
+void TestPlayer::naturalEndStops()
+{
+    DialogAnswerer answerer;
+    auto window = openWindow(m_short);
+    QTRY_COMPARE(label(window.get(), "textLabel")->toolTip(), m_short);
+    QTRY_VERIFY(window->playThread()->isRunning());
+    auto *progress = window->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QTRY_VERIFY(progress->value() > 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->playThread()->isFinished(), 10000);
+    QTRY_VERIFY(button(window.get(), "opButton")->isVisible());
+    QCOMPARE(stateOf(*window), 2);
+    QCOMPARE(progress->value(), 0);
+    QVERIFY(button(window.get(), "pauseButton")->isHidden());
+    QVERIFY(window->playThread()->m_bNearEnd);
+    // A playback that reached its end is no error.
+    QTest::qWait(300);
+    QVERIFY(answerer.boxTexts.isEmpty());
+    QTRY_COMPARE(label(window.get(), "timeLabel")->text(), QStringLiteral("0:00:02/0:00:02"));
+}
+
+void TestPlayer::volumeSlider()
+{
+    auto window = openWindow();
+    auto *slider = window->findChild<QSlider *>(QStringLiteral("vollSlider"));
+    QCOMPARE(slider->maximum(), 100);
+    QCOMPARE(slider->minimum(), 0);
+    QVERIFY(!slider->hasTracking());
+    slider->setValue(0);
+    QCOMPARE(gVolume.load(), 0);
+    slider->setValue(100);
+    QCOMPARE(gVolume.load(), 100);
+}
+
+void TestPlayer::snapshotFormats_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("0 BMP") << 0 << ".bmp" << QByteArray("bmp");
+    QTest::newRow("1 JPEG") << 1 << ".jpg" << QByteArray("jpeg");
+    QTest::newRow("2 PNG") << 2 << ".png" << QByteArray("png");
+    QTest::newRow("7 falls back to BMP") << 7 << ".bmp" << QByteArray("bmp");
+}
+
+void TestPlayer::snapshotFormats()
+{
+    QFETCH(int, format);
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, content);
+    QCOMPARE(Snapshot::extensionFor(format), suffix);
+    QCOMPARE(Snapshot::fileNameFor(QStringLiteral("/shots"), format,
+                                   QDateTime(QDate(2016, 4, 29), QTime(8, 15, 10))),
+             QStringLiteral("/shots/20160429_081510") + suffix);
+
+    const QString folder = m_dir.path() + QStringLiteral("/shots%1").arg(format);
+    QVERIFY(QDir().mkpath(folder));
+    auto window = openWindow(m_recA);
+    window->settings()->storeImageSettings(folder, format);
+    QTRY_COMPARE(stateOf(*window), 0);
+    QTest::qWait(700);  // a few pictures on the screen
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    button(window.get(), "snapshotButton")->click();
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+    QVERIFY(window->snapshotPopup()->isVisible());
+
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}\\") + suffix + QLatin1Char('$'))
+                 .match(files.first()).hasMatch(),
+             qPrintable(files.first()));
+    const QDateTime stamp = QDateTime::fromString(files.first().left(15), QStringLiteral("yyyyMMdd_hhmmss"));
+    QVERIFY(stamp >= before.addMSecs(-before.time().msec()) && stamp <= after);
+    const QString path = folder + QLatin1Char('/') + files.first();
+    QCOMPARE(QImageReader::imageFormat(path), content);
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(1024, 576));
+}
+
+void TestPlayer::snapshotPopup()
+{
+    QWidget parent;
+    Snapshot popup(&parent);
+    parent.show();
+    QVERIFY(popup.isHidden());
+    popup.showPicture(QImage());
+    QVERIFY(popup.isHidden());
+    QCOMPARE(popup.size(), QSize(256, 144));
+
+    QImage red(64, 36, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    popup.showPicture(red);
+    QVERIFY(popup.isVisible());
+    QVERIFY(popup.timer()->isSingleShot());
+    QCOMPARE(popup.timer()->interval(), 2000);
+    QTest::qWait(1200);
+    QImage blue(64, 36, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    popup.showPicture(blue);
+    // The second picture restarts the two seconds.
+    QTest::qWait(1200);
+    QVERIFY(popup.isVisible());
+    const QPixmap shown = popup.findChild<QLabel *>(QStringLiteral("label"))->pixmap();
+    QCOMPARE(shown.toImage().pixelColor(10, 10), QColor(Qt::blue));
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isHidden(), 2000);
+}
+
+void TestPlayer::handOverFromSecondProcess()
+{
+    const QString key = QStringLiteral("tstPlayerHandOver%1").arg(QCoreApplication::applicationPid());
+    Startup startup(key);
+    QVERIFY(startup.run({QStringLiteral("zidadarero")}));
+    gExePath = m_dir.path();
+    gDataPath = m_dir.path() + QStringLiteral("/data");
+
+    DialogAnswerer answerer;
+    auto window = openWindow(m_recA);
+    QTRY_COMPARE(label(window.get(), "textLabel")->toolTip(), m_recA);
+    QCOMPARE(stateOf(*window), 0);
+
+    QProcess second;
+    second.start(QStringLiteral(ZD_BIN_DIR "/zd_second_start"), {key, m_recB});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(window->manager()->currentFileName(), m_recB, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stateOf(*window), 0, 3000);
+    QTRY_VERIFY(showsPause(*window));
+    QCOMPARE(label(window.get(), "textLabel")->toolTip(), m_recB);
+    // The end of the first playback must not reset the controls of the second one.
+    QTest::qWait(800);
+    QCOMPARE(stateOf(*window), 0);
+    QVERIFY(showsPause(*window));
+    QVERIFY(window->playThread()->isRunning());
+    QTRY_COMPARE(label(window.get(), "textLabel")->text(), QStringLiteral("second.lumo"));
+    QVERIFY(answerer.boxTexts.isEmpty());
+
+    // Two arguments: nothing happens.
+    QProcess third;
+    third.start(QStringLiteral(ZD_BIN_DIR "/zd_second_start"), {key, m_recA, m_short});
+    QVERIFY(third.waitForFinished(10000));
+    QCOMPARE(third.exitCode(), 0);
+    QTest::qWait(500);
+    QCOMPARE(window->manager()->currentFileName(), m_recB);
+}
+
+QTEST_MAIN(TestPlayer)
+#include "tst_player.moc"
