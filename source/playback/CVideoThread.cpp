@@ -109,33 +109,42 @@ void CVideoThread::prepare()
 
 void CVideoThread::Stop()
 {
-    QMutexLocker lock(&m_mutex);
-    m_canvas.reset();
-    m_bActive = false;
-    clearScreen(true);
-    freePending();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_canvas.reset();
+        m_bActive = false;
+        clearScreen(true);
+        freePending();
+    }
+    reportUpdates();
 }
 
 void CVideoThread::Jump()
 {
-    QMutexLocker lock(&m_mutex);
-    for (int i = 0; i < kStreamCount; ++i)
-        closeStream(i);
-    // The user's layout stays: the next codec-info element reopens the decoders only.
-    clearScreen(false);
-    freePending();
+    {
+        QMutexLocker lock(&m_mutex);
+        for (int i = 0; i < kStreamCount; ++i)
+            closeStream(i);
+        // The user's layout stays: the next codec-info element reopens the decoders only.
+        clearScreen(false);
+        freePending();
+    }
+    reportUpdates();
 }
 
 void CVideoThread::switchLayout()
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_nInputType == 1)
-        return;
-    qCDebug(lcPlayback) << "inputType ==" << m_nInputType;
-    m_nLayoutIndex = (m_nLayoutIndex + 1) % layoutCount(m_nInputType);
-    // The remembered mask is kept, so repeated codec-info elements keep this layout.
-    clearScreen(false);
-    applyLayout(layoutFor(m_nInputType, m_nLayoutIndex));
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_nInputType == 1)
+            return;
+        qCDebug(lcPlayback) << "inputType ==" << m_nInputType;
+        m_nLayoutIndex = (m_nLayoutIndex + 1) % layoutCount(m_nInputType);
+        // The remembered mask is kept, so repeated codec-info elements keep this layout.
+        clearScreen(false);
+        applyLayout(layoutFor(m_nInputType, m_nLayoutIndex));
+    }
+    reportUpdates();
 }
 
 void CVideoThread::setExport(int type, bool on)
@@ -242,13 +251,28 @@ int CVideoThread::internalCodecCode(int codecId)
 
 void CVideoThread::onReceiveData(FileQueueElement element)
 {
-    QMutexLocker lock(&m_mutex);
-    if (!m_bActive) {
-        lumo::freeElementBuffer(element.pData);
-        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_bActive) {
+            lumo::freeElementBuffer(element.pData);
+            return;
+        }
+        m_pending.append(element);
+        processPending();
     }
-    m_pending.append(element);
-    processPending();
+    reportUpdates();
+}
+
+void CVideoThread::reportUpdates()
+{
+    QVector<QRect> rects;
+    {
+        QMutexLocker lock(&m_mutex);
+        rects.swap(m_updated);
+    }
+    // Outside the mutex, so that a receiver may take the screen at once.
+    for (const QRect& rect : std::as_const(rects))
+        emit screenUpdated(rect);
 }
 
 void CVideoThread::processPending()
@@ -478,7 +502,7 @@ void CVideoThread::showPicture(int stream, AVFrame* picture, quint64 time)
     if (m_canvas)
         media::copyYuvInto(m_canvas.get(), s.scaled.get(), target.x(), target.y());
     if (drawToScreen(s))
-        emit screenUpdated(target);
+        m_updated.append(target);
 }
 
 bool CVideoThread::drawToScreen(Stream& s)
@@ -507,7 +531,7 @@ void CVideoThread::clearRect(const QRect& rect)
     if (m_pScreen) {
         SDL_Rect r{rect.x(), rect.y(), rect.width(), rect.height()};
         SDL_FillRect(m_pScreen, &r, SDL_MapRGB(m_pScreen->format, 0, 0, 0));
-        emit screenUpdated(rect);
+        m_updated.append(rect);
     }
     if (m_canvas)
         media::fillYuvRect(m_canvas.get(), rect);

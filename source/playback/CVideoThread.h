@@ -63,7 +63,7 @@ signals:
     // The frame belongs to the receiver, which frees it with av_frame_free.
     void encodeFrame(quint8 type, AVFrame* frame, quint64 ms);
     void stopEncode(quint8 type);
-    // A part of the screen surface changed.
+    // A part of the screen surface changed (emitted with the mutex free).
     void screenUpdated(QRect rect);
 
 private:
@@ -102,6 +102,7 @@ private:
     void clearRect(const QRect& rect);
     void clearScreen(bool forgetMask);
     void freePending();
+    void reportUpdates();
     bool encoderConnected();
 
     QMutex m_mutex;
@@ -122,4 +123,5 @@ private:
     bool m_bActive = false;
     bool m_bCombinedExport = false;
     QVector<FileQueueElement> m_pending;
+    QVector<QRect> m_updated;  // drawn since the last report
 };

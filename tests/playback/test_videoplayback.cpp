@@ -1,6 +1,7 @@
 // Generated recordings played through the read thread into the video thread (and the encoder
 // thread), wired as the manager wires them: what the screen shows per layout, damaged
 // recordings played to their end, and recording/export files read back by ffprobe.
+#include "CAudioThread.h"
 #include "CReadThread.h"
 #include "CVideoThread.h"
 #include "EncodeThread.h"
@@ -51,10 +52,13 @@ struct Engine {
                          Qt::QueuedConnection);
         QObject::connect(video.get(), &CVideoThread::stopEncode, encoder.get(), &EncodeThread::onReceiveStopEncode,
                          Qt::QueuedConnection);
-        // Audio elements are not played here.
-        QObject::connect(&reader, &CReadThread::sendAudioData, [](FileQueueElement e) {
-            lumo::freeElementBuffer(e.pData);
-        });
+        audio = std::make_unique<CAudioThread>();
+        audio->moveToThread(audio.get());
+        QObject::connect(&reader, &CReadThread::sendAudioData, audio.get(), &CAudioThread::onReceiveData,
+                         Qt::QueuedConnection);
+        QObject::connect(&reader, &CReadThread::stopAudio, audio.get(), &CAudioThread::Stop, Qt::QueuedConnection);
+        QObject::connect(audio.get(), &CAudioThread::audioSamples, encoder.get(), &EncodeThread::onAudioSamples,
+                         Qt::QueuedConnection);
         if (speed > 1) {
             QElapsedTimer* timer = &clock;
             timer->start();
@@ -65,7 +69,9 @@ struct Engine {
     {
         reader.stop();
         reader.wait();
+        audio->finish();
         video.reset();
+        audio.reset();
         encoder.reset();
         SDL_FreeSurface(screen);
     }
@@ -76,6 +82,7 @@ struct Engine {
             return false;
         reader.setFile(&file);
         video->prepare();
+        audio->prepare();
         reader.start();
         return true;
     }
@@ -86,6 +93,7 @@ struct Engine {
     CReadThread reader;
     std::unique_ptr<CVideoThread> video;
     std::unique_ptr<EncodeThread> encoder;
+    std::unique_ptr<CAudioThread> audio;
 };
 
 const Rgb kColour[3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
@@ -182,7 +190,8 @@ void TestVideoPlayback::damagedRecordingsPlayToTheEnd()
 void TestVideoPlayback::recordingAndExportReadBack()
 {
     QString path;
-    QVERIFY(LumoFixtures::make({"--duration", "3", "--local", "h264:640x480", "--remote", "h263:352x288"}, &path));
+    QVERIFY(LumoFixtures::make({"--duration", "3", "--local", "h264:640x480", "--remote", "h263:352x288", "--audio"},
+                               &path));
     QTemporaryDir dir;
     const QString names[4] = {dir.filePath("Lumo_local.mp4"), dir.filePath("Lumo_remote.mp4"), QString(),
                               dir.filePath("Lumo_combine.mp4")};
@@ -202,11 +211,15 @@ void TestVideoPlayback::recordingAndExportReadBack()
         const mediaprobe::FileInfo info = mediaprobe::probe(names[slot]);
         QVERIFY2(info.ok, qPrintable(names[slot]));
         const mediaprobe::StreamInfo* video = info.stream("video");
-        QVERIFY(video);
+        const mediaprobe::StreamInfo* audio = info.stream("audio");
+        QVERIFY(video && audio);
         QCOMPARE(video->codec, QStringLiteral("h264"));
+        QCOMPARE(audio->codec, QStringLiteral("aac"));
         QCOMPARE(QSize(video->width, video->height), sizes[slot]);
         // Three seconds of pictures, less the late start of the delayed camera streams.
         QVERIFY2(video->duration > 2.4 && video->duration < 3.2, qPrintable(QString::number(video->duration)));
+        // The sound of the same stretch of the recording.
+        QVERIFY2(audio->duration > 2.2 && audio->duration < 3.3, qPrintable(QString::number(audio->duration)));
         QCOMPARE(mediaprobe::decodeErrors(names[slot]), QString());
     }
 }
