@@ -233,6 +233,7 @@ private slots:
     void cancel();
     void parseProgressAndFinished();
     void nothingOverTcpWithoutPort();
+    void unreachablePortStillConverts();
     void info_data();
     void info();
     void infoFailures();
@@ -545,6 +546,24 @@ void TestLumoConverter::nothingOverTcpWithoutPort()
     QCoreApplication::processEvents();
     QVERIFY(!progress.hasPendingConnections());
     QVERIFY(!control.hasPendingConnections());
+}
+
+void TestLumoConverter::unreachablePortStillConverts()
+{
+    // A port nobody listens on: the converter says so and converts all the same.
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Run run = runConverter({"-u", b64(m_rec3), "-o", b64(out.filePath("u.lumo")), "-l", "1", "0", "-s",
+                                  QString::number(port)});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.contains(QString::number(port)));
+    QCOMPARE(outputsIn(out.path()), QStringList{"u_Near.mov"});
 }
 
 void TestLumoConverter::info_data()
