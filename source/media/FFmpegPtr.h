@@ -10,6 +10,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QString>
+
 #include <memory>
 
 namespace media {
@@ -59,5 +61,6 @@ private:
 
 // Error text of an FFmpeg result code.
 const char* errorText(int code, char* buffer, size_t size);
+QString errorString(int code);
 
 }  // namespace media
