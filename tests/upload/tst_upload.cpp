@@ -1,5 +1,6 @@
 // The upload engine and its service interface against the local service emulator.
 #include "Globals.h"
+#include "DropboxTokenRequestDialog.h"
 #include "IfUploadImpl.h"
 #include "IfUploadManager.h"
 #include "IfUploadProcess.h"
@@ -10,6 +11,7 @@
 #include "UploadCredentials.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
@@ -60,6 +62,7 @@ private slots:
     void linkDropbox();
     void credentialsChecked_data();
     void credentialsChecked();
+    void tokenDialogForm();
     void largeFileByHand();
 
 private:
@@ -688,6 +691,25 @@ void TestUpload::credentialsChecked()
     QCOMPARE(c.dropboxKey == boxKey, boxKept);
     if (numberKept)
         QCOMPARE(c.clientId(), number + QStringLiteral(".apps.googleusercontent.com"));
+}
+
+void TestUpload::tokenDialogForm()
+{
+    QPointer<DropboxTokenRequestDialog> dialog = new DropboxTokenRequestDialog(nullptr);
+    QCOMPARE(dialog->objectName(), QStringLiteral("DropboxTokenRequestDialog"));
+    QCOMPARE(dialog->size(), QSize(356, 83));
+    QVERIFY(dialog->windowTitle().isEmpty());
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblStatus"));
+    QVERIFY(label);
+    QCOMPARE(label->font().family(), QStringLiteral("Microsoft Sans Serif"));
+    QCOMPARE(label->font().pointSize(), 12);
+    QVERIFY(label->text().isEmpty());
+    // Without a service the request cannot start: the dialog closes with the failure and
+    // deletes itself.
+    QTimer::singleShot(5000, dialog.data(), &QDialog::reject);
+    QVERIFY(dialog->run(SocialNetworkAccount()) < 0);
+    QCOMPARE(dialog->status(), QStringLiteral("Request token Failed!"));
+    QTRY_VERIFY(dialog.isNull());
 }
 
 void TestUpload::largeFileByHand()
