@@ -104,6 +104,7 @@ void CVideoThread::prepare()
     m_nRememberedMask = 0;
     for (Shown& shown : m_shown)
         shown = Shown();
+    resetCombinedClock();
     freePending();
 }
 
@@ -127,6 +128,8 @@ void CVideoThread::Jump()
             closeStream(i);
         // The user's layout stays: the next codec-info element reopens the decoders only.
         clearScreen(false);
+        // Times start again elsewhere; the combined pictures follow them from the next frame.
+        resetCombinedClock();
         freePending();
     }
     reportUpdates();
@@ -152,8 +155,7 @@ void CVideoThread::setExport(int type, bool on)
     QMutexLocker lock(&m_mutex);
     if (type == kCombined) {
         m_bCombinedExport = on;
-        m_nFirstTime = m_nLatestTime = m_nLastCombinedTime = 0;
-        m_bCombinedSent = false;
+        resetCombinedClock();
     } else if (type >= 0 && type < 2) {
         m_streams[type].exported = on;
     } else {
@@ -261,6 +263,12 @@ void CVideoThread::onReceiveData(FileQueueElement element)
         processPending();
     }
     reportUpdates();
+}
+
+void CVideoThread::resetCombinedClock()
+{
+    m_nFirstTime = m_nLatestTime = m_nLastCombinedTime = 0;
+    m_bCombinedSent = false;
 }
 
 void CVideoThread::reportUpdates()

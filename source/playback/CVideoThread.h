@@ -103,6 +103,7 @@ private:
     void clearScreen(bool forgetMask);
     void freePending();
     void reportUpdates();
+    void resetCombinedClock();
     bool encoderConnected();
 
     QMutex m_mutex;

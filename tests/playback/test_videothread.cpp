@@ -79,6 +79,7 @@ private slots:
     void fitsPicturesInHalfScreen();
     void combinedSlotRule_data();
     void combinedSlotRule();
+    void combinedPicturesFollowASkipBack();
     void combinedPictureShowsTheScreen();
     void streamExportHandsOverOwnReference();
     void damagedInputPlaysOn();
@@ -342,6 +343,23 @@ void TestVideoThread::combinedSlotRule()
         got.append(int(e.ms));
     }
     QCOMPARE(got, combined);
+}
+
+void TestVideoThread::combinedPicturesFollowASkipBack()
+{
+    collectEncoded();
+    feedInfo(1, 54, 0, 0);
+    m_video->setExport(CVideoThread::kCombined, true);
+    feed(frameElement(0, m_red[0], 5000));
+    feed(frameElement(0, m_red[1], 5040));
+    m_video->Jump();
+    feedInfo(1, 54, 0, 0);
+    feed(frameElement(0, m_red[0], 1000));
+    feed(frameElement(0, m_red[1], 1040));
+    QList<int> got;
+    for (const Emitted& e : std::as_const(m_emitted))
+        got.append(int(e.ms));
+    QCOMPARE(got, (QList<int>{5000, 5040, 1000, 1040}));
 }
 
 void TestVideoThread::combinedPictureShowsTheScreen()
