@@ -77,6 +77,7 @@ private slots:
     void codecChanges();
     void drawsEachStreamWhereItsLayoutPutsIt();
     void fitsPicturesInHalfScreen();
+    void placeClearedOnlyWhenThePictureChanges();
     void combinedSlotRule_data();
     void combinedSlotRule();
     void combinedPicturesFollowASkipBack();
@@ -315,6 +316,30 @@ void TestVideoThread::fitsPicturesInHalfScreen()
     QVERIFY(near(pixel(m_screen, 10, 288), kRgbBlack));
     QVERIFY(near(pixel(m_screen, 30, 288), kRgbGreen));
     QVERIFY(near(pixel(m_screen, 500, 288), kRgbBlack));
+}
+
+void TestVideoThread::placeClearedOnlyWhenThePictureChanges()
+{
+    QList<QRect> updates;
+    connect(m_video.get(), &CVideoThread::screenUpdated, this, [&updates](QRect r) { updates.append(r); },
+            Qt::DirectConnection);
+    feedInfo(3, 54, 52, 0);
+    const QRect left(0, 96, 512, 384);
+    const QRect cif(22, 96, 468, 384);
+    feed(frameElement(1, m_h263[0], 0));
+    QCOMPARE(updates, (QList<QRect>{QRect(0, 0, 1024, 576), left, cif}));
+    updates.clear();
+    // Same place, same source size: drawn in place with the same scaler.
+    for (int i = 1; i < 4; ++i)
+        feed(frameElement(1, m_h263[i], 40 * i));
+    QCOMPARE(updates, (QList<QRect>{cif, cif, cif}));
+    updates.clear();
+    // The remote stream changes codec and size: its place is cleared once for the new picture.
+    feedInfo(3, 54, 54, 0);
+    feed(frameElement(1, m_green[0], 200));
+    feed(frameElement(1, m_green[1], 240));
+    QCOMPARE(updates, (QList<QRect>{left, left, left}));
+    QVERIFY(near(pixel(m_screen, 10, 288), kRgbGreen));
 }
 
 void TestVideoThread::combinedSlotRule_data()
