@@ -1,6 +1,7 @@
 #include "IfCodec.h"
 
 #include "AspectFit.h"
+#include "DumpLog.h"
 #include "H264Settings.h"
 #include "IfLayout.h"
 #include "YuvCanvas.h"
@@ -310,6 +311,8 @@ bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, c
         return emitted;
     }
     if (picture->linesize[0] < picture->width || picture->width <= 0 || picture->height <= 0) {
+        DUMP_LOG(LOG_TRACE, "Convert context error! avCodecContext->width:%d pFrame->linesize:%d", picture->width,
+                 picture->linesize[0]);
         qDebug() << "context error! avCodecContext->width:" << picture->width
                  << "pFrame->linesize:" << picture->linesize[0];
         return emitted;

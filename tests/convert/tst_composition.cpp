@@ -1,5 +1,6 @@
 // Composition on the conversion canvas: where pictures land, what gets cleared, the 40 ms
 // slots, placeholders and the date-and-time label, checked on the canvas pixels.
+#include "DumpLog.h"
 #include "FFmpegPtr.h"
 #include "IfCodec.h"
 #include "IfDecoder.h"
@@ -7,6 +8,7 @@
 #include "IfLayout.h"
 #include "YuvCanvas.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -51,7 +53,15 @@ struct Sink {
 
 class TestComposition : public QObject {
     Q_OBJECT
+    QTemporaryDir m_logDir;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_logDir.isValid());
+        setDumpLogFile(m_logDir.filePath("dumpLog.txt"));
+    }
+
     void geometry_data()
     {
         QTest::addColumn<int>("layout");
@@ -170,6 +180,11 @@ private slots:
         QVERIFY(!codec.displayVideo(0, kT0 + 70, IfDecoder::Decoded::Picture, bad.get()));
         QCOMPARE(sink.times.size(), 1);
         QVERIFY(lumaIs(codec.canvas(), QRect(0, 0, 1280, 720), 16, 0));
+        QFile log(dumpLogFile());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        QVERIFY2(text.contains("Convert context error! avCodecContext->width:320 pFrame->linesize:200"), text.constData());
+        QVERIFY(text.contains("IfCodec::displayVideo"));
     }
 
     // Blank streams show their placeholder in their area, the next picture replaces it.
