@@ -112,7 +112,7 @@ private slots:
 void TestVideoPlayback::threeStreamsShowWhereTheirLayoutPutsThem()
 {
     QString path;
-    QVERIFY(LumoFixtures::make({"--duration", "6", "--header-period", "1000", "--local", "h264:640x480",
+    QVERIFY(LumoFixtures::make({"--duration", "8", "--header-period", "1000", "--local", "h264:640x480",
                                 "--remote", "h264:352x288", "--content", "h264:1280x720"},
                                &path));
     Engine engine(2);
