@@ -201,6 +201,8 @@ private slots:
 
         IfCodec codec(6, QString(), false);  // local left half, content right half
         QVERIFY(codec.initCanvas());
+        Sink sink;
+        sink.connectTo(codec);
         codec.displayBlank(0, decoder);
         codec.displayBlank(2, decoder);
         codec.displayBlank(1, decoder);  // not in the layout
