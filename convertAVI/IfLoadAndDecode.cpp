@@ -33,7 +33,7 @@ IfLoadAndDecode::IfLoadAndDecode(const QString& inputFile, IfDecoder* decoder, c
 IfLoadAndDecode::~IfLoadAndDecode()
 {
     cancel();
-    quit();
+    QMetaObject::invokeMethod(this, "quit", Qt::QueuedConnection);
     wait();
     clearElements();
 }

@@ -2,6 +2,7 @@
 // ffmpeg. The x264 preset is lowered through ZD_X264_PRESET to keep the suite fast; the
 // settings table is otherwise the program's own.
 #include "ConvertRun.h"
+#include "ChunkWalker.h"
 #include "LumoFixtures.h"
 
 #include <QDir>
@@ -48,6 +49,40 @@ QStringList topLevelBoxes(const QString& file)
         pos += qint64(size);
     }
     return boxes;
+}
+
+// Removes the content stream's codec entry from every header chunk after the first (its tag
+// is overwritten, which ends the entries there; content is announced last).
+bool dropContentEntries(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QList<qint64> tags;
+    {
+        lumo::ChunkWalker walker(&f);
+        if (!walker.begin())
+            return false;
+        lumo::Chunk chunk;
+        int headers = 0;
+        for (lumo::ChunkType t; (t = walker.next(chunk)) == lumo::ChunkType::Header || t == lumo::ChunkType::Element;) {
+            if (t != lumo::ChunkType::Header || headers++ == 0)
+                continue;
+            for (qint64 entry = qint64(chunk.offset) + 32; entry + 8 <= qint64(chunk.next); entry += 32) {
+                f.seek(entry);
+                const QByteArray e = f.read(8);
+                if (!e.startsWith("CODC"))
+                    break;
+                if (e[4] == 2)
+                    tags << entry;
+            }
+        }
+    }
+    for (qint64 at : tags) {
+        f.seek(at);
+        f.write("NONE", 4);
+    }
+    return !tags.isEmpty();
 }
 
 QStringList leftovers(const QString& dir)
@@ -194,6 +229,59 @@ private slots:
             lumaSpread = qMax(lumaSpread, qAbs(int(uchar(pa[360 * 1280 + x])) - 16));
         QVERIFY2(lumaSpread > 40, "the local area is blank");
         QVERIFY(near(meanColour(pa, 680, 160, 560, 400), kGreen));
+    }
+
+    // A content stream that stops (mask 7 to 3): from that header on, its area shows the
+    // placeholder, as in a recording that never had content.
+    void contentStops()
+    {
+        QString stops, never;
+        QVERIFY(LumoFixtures::make({"--duration", "4", "--header-period", "2000", "--local", "h264:640x480",
+                                    "--remote", "h264:640x480", "--content", "h264:640x480", "--change",
+                                    "content@1=none"},
+                                   &stops));
+        QVERIFY(dropContentEntries(stops));
+        QVERIFY(LumoFixtures::make({"--duration", "4", "--header-period", "2000", "--local", "h264:640x480",
+                                    "--remote", "h264:640x480"},
+                                   &never));
+        ConvertRun a, b;
+        a.run(stops, {ConvertOutput{out("stops.mp4"), 11}}, false);
+        b.run(never, {ConvertOutput{out("never.mp4"), 11}}, false);
+        QCOMPARE(a.codes, QList<int>{0});
+        QCOMPARE(b.codes, QList<int>{0});
+        const QByteArray before = decodePicture(out("stops.mp4"), 25);
+        const QByteArray after = decodePicture(out("stops.mp4"), 75);
+        const QByteArray placeholder = decodePicture(out("never.mp4"), 75);
+        QVERIFY(!before.isEmpty() && !after.isEmpty() && !placeholder.isEmpty());
+        QVERIFY(near(meanColour(before, 40, 40, 880, 640), kBlue));
+        QVERIFY(near(meanColour(after, 40, 40, 880, 640), meanColour(placeholder, 40, 40, 880, 640), 3));
+        QVERIFY(!near(meanColour(after, 40, 40, 880, 640), kBlue));
+        QVERIFY(near(meanColour(after, 1000, 40, 240, 160), kRed));
+    }
+
+    // The loader's left time is passed on with the transcoding mark: 100 s -> 0x7F000064.
+    void leftTimeWord()
+    {
+        IfConvertAVI engine(m_dir.path() + "/none.lumo", out("none.mp4"), 0, false);
+        QList<uint> words;
+        connect(&engine, &IfConvertAVI::sendProgress, this, [&](uint, uint, uint w) { words << w; });
+        QVERIFY(QMetaObject::invokeMethod(&engine, "onSendProgress", Q_ARG(uint, 40), Q_ARG(uint, 100)));
+        QTRY_VERIFY_WITH_TIMEOUT(!words.isEmpty(), 3000);
+        QCOMPARE(words.first(), 2130706532u);
+    }
+
+    // Deleting the engine in the middle of a run stops every thread and leaves no file behind.
+    void deleteWhileRunning()
+    {
+        qputenv("ZD_X264_PRESET", "medium");
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", "20", "--local", "h264:320x240", "--audio"}, &rec));
+        QTemporaryDir outDir;
+        auto engine = std::make_unique<IfConvertAVI>(rec, outDir.path() + "/d.mp4", 0, true);
+        QTest::qWait(1500);
+        QVERIFY(!leftovers(outDir.path()).isEmpty());  // the temporary file is being written
+        engine.reset();
+        QCOMPARE(leftovers(outDir.path()), QStringList());
     }
 
     void loaderFailures_data()
