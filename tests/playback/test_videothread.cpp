@@ -83,6 +83,7 @@ private slots:
     void combinedPicturesFollowASkipBack();
     void combinedPictureShowsTheScreen();
     void streamExportHandsOverOwnReference();
+    void exportWithLocalOnly();
     void damagedInputPlaysOn();
     void snapshotCopiesTheScreen();
     void stopClearsTheScreen();
@@ -437,6 +438,22 @@ void TestVideoThread::streamExportHandsOverOwnReference()
     for (int i = 4; i < 8; ++i)
         feed(frameElement(0, m_red[i], 40 * i));
     QCOMPARE(m_emitted.size(), 4);
+}
+
+void TestVideoThread::exportWithLocalOnly()
+{
+    collectEncoded();
+    feedInfo(1, 54, 0, 0);
+    for (int type : {0, 1, 3})
+        m_video->setExport(type, true);
+    for (int i = 0; i < 3; ++i)
+        feed(frameElement(0, m_red[i], 40 * i));
+    QSet<int> types;
+    for (const Emitted& e : std::as_const(m_emitted))
+        types.insert(e.type);
+    // The remote output never gets a picture, so its file is never opened.
+    QCOMPARE(types, (QSet<int>{0, 3}));
+    QCOMPARE(m_emitted.size(), 6);
 }
 
 void TestVideoThread::damagedInputPlaysOn()
