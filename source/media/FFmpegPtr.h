@@ -22,6 +22,7 @@ struct CodecContextDeleter { void operator()(AVCodecContext* c) const { avcodec_
 struct SwsDeleter { void operator()(SwsContext* s) const { sws_freeContext(s); } };
 struct SwrDeleter { void operator()(SwrContext* s) const { swr_free(&s); } };
 struct DictionaryDeleter { void operator()(AVDictionary* d) const { av_dict_free(&d); } };
+struct BufferDeleter { void operator()(AVBufferRef* b) const { av_buffer_unref(&b); } };
 struct AudioFifoDeleter { void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); } };
 
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
@@ -29,6 +30,7 @@ using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
 using SwsPtr = std::unique_ptr<SwsContext, SwsDeleter>;
 using SwrPtr = std::unique_ptr<SwrContext, SwrDeleter>;
+using BufferPtr = std::unique_ptr<AVBufferRef, BufferDeleter>;
 using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
 
 inline FramePtr makeFrame() { return FramePtr(av_frame_alloc()); }

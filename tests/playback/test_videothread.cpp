@@ -84,6 +84,7 @@ private slots:
     void combinedPictureShowsTheScreen();
     void streamExportHandsOverOwnReference();
     void exportWithLocalOnly();
+    void picturesForASlowEncoderAreBounded();
     void damagedInputPlaysOn();
     void snapshotCopiesTheScreen();
     void stopClearsTheScreen();
@@ -454,6 +455,25 @@ void TestVideoThread::exportWithLocalOnly()
     // The remote output never gets a picture, so its file is never opened.
     QCOMPARE(types, (QSet<int>{0, 3}));
     QCOMPARE(m_emitted.size(), 6);
+}
+
+void TestVideoThread::picturesForASlowEncoderAreBounded()
+{
+    collectEncoded();  // holds every picture, like an encoder that never catches up
+    feedInfo(1, 54, 0, 0);
+    m_video->setExport(0, true);
+    m_video->setExport(CVideoThread::kCombined, true);
+    int time = 0;
+    for (int round = 0; round < 6; ++round)
+        for (const QByteArray& picture : std::as_const(m_red))
+            feed(frameElement(0, picture, uint32_t(time += 40)));
+    QCOMPARE(m_emitted.size(), CVideoThread::kMaxPicturesWithEncoder);
+    QCOMPARE(m_video->picturesWithEncoder(), CVideoThread::kMaxPicturesWithEncoder);
+    // Once the encoder has freed them, pictures flow again.
+    freeEncoded();
+    QCOMPARE(m_video->picturesWithEncoder(), 0);
+    feed(frameElement(0, m_red[0], uint32_t(time += 40)));
+    QCOMPARE(m_emitted.size(), 2);
 }
 
 void TestVideoThread::damagedInputPlaysOn()
