@@ -104,6 +104,7 @@ void CVideoThread::prepare()
     m_nRememberedMask = 0;
     for (Shown& shown : m_shown)
         shown = Shown();
+    resetCombinedClock();
     freePending();
 }
 
@@ -127,6 +128,8 @@ void CVideoThread::Jump()
             closeStream(i);
         // The user's layout stays: the next codec-info element reopens the decoders only.
         clearScreen(false);
+        // Times start again elsewhere; the combined pictures follow them from the next frame.
+        resetCombinedClock();
         freePending();
     }
     reportUpdates();
@@ -152,8 +155,7 @@ void CVideoThread::setExport(int type, bool on)
     QMutexLocker lock(&m_mutex);
     if (type == kCombined) {
         m_bCombinedExport = on;
-        m_nFirstTime = m_nLatestTime = m_nLastCombinedTime = 0;
-        m_bCombinedSent = false;
+        resetCombinedClock();
     } else if (type >= 0 && type < 2) {
         m_streams[type].exported = on;
     } else {
@@ -261,6 +263,12 @@ void CVideoThread::onReceiveData(FileQueueElement element)
         processPending();
     }
     reportUpdates();
+}
+
+void CVideoThread::resetCombinedClock()
+{
+    m_nFirstTime = m_nLatestTime = m_nLastCombinedTime = 0;
+    m_bCombinedSent = false;
 }
 
 void CVideoThread::reportUpdates()
@@ -383,9 +391,39 @@ bool CVideoThread::encoderConnected()
     return isSignalConnected(signal);
 }
 
+int CVideoThread::picturesWithEncoder()
+{
+    QMutexLocker lock(&m_mutex);
+    return picturesWithEncoderLocked();
+}
+
+int CVideoThread::picturesWithEncoderLocked() const
+{
+    return m_inFlight ? av_buffer_get_ref_count(m_inFlight.get()) - 1 : 0;
+}
+
+void CVideoThread::sendToEncoder(int type, media::FramePtr frame, quint64 ms)
+{
+    // Every picture on its way carries a reference of one marker buffer, so the number of
+    // references tells how many the encoder has not finished yet.
+    if (!m_inFlight)
+        m_inFlight.reset(av_buffer_allocz(1));
+    if (!m_inFlight)
+        return;
+    if (picturesWithEncoderLocked() >= kMaxPicturesWithEncoder) {
+        qCDebug(lcPlayback) << "encoder behind, picture dropped for" << type;
+        return;
+    }
+    av_buffer_unref(&frame->opaque_ref);
+    frame->opaque_ref = av_buffer_ref(m_inFlight.get());
+    if (!frame->opaque_ref)
+        return;
+    emit encodeFrame(quint8(type), frame.release(), ms);
+}
+
 void CVideoThread::emitCombinedFrame(quint64 ms)
 {
-    if (!m_canvas || !encoderConnected())
+    if (!m_canvas || !encoderConnected() || picturesWithEncoderLocked() >= kMaxPicturesWithEncoder)
         return;
     media::FramePtr copy = media::allocFrame(kScreenWidth, kScreenHeight, AV_PIX_FMT_YUV420P);
     if (!copy) {
@@ -393,7 +431,7 @@ void CVideoThread::emitCombinedFrame(quint64 ms)
         return;
     }
     media::copyYuvPicture(copy.get(), m_canvas.get());
-    emit encodeFrame(quint8(kCombined), copy.release(), ms);
+    sendToEncoder(kCombined, std::move(copy), ms);
 }
 
 void CVideoThread::decodeAndShow(int stream, const uint8_t* payload, int length, quint64 time)
@@ -495,8 +533,8 @@ void CVideoThread::showPicture(int stream, AVFrame* picture, quint64 time)
 
     if (s.exported && encoderConnected()) {
         // A new reference: the decoder keeps its own picture.
-        if (AVFrame* copy = av_frame_clone(picture))
-            emit encodeFrame(quint8(stream), copy, time);
+        if (media::FramePtr copy{av_frame_clone(picture)})
+            sendToEncoder(stream, std::move(copy), time);
     }
 
     if (m_canvas)

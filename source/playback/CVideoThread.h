@@ -21,6 +21,9 @@ public:
     static constexpr int kStreamCount = 3;
     static constexpr int kCombined = 3;       // export type of the combined picture
     static constexpr int kCombinedSlotMs = 40; // one combined picture per 40 ms of media time
+    // Pictures handed to the encoder and not yet freed by it; beyond this, pictures for the
+    // encoder are dropped instead of piling up in its queue.
+    static constexpr int kMaxPicturesWithEncoder = 100;
 
     explicit CVideoThread(QObject* parent = nullptr);
     ~CVideoThread() override;
@@ -50,6 +53,7 @@ public:
     bool isActive();
     // Target rectangle of the picture last drawn for a stream (empty when none).
     QRect shownRect(int stream);
+    int picturesWithEncoder();
 
     // Internal code of a codec identifier, used only to notice a change of codec.
     static int internalCodecCode(int codecId);
@@ -103,7 +107,10 @@ private:
     void clearScreen(bool forgetMask);
     void freePending();
     void reportUpdates();
+    void resetCombinedClock();
     bool encoderConnected();
+    void sendToEncoder(int type, media::FramePtr frame, quint64 ms);
+    int picturesWithEncoderLocked() const;
 
     QMutex m_mutex;
     SDL_Surface* m_pScreen = nullptr;
@@ -124,4 +131,5 @@ private:
     bool m_bCombinedExport = false;
     QVector<FileQueueElement> m_pending;
     QVector<QRect> m_updated;  // drawn since the last report
+    media::BufferPtr m_inFlight;  // marker carried by the pictures sent to the encoder
 };

@@ -513,6 +513,8 @@ void IfUploadManager::onUpdateUploadProgress(uint percentage)
 
 void IfUploadManager::onProcessComplete(PROCESS_STATE state, int code)
 {
+    if (m_nState == kIdle)
+        return; // a late report of a run that has already ended
     if (state == PROCESS_FINISHED) {
         ++m_nDone;
         // A stop that came while the last bytes went out still ends the run.

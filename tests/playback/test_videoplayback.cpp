@@ -112,7 +112,7 @@ private slots:
 void TestVideoPlayback::threeStreamsShowWhereTheirLayoutPutsThem()
 {
     QString path;
-    QVERIFY(LumoFixtures::make({"--duration", "6", "--header-period", "1000", "--local", "h264:640x480",
+    QVERIFY(LumoFixtures::make({"--duration", "8", "--header-period", "1000", "--local", "h264:640x480",
                                 "--remote", "h264:352x288", "--content", "h264:1280x720"},
                                &path));
     Engine engine(2);
@@ -222,6 +222,15 @@ void TestVideoPlayback::recordingAndExportReadBack()
         QVERIFY2(audio->duration > 2.2 && audio->duration < 3.3, qPrintable(QString::number(audio->duration)));
         QCOMPARE(mediaprobe::decodeErrors(names[slot]), QString());
     }
+    // The combined recording shows what the screen showed: local in the right half, remote
+    // (352 x 288, pillarboxed) in the left half, black around them.
+    const QImage combined = mediaprobe::pictureAt(names[3], 1.5);
+    QCOMPARE(combined.size(), QSize(1024, 576));
+    QVERIFY(near(pixelOf(combined, {768, 288}), kColour[0]));
+    QVERIFY(near(pixelOf(combined, {256, 288}), kColour[1]));
+    QVERIFY(near(pixelOf(combined, {10, 288}), Rgb{0, 0, 0}));
+    QVERIFY(near(pixelOf(combined, {512, 40}), Rgb{0, 0, 0}));
+    QVERIFY(near(pixelOf(mediaprobe::pictureAt(names[0], 1.5), {320, 240}), kColour[0]));
 }
 
 QTEST_GUILESS_MAIN(TestVideoPlayback)

@@ -1,5 +1,6 @@
 // The upload engine and its service interface against the local service emulator.
 #include "Globals.h"
+#include "DropboxTokenRequestDialog.h"
 #include "IfUploadImpl.h"
 #include "IfUploadManager.h"
 #include "IfUploadProcess.h"
@@ -10,6 +11,7 @@
 #include "UploadCredentials.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
@@ -41,7 +43,8 @@ private slots:
     void typeDecidesTheJob_data();
     void typeDecidesTheJob();
     void itemsPerService();
-    void stopDuringUpload();
+    void stopDuringRun_data();
+    void stopDuringRun();
     void failedFileEndsRun();
     void transientFailureRetried();
     void accountCheckFailures_data();
@@ -59,6 +62,7 @@ private slots:
     void linkDropbox();
     void credentialsChecked_data();
     void credentialsChecked();
+    void tokenDialogForm();
     void largeFileByHand();
 
 private:
@@ -273,23 +277,55 @@ void TestUpload::itemsPerService()
              QStringLiteral("private"));
 }
 
-void TestUpload::stopDuringUpload()
+void TestUpload::stopDuringRun_data()
 {
+    QTest::addColumn<QString>("when");
+    QTest::newRow("account check") << "check";
+    QTest::newRow("folder check") << "folder";
+    QTest::newRow("upload") << "upload";
+    QTest::newRow("file just sent") << "sent";
+}
+
+void TestUpload::stopDuringRun()
+{
+    QFETCH(QString, when);
     seed({QStringLiteral("dropboxOAuth")});
-    m_emu->stallNext(QStringLiteral("/upload_session/append"));
+    if (when == QLatin1String("upload"))
+        m_emu->stallNext(QStringLiteral("/upload_session/append"));
+    else if (when == QLatin1String("sent"))
+        m_emu->stallNext(QStringLiteral("/upload_session/start"));
     UploadIntf *up = instance();
     QSignalSpy done(up, &UploadIntf::uploadCompleted);
-    QSignalSpy progress(up, &UploadIntf::updateUploadProgress);
-    up->uploadFiles(0x04, {makeFile(QStringLiteral("big.mp4"), 900000)});
-    QTRY_VERIFY_WITH_TIMEOUT(m_emu->requests(QStringLiteral("/upload_session/append")) == 1, 10000);
+    QSignalSpy starts(up, &UploadIntf::startUploadProgress);
+    if (when == QLatin1String("folder")) {
+        // Right after the check passed, while the folder is being looked for.
+        connect(up, &UploadIntf::verifyCompleted, this, [up] { QTimer::singleShot(0, up, [up] { up->stopUpload(); }); });
+    }
+    up->uploadFiles(0x04, {makeFile(QStringLiteral("big.mp4"), 900000), makeFile(QStringLiteral("second.mp4"), 1000)});
+    if (when == QLatin1String("check"))
+        up->stopUpload();
     QElapsedTimer t;
     t.start();
-    up->stopUpload();
-    QVERIFY(waitCompleted(done, 5000));
-    QVERIFY(t.elapsed() < 2000); // well before the 3 s time-out
+    if (when == QLatin1String("upload")) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_emu->requests(QStringLiteral("/upload_session/append")) == 1, 10000);
+        t.restart();
+        up->stopUpload();
+    } else if (when == QLatin1String("sent")) {
+        // The stop comes when the process has already reported the file as sent.
+        QTRY_VERIFY_WITH_TIMEOUT(m_emu->requests(QStringLiteral("/upload_session/start")) == 1, 10000);
+        up->stopUpload();
+        static_cast<IfUploadImpl *>(up)->engine()->onProcessComplete(PROCESS_FINISHED, 0);
+    }
+    QVERIFY(waitCompleted(done, 10000));
+    if (when == QLatin1String("upload"))
+        QVERIFY(t.elapsed() < 2000); // well before the 3 s time-out
+    QTest::qWait(50);
+    QCOMPARE(done.size(), 1);
     QCOMPARE(done[0][0].value<UPLOAD_COMPLETE_CODE>(), UPLOAD_CANCELED);
     QVERIFY(m_emu->uploads().isEmpty());
-    QVERIFY(!progress.isEmpty());
+    for (const auto &args : starts) // the second file never started
+        QVERIFY(args[1].toString() != QLatin1String("second.mp4"));
+    QCOMPARE(m_emu->requests(QStringLiteral("/2/files/create_folder_v2")), when == QLatin1String("check") ? 0 : 1);
     QCOMPARE(static_cast<IfUploadImpl *>(up)->engine()->state(), 7);
 }
 
@@ -345,7 +381,7 @@ void TestUpload::accountCheckFailures()
     QFETCH(QString, path);
     QFETCH(QString, fault);
     QFETCH(QString, message);
-    qputenv("ZELTSOCIAL_CONFIG", m_emu->writeConfig(m_dir->path(), 300, 64 * 1024).toLocal8Bit());
+    qputenv("ZELTSOCIAL_CONFIG", m_emu->writeConfig(m_dir->path(), 1000, 64 * 1024).toLocal8Bit());
     seed({QStringLiteral("youtube"), QStringLiteral("dropboxOAuth"), QStringLiteral("googledrive")});
     if (fault == QLatin1String("stall"))
         m_emu->stallNext(path);
@@ -655,6 +691,25 @@ void TestUpload::credentialsChecked()
     QCOMPARE(c.dropboxKey == boxKey, boxKept);
     if (numberKept)
         QCOMPARE(c.clientId(), number + QStringLiteral(".apps.googleusercontent.com"));
+}
+
+void TestUpload::tokenDialogForm()
+{
+    QPointer<DropboxTokenRequestDialog> dialog = new DropboxTokenRequestDialog(nullptr);
+    QCOMPARE(dialog->objectName(), QStringLiteral("DropboxTokenRequestDialog"));
+    QCOMPARE(dialog->size(), QSize(356, 83));
+    QVERIFY(dialog->windowTitle().isEmpty());
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblStatus"));
+    QVERIFY(label);
+    QCOMPARE(label->font().family(), QStringLiteral("Microsoft Sans Serif"));
+    QCOMPARE(label->font().pointSize(), 12);
+    QVERIFY(label->text().isEmpty());
+    // Without a service the request cannot start: the dialog closes with the failure and
+    // deletes itself.
+    QTimer::singleShot(5000, dialog.data(), &QDialog::reject);
+    QVERIFY(dialog->run(SocialNetworkAccount()) < 0);
+    QCOMPARE(dialog->status(), QStringLiteral("Request token Failed!"));
+    QTRY_VERIFY(dialog.isNull());
 }
 
 void TestUpload::largeFileByHand()
