@@ -59,7 +59,9 @@ void TestElementQueue::framesNeverPassCodecInfo()
     q.insert(frame(1000, 0));
     q.insert(codecInfo(2000));
     q.insert(frame(10, 2));  // earlier than everything, but stays behind the header
-    QCOMPARE(q.takeFront().nTimeStamp, 1000u);
+    FileQueueElement first = q.takeFront();
+    lumo::freeElementBuffer(first.pData);
+    QCOMPARE(first.nTimeStamp, 1000u);
     FileQueueElement hdr = q.takeFront();
     QCOMPARE(int(hdr.bFrame), 0);
     FileQueueElement last = q.takeFront();
