@@ -2,6 +2,7 @@
 
 #include "CLoadingThread.h"
 #include "CManager.h"
+#include "CVideoThread.h"
 #include "Globals.h"
 #include "HandOver.h"
 #include "PlayThread.h"
@@ -84,7 +85,8 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     // The manager draws into a surface of its own; "imgWidget" paints it.
     m_pManager = std::make_unique<CManager>(nullptr);
     m_pManager->setStopCallback(&dazidaz_player::playbackStopped);
-    ui->imgWidget->setScreen(m_pManager->screen(), m_pManager->screenMutex());
+    CVideoThread *video = m_pManager->videoThread();
+    ui->imgWidget->setSource([video] { return video->grabScreen(); });
     connect(m_pManager.get(), &CManager::screenUpdated, ui->imgWidget, &ScreenWidget::screenUpdated);
 
     m_pPlayThread = new PlayThread(this);
@@ -121,10 +123,10 @@ dazidaz_player::~dazidaz_player()
     m_pLoadingThread->wait();
     m_pManager->stop();
     // The manager must be stopped before it goes; its wait thread ends playback.
-    for (int i = 0; i < 2500 && m_pManager->state != 2; ++i)
+    for (int i = 0; i < 2500 && m_pManager->state() != 2; ++i)
         QThread::msleep(2);
     m_pPlayThread->terminate();
-    ui->imgWidget->setScreen(nullptr, nullptr);
+    ui->imgWidget->setSource(nullptr);
     m_pManager.reset();
     QCoreApplication::removeTranslator(&m_translator);
     if (gMainWindow == this)
@@ -268,7 +270,7 @@ void dazidaz_player::askForFirstFile(bool thenPlay)
 
 void dazidaz_player::startPlay()
 {
-    switch (m_pManager->state) {
+    switch (m_pManager->state()) {
     case 1:
         m_pManager->resume();
         ui->opButton->hide();
@@ -294,7 +296,7 @@ void dazidaz_player::on_fileButton_clicked()
 {
     if (m_pLoadingThread->isRunning())
         return;
-    if (m_pManager->state != 2)
+    if (m_pManager->state() != 2)
         m_pManager->stop();
     m_bInHandler = true;
     const bool chosen = openFile();
@@ -313,7 +315,7 @@ void dazidaz_player::on_fbButton_clicked()
         askForFirstFile(true);
         return;
     }
-    if (m_pManager->state == 0)
+    if (m_pManager->state() == 0)
         m_pManager->skipBack();
 }
 
@@ -345,7 +347,7 @@ void dazidaz_player::on_ffButton_clicked()
         askForFirstFile(true);
         return;
     }
-    if (m_pManager->state == 0 && m_pManager->skipForward()) {
+    if (m_pManager->state() == 0 && m_pManager->skipForward()) {
         m_pMovie->start();
         ui->readLabel->raise();
         ui->readLabel->show();
@@ -360,7 +362,7 @@ void dazidaz_player::on_stopButton_clicked()
         askForFirstFile(true);
         return;
     }
-    if (m_pManager->state != 2)
+    if (m_pManager->state() != 2)
         m_pManager->stop();
 }
 
@@ -379,7 +381,7 @@ void dazidaz_player::on_layoutButton_clicked()
         askForFirstFile(false);
         return;
     }
-    if (m_pManager->state == 0)
+    if (m_pManager->state() == 0)
         m_pManager->switchLayout();
 }
 
@@ -456,7 +458,7 @@ void dazidaz_player::checkSharedMemory()
         // A playback that was going ends through the stop callback, whose whenStop then
         // marks the play thread stopped; the new file starts on a later poll, so that late
         // whenStop cannot reset the controls under it.
-        const bool wasStopped = m_pManager->state == 2;
+        const bool wasStopped = m_pManager->state() == 2;
         m_pManager->stop();
         if (!m_pPlayThread->isFinished()) {
             m_bPlayStopped = false;
@@ -474,7 +476,7 @@ void dazidaz_player::checkSharedMemory()
         while (!m_pLoadingThread->isFinished())
             QThread::msleep(1);
         int rounds = 0;
-        while (m_pManager->state != 2) {
+        while (m_pManager->state() != 2) {
             ++rounds;
             qDebug() << "state != Stop," << rounds;
             if (rounds == 100)

@@ -43,7 +43,7 @@ QLabel *label(QWidget *window, const char *name)
 
 int stateOf(dazidaz_player &window)
 {
-    return int(window.manager()->state);
+    return int(window.manager()->state());
 }
 
 bool showsPause(dazidaz_player &window)
