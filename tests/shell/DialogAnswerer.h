@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -29,8 +31,10 @@ private:
     {
         const QWidgetList widgets = QApplication::topLevelWidgets();
         for (QWidget *widget : widgets) {
-            if (!widget->isVisible() || !widget->isModal())
+            if (!widget->isVisible() || !widget->isModal() || m_answered.contains(widget))
                 continue;
+            // A dialog may still be visible one round after its answer.
+            m_answered.insert(widget);
             if (auto *box = qobject_cast<QMessageBox *>(widget)) {
                 boxTitles << box->windowTitle();
                 boxTexts << box->text();
@@ -54,5 +58,6 @@ private:
     }
 
     QStringList m_files;
+    QSet<QWidget *> m_answered;
     QTimer m_timer;
 };
