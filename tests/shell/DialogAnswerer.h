@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -27,14 +26,23 @@ public:
     QString lastFilter;
 
 private:
+    bool answered(QWidget *widget) const
+    {
+        for (const QPointer<QWidget> &seen : m_answered) {
+            if (seen == widget)
+                return true;
+        }
+        return false;
+    }
+
     void answer()
     {
         const QWidgetList widgets = QApplication::topLevelWidgets();
         for (QWidget *widget : widgets) {
-            if (!widget->isVisible() || !widget->isModal() || m_answered.contains(widget))
+            if (!widget->isVisible() || !widget->isModal() || answered(widget))
                 continue;
             // A dialog may still be visible one round after its answer.
-            m_answered.insert(widget);
+            m_answered << QPointer<QWidget>(widget);
             if (auto *box = qobject_cast<QMessageBox *>(widget)) {
                 boxTitles << box->windowTitle();
                 boxTexts << box->text();
@@ -58,6 +66,7 @@ private:
     }
 
     QStringList m_files;
-    QSet<QWidget *> m_answered;
+    // Guarded: a later dialog may live at the address of a deleted one.
+    QList<QPointer<QWidget>> m_answered;
     QTimer m_timer;
 };
