@@ -53,7 +53,8 @@ bool showsPause(dazidaz_player &window)
     return button(&window, "pauseButton")->isVisible() && !button(&window, "opButton")->isVisible();
 }
 
-// Opens the write end of a pipe once, so that a reader blocked on it goes on.
+// Opens the write end of a pipe once, so that a reader blocked on it goes on, and removes
+// the pipe, so that later reads of that name fail at once.
 struct PipeRelease
 {
     QString pipe;
@@ -62,6 +63,7 @@ struct PipeRelease
         const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0)
             ::close(fd);
+        QFile::remove(pipe);
     }
 };
 
