@@ -109,11 +109,7 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
         m_pManager->addFile(file);
         qDebug().noquote() << file;
         m_pLoadingThread->start();
-        if (m_pManager->play()) {
-            m_pPlayThread->start();
-            ui->opButton->hide();
-            ui->pauseButton->show();
-        }
+        playAndStartThread();
     }
 }
 
@@ -140,6 +136,26 @@ void dazidaz_player::playbackStopped()
         return;
     window->m_pPlayThread->setFinishFlag();
     window->m_pPlayThread->wait(500);
+    window->m_bCallbackPending = false;
+}
+
+void dazidaz_player::settlePreviousPlayback()
+{
+    for (int i = 0; i < 1000 && m_bCallbackPending; ++i)
+        QThread::msleep(2);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+bool dazidaz_player::playAndStartThread()
+{
+    settlePreviousPlayback();
+    if (!m_pManager->play())
+        return false;
+    m_bCallbackPending = true;
+    m_pPlayThread->start();
+    ui->opButton->hide();
+    ui->pauseButton->show();
+    return true;
 }
 
 QString dazidaz_player::languageName(int identifier)
@@ -279,13 +295,8 @@ void dazidaz_player::startPlay()
     case 2:
         if (!m_pPlayThread->isFinished())
             m_pPlayThread->terminate();
-        if (m_pManager->play()) {
-            m_pPlayThread->start();
-            ui->opButton->hide();
-            ui->pauseButton->show();
-        } else {
+        if (!playAndStartThread())
             QMessageBox::warning(this, warningTitle(), tr("Failed to play this file!"));
-        }
         break;
     default:
         break;
@@ -455,10 +466,6 @@ void dazidaz_player::checkSharedMemory()
             return;
         }
 
-        // A playback that was going ends through the stop callback, whose whenStop then
-        // marks the play thread stopped; the new file starts on a later poll, so that late
-        // whenStop cannot reset the controls under it.
-        const bool wasStopped = m_pManager->state() == 2;
         m_pManager->stop();
         if (!m_pPlayThread->isFinished()) {
             m_bPlayStopped = false;
@@ -467,8 +474,7 @@ void dazidaz_player::checkSharedMemory()
                 qDebug("m_pPlayThread->notFinished()");
                 qDebug() << "isRunning?" << m_pPlayThread->isRunning();
             }
-            if (wasStopped)
-                m_bPlayStopped = true;
+            m_bPlayStopped = true;
         }
 
         m_pManager->addFile(normalised(path));
@@ -488,13 +494,10 @@ void dazidaz_player::checkSharedMemory()
 
     if (m_bPlayStopped && m_bFileReady) {
         qDebug("\nPlayStoped");
+        settlePreviousPlayback();
         m_bPlayStopped = false;
         m_bFileReady = false;
-        if (m_pManager->play()) {
-            ui->opButton->hide();
-            ui->pauseButton->show();
-            m_pPlayThread->start();
-        }
+        playAndStartThread();
     }
     m_mutex.unlock();
 }

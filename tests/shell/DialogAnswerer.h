@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -58,8 +59,13 @@ private:
                 if (file.isEmpty()) {
                     dialog->reject();
                 } else {
-                    dialog->selectFile(file);
-                    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+                    // The path typed into the name field, and done() rather than accept():
+                    // selections and accept() depend on a directory listing that is read
+                    // in the background.
+                    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    if (edit)
+                        edit->setText(file);
+                    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
                 }
             }
         }

@@ -325,7 +325,10 @@ void TestPlayer::notRecordingAfterRecording()
     QCOMPARE(stateOf(*window), 0);
 
     button(window.get(), "fileButton")->click();
+    // The playback stopped for the open dialog ends without an error box.
     QTRY_COMPARE(answerer.boxTexts, QStringList{QStringLiteral("Error file !")});
+    QTest::qWait(300);
+    QCOMPARE(answerer.boxTexts, QStringList{QStringLiteral("Error file !")});
     QCOMPARE(answerer.fileDialogs, 1);
     // The recording played before is current again, with its name and tool tip.
     QCOMPARE(window->manager()->currentFileName(), m_recA);
@@ -378,7 +381,8 @@ void TestPlayer::naturalEndStops()
     // A playback that reached its end is no error.
     QTest::qWait(300);
     QVERIFY(answerer.boxTexts.isEmpty());
-    QTRY_COMPARE(label(window.get(), "timeLabel")->text(), QStringLiteral("0:00:02/0:00:02"));
+    // The clock is back at the start once playback has been cleaned up.
+    QTRY_COMPARE(label(window.get(), "timeLabel")->text(), QStringLiteral("0:00:00/0:00:02"));
 }
 
 void TestPlayer::volumeSlider()
