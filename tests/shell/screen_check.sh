@@ -30,7 +30,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cd "$app"
 ./zidadarero "$work/three.lumo" >"$work/first.log" 2>&1 &
 first=$!
-trap 'kill $first 2>/dev/null || true' EXIT
+# SDL turns SIGTERM into a quit event nobody reads, so the player is ended with SIGKILL.
+trap 'kill -KILL $first 2>/dev/null || true' EXIT
 
 window=$(xdotool search --sync --onlyvisible --pid "$first" | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
@@ -85,15 +86,17 @@ second=$!
 if box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Warning$' | head -n1) && [ -n "$box" ]; then
   sleep 0.5
   import -window root "$work/warning.png"
-  xdotool key --window "$box" Return
+  # No window manager gives focus: the key goes to the window under the pointer.
+  eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
+  xdotool mousemove --sync $((BOX_X + BOX_WIDTH / 2)) $((BOX_Y + BOX_HEIGHT / 2)) key Return
   if timeout 10 tail --pid="$second" -f /dev/null; then
     wait "$second" && echo "ok: second start without a file showed the warning and exited 0" \
       || fail "second start exited with $?"
   else
-    fail "second start did not end after the warning"; kill "$second"
+    fail "second start did not end after the warning"; kill -KILL "$second"
   fi
 else
-  fail "no warning from a second start without a file"; kill "$second" 2>/dev/null || true
+  fail "no warning from a second start without a file"; kill -KILL "$second" 2>/dev/null || true
 fi
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
 
@@ -107,7 +110,7 @@ sleep 3
 import -window root "$work/handover.png"
 expect "$work/handover.png" 512 288 yellow "handed-over recording, local alone on the whole screen"
 
-kill "$first"
+kill -KILL "$first"
 wait "$first" 2>/dev/null || true
 trap - EXIT
 echo "screenshots in $work"
