@@ -26,6 +26,8 @@
 #include <QToolTip>
 #include <QtDebug>
 
+#include <SDL.h>
+
 // The artwork lives in the static shell library; its resources are registered here.
 static void initResources()
 {
@@ -82,6 +84,9 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     connect(m_pTimer, &QTimer::timeout, this, &dazidaz_player::checkSharedMemory);
     m_pTimer->start(kPollMs);
 
+    // Nobody reads SDL's event queue here: SIGINT and SIGTERM keep their default action
+    // instead of becoming SDL quit events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The manager draws into a surface of its own; "imgWidget" paints it.
     m_pManager = std::make_unique<CManager>(nullptr);
     m_pManager->setStopCallback(&dazidaz_player::playbackStopped);

@@ -30,7 +30,6 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cd "$app"
 ./zidadarero "$work/three.lumo" >"$work/first.log" 2>&1 &
 first=$!
-# SDL turns SIGTERM into a quit event nobody reads, so the player is ended with SIGKILL.
 trap 'kill -KILL $first 2>/dev/null || true' EXIT
 
 window=$(xdotool search --sync --onlyvisible --pid "$first" | head -n1)
@@ -110,8 +109,13 @@ sleep 3
 import -window root "$work/handover.png"
 expect "$work/handover.png" 512 288 yellow "handed-over recording, local alone on the whole screen"
 
-kill -KILL "$first"
-wait "$first" 2>/dev/null || true
+# A plain SIGTERM ends the player.
+kill "$first"
+if timeout 10 tail --pid="$first" -f /dev/null; then
+  echo "ok: SIGTERM ends the player"
+else
+  fail "the player ignored SIGTERM"; kill -KILL "$first"
+fi
 trap - EXIT
 echo "screenshots in $work"
 [ "$failures" = 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }
