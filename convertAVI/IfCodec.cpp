@@ -406,14 +406,12 @@ void IfCodec::playAudio(const AVFrame* samples)
         av_audio_fifo_write(m_pFifo, reinterpret_cast<void**>(&converted), count);
     av_freep(&converted);
     while (av_audio_fifo_size(m_pFifo) >= frameSize) {
-        if (!encodeAudioFrame(nullptr))
+        if (!encodeAudioFrame())
             break;
     }
 }
 
-// Takes one frame (up to frame_size samples) from the FIFO and encodes it; with an empty FIFO
-// and frame null, does nothing.
-bool IfCodec::encodeAudioFrame(AVFrame*)
+bool IfCodec::encodeAudioFrame()
 {
     AVCodecContext* c = m_audioEncoder.get();
     const int frameSize = c->frame_size > 0 ? c->frame_size : 1024;
@@ -537,7 +535,7 @@ void IfCodec::finish(bool remove)
     }
     drainEncoder(m_videoEncoder.get(), m_pVideoStream);
     if (m_audioEncoder) {
-        while (encodeAudioFrame(nullptr)) {}
+        while (encodeAudioFrame()) {}
         drainEncoder(m_audioEncoder.get(), m_pAudioStream);
     }
     m_bFinished = true;

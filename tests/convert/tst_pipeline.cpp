@@ -445,6 +445,14 @@ private slots:
         }
     }
 
+    // A run without outputs reads the recording and ends.
+    void noOutputs()
+    {
+        ConvertRun run;
+        run.run(m_threeStreams, {}, false, 20000);
+        QCOMPARE(run.codes, QList<int>{0});
+    }
+
     // An output that cannot be created fails the run: its code once, no success, no files.
     void unusableOutput()
     {
