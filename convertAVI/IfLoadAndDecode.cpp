@@ -184,6 +184,9 @@ void IfLoadAndDecode::onInternalProcess()
         if (walker.position() >= end || endOfFile) {
             // What was read of a damaged file is converted too.
             processAll();
+            for (const media::FramePtr& frame : m_pDecoder->finishAudio())
+                for (IfCodec* codec : m_codecs)
+                    codec->playAudio(frame.get());
             qDebug() << "IfLoadAndDecode::onInternalProcess" << "End of File";
             emit sendComplete(COMPLETE_LOAD_FINISHED);
             return;

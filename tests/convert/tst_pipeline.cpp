@@ -149,6 +149,9 @@ private slots:
         QVERIFY2(qAbs(duration - 3.0) <= 0.04, qPrintable(QString::number(duration)));
         const double videoDuration = video.value("duration").toString().toDouble();
         QVERIFY2(qAbs(videoDuration - 3.0) <= 0.04, qPrintable(QString::number(videoDuration)));
+        // Every sample reaches the file, the last partial packet included.
+        const double audioDuration = audio.value("duration").toString().toDouble();
+        QVERIFY2(qAbs(audioDuration - 3.0) <= 0.04, qPrintable(QString::number(audioDuration)));
 
         // Index at the front, so that players can start before the whole file has arrived.
         const QStringList boxes = topLevelBoxes(out(name));
