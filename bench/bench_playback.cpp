@@ -1,6 +1,9 @@
 // Decode-scale-draw of a recording's video through the video thread, as fast as it goes,
-// against ffmpeg decoding the same elementary streams. Prints CPU seconds per media second:
-//   ours=<s> reference=<s> frames=<n> media=<s>
+// against ffmpeg decoding the same elementary streams; beside it the whole engine (read thread
+// on a clock running 1000 times too fast, queued elements, video thread in its own thread).
+// Prints CPU seconds per media second:
+//   ours=<s> reference=<s> engine=<s> frames=<n> media=<s>
+#include "CReadThread.h"
 #include "CVideoThread.h"
 #include "ChunkWalker.h"
 #include "CodecInfo.h"
@@ -8,6 +11,7 @@
 #include "LumoFormat.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -76,6 +80,35 @@ bool play(const QString& fileName, CVideoThread& video, double* mediaSeconds)
     return *mediaSeconds > 0;
 }
 
+// The read thread releasing everything at once into the video thread's event loop.
+double playThroughEngine(const QString& fileName, SDL_Surface* screen)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const double before = cpuSeconds(RUSAGE_SELF);
+    {
+        CVideoThread video;
+        video.moveToThread(&video);
+        video.setScreen(screen);
+        video.prepare();
+        CReadThread reader;
+        QElapsedTimer clock;
+        clock.start();
+        reader.setTickFunction([&clock] { return quint32(clock.elapsed() * 1000); });
+        QObject::connect(&reader, &CReadThread::sendVideoData, &video, &CVideoThread::onReceiveData,
+                         Qt::QueuedConnection);
+        QObject::connect(&reader, &CReadThread::sendAudioData, [](FileQueueElement e) {
+            lumo::freeElementBuffer(e.pData);
+        });
+        reader.setFile(&file);
+        reader.start();
+        reader.wait();
+        // The video thread's destructor works off what is still queued.
+    }
+    return cpuSeconds(RUSAGE_SELF) - before;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -105,6 +138,7 @@ int main(int argc, char** argv)
         }
         ours = cpuSeconds(RUSAGE_SELF) - before;
     }
+    const double engine = playThroughEngine(args.at(1), screen);
     SDL_FreeSurface(screen);
 
     for (int i = 2; i < args.size(); ++i) {
@@ -116,6 +150,7 @@ int main(int argc, char** argv)
         }
     }
     const double reference = cpuSeconds(RUSAGE_CHILDREN);
-    std::printf("ours=%.4f reference=%.4f frames=%d media=%.2f\n", ours / media, reference / media, updates, media);
+    std::printf("ours=%.4f reference=%.4f engine=%.4f frames=%d media=%.2f\n", ours / media, reference / media,
+                engine / media, updates, media);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "IfCodec.h"
 
 #include "AspectFit.h"
+#include "DumpLog.h"
 #include "H264Settings.h"
 #include "IfLayout.h"
 #include "YuvCanvas.h"
@@ -24,6 +25,26 @@ constexpr int kFramesPerSecond = 25;
 constexpr int kSlotMs = 1000 / kFramesPerSecond;
 constexpr int kSampleRate = 16000;
 constexpr int kAudioBitRate = 256000;
+
+// A spline scaler to YUV 4:2:0 that cuts large pictures into slices scaled in parallel: the
+// scaling of three streams per picture is the loader thread's largest cost.
+media::SwsPtr makeScaler(const AVFrame* source, const QRect& target)
+{
+    media::SwsPtr scaler(sws_alloc_context());
+    if (!scaler)
+        return nullptr;
+    // Slices pay off only for large targets; small ones are faster in one piece.
+    const int threads = target.width() * target.height() >= 640 * 480 ? 0 : 1;
+    SwsContext* c = scaler.get();
+    if (av_opt_set_int(c, "srcw", source->width, 0) < 0 || av_opt_set_int(c, "srch", source->height, 0) < 0
+        || av_opt_set_int(c, "src_format", source->format, 0) < 0
+        || av_opt_set_int(c, "dstw", target.width(), 0) < 0 || av_opt_set_int(c, "dsth", target.height(), 0) < 0
+        || av_opt_set_int(c, "dst_format", AV_PIX_FMT_YUV420P, 0) < 0
+        || av_opt_set_int(c, "sws_flags", SWS_SPLINE, 0) < 0 || av_opt_set_int(c, "threads", threads, 0) < 0
+        || sws_init_context(c, nullptr, nullptr) < 0)
+        return nullptr;
+    return scaler;
+}
 
 QString errorString(int code)
 {
@@ -242,9 +263,7 @@ bool IfCodec::compose(int stream, const AVFrame* source)
             fail(COMPLETE_ALLOC_FAILED, "Could not alloc picture.");
             return false;
         }
-        s.scaler.reset(sws_getContext(source->width, source->height, AVPixelFormat(source->format),
-                                      target.width(), target.height(), AV_PIX_FMT_YUV420P, SWS_SPLINE,
-                                      nullptr, nullptr, nullptr));
+        s.scaler = makeScaler(source, target);
         if (!s.scaler) {
             qDebug() << "IfCodec::displayVideo" << "no scaler for" << source->width << source->height
                      << source->format;
@@ -255,8 +274,10 @@ bool IfCodec::compose(int stream, const AVFrame* source)
         s.scalerFormat = source->format;
         s.target = target;
     }
-    sws_scale(s.scaler.get(), source->data, source->linesize, 0, source->height, s.scaled->data,
-              s.scaled->linesize);
+    if (sws_scale_frame(s.scaler.get(), s.scaled.get(), source) < 0) {
+        qDebug() << "IfCodec::displayVideo" << "scaling failed";
+        return false;
+    }
     media::copyYuvInto(m_canvas.get(), s.scaled.get(), target.x(), target.y());
     return true;
 }
@@ -310,6 +331,8 @@ bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, c
         return emitted;
     }
     if (picture->linesize[0] < picture->width || picture->width <= 0 || picture->height <= 0) {
+        DUMP_LOG(LOG_TRACE, "Convert context error! avCodecContext->width:%d pFrame->linesize:%d", picture->width,
+                 picture->linesize[0]);
         qDebug() << "context error! avCodecContext->width:" << picture->width
                  << "pFrame->linesize:" << picture->linesize[0];
         return emitted;
@@ -340,14 +363,15 @@ void IfCodec::displayBlank(int stream, IfDecoder& decoder)
         }
         const QRect target = media::fitKeepingAspect(area, still->width, still->height);
         media::FramePtr scaled = media::allocFrame(target.width(), target.height(), AV_PIX_FMT_YUV420P);
-        media::SwsPtr scaler(sws_getContext(still->width, still->height, AVPixelFormat(still->format),
-                                            target.width(), target.height(), AV_PIX_FMT_YUV420P, SWS_SPLINE,
-                                            nullptr, nullptr, nullptr));
+        media::SwsPtr scaler = makeScaler(still, target);
         if (!scaled || !scaler) {
             fail(COMPLETE_ALLOC_FAILED, "Could not alloc picture.");
             return;
         }
-        sws_scale(scaler.get(), still->data, still->linesize, 0, still->height, scaled->data, scaled->linesize);
+        if (sws_scale_frame(scaler.get(), scaled.get(), still) < 0) {
+            qDebug() << "IfCodec::displayBlankVideo" << "scaling failed";
+            return;
+        }
         s.placeholder = std::move(scaled);
         s.placeholderTarget = target;
     }
@@ -382,14 +406,12 @@ void IfCodec::playAudio(const AVFrame* samples)
         av_audio_fifo_write(m_pFifo, reinterpret_cast<void**>(&converted), count);
     av_freep(&converted);
     while (av_audio_fifo_size(m_pFifo) >= frameSize) {
-        if (!encodeAudioFrame(nullptr))
+        if (!encodeAudioFrame())
             break;
     }
 }
 
-// Takes one frame (up to frame_size samples) from the FIFO and encodes it; with an empty FIFO
-// and frame null, does nothing.
-bool IfCodec::encodeAudioFrame(AVFrame*)
+bool IfCodec::encodeAudioFrame()
 {
     AVCodecContext* c = m_audioEncoder.get();
     const int frameSize = c->frame_size > 0 ? c->frame_size : 1024;
@@ -513,7 +535,7 @@ void IfCodec::finish(bool remove)
     }
     drainEncoder(m_videoEncoder.get(), m_pVideoStream);
     if (m_audioEncoder) {
-        while (encodeAudioFrame(nullptr)) {}
+        while (encodeAudioFrame()) {}
         drainEncoder(m_audioEncoder.get(), m_pAudioStream);
     }
     m_bFinished = true;

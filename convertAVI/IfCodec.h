@@ -81,7 +81,8 @@ private:
     bool emitCanvas(qint64 time);
     bool openVideoEncoder();
     bool openAudioEncoder();
-    bool encodeAudioFrame(AVFrame* frame);
+    // Encodes up to one frame of samples from the FIFO; false when it was empty.
+    bool encodeAudioFrame();
     void drainEncoder(AVCodecContext* ctx, AVStream* stream);
     void receivePackets(AVCodecContext* ctx, AVStream* stream, bool direct);
     void removeTemporary();

@@ -103,6 +103,9 @@ void IfConvertAVI::cancel()
     m_bCanceling = true;
     m_nLeftTime = kCancellingWord;
     m_pLoader->cancel();
+    // Reading already over: the stages stop and delete the files themselves.
+    if (m_bLoadFinished)
+        cancelStages();
 }
 
 void IfConvertAVI::cancelStages()
@@ -135,16 +138,19 @@ void IfConvertAVI::onLoaderStopped()
 
 void IfConvertAVI::onOutputDone(bool canceled)
 {
+    if (m_bDone)
+        return;
     if (canceled)
         ++m_nCanceled;
     else
         ++m_nWriteFinished;
     if (m_nCanceled + m_nWriteFinished < int(m_outputs.size()))
         return;
-    m_timer.stop();
     m_bDone = true;
+    // After a failure the timer goes on until the front end deletes the coordinator.
     if (m_bFailed)
         return;
+    m_timer.stop();
     emit receivedComplete(m_nCanceled > 0 ? COMPLETE_CANCELED : COMPLETE_SUCCESS);
 }
 
@@ -159,10 +165,16 @@ void IfConvertAVI::onSendComplete(COMPLETE_CODE code)
         if (m_bLoadCanceled)
             break;
         m_bLoadFinished = true;
+        if (m_bCanceling) {
+            cancelStages();
+            break;
+        }
         emit sendLoadComplete();
         m_nComplete = 97;
         if (!m_bCanceling)
             m_nLeftTime = 0;
+        if (m_outputs.empty())
+            onOutputDone(false);  // nothing to write
         break;
     case COMPLETE_CANCELED:
         onOutputDone(true);

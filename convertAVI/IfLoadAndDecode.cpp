@@ -33,6 +33,7 @@ IfLoadAndDecode::IfLoadAndDecode(const QString& inputFile, IfDecoder* decoder, c
 IfLoadAndDecode::~IfLoadAndDecode()
 {
     cancel();
+    QMetaObject::invokeMethod(this, "quit", Qt::QueuedConnection);
     wait();
     clearElements();
 }
@@ -43,7 +44,8 @@ void IfLoadAndDecode::cancel()
         QMutexLocker lock(&m_mutex);
         m_bCancel = true;
     }
-    quit();
+    // The event loop keeps running: a cancel that comes before the reading has begun must
+    // still be answered by the reading itself.
 }
 
 bool IfLoadAndDecode::isCanceled()
@@ -182,6 +184,9 @@ void IfLoadAndDecode::onInternalProcess()
         if (walker.position() >= end || endOfFile) {
             // What was read of a damaged file is converted too.
             processAll();
+            for (const media::FramePtr& frame : m_pDecoder->finishAudio())
+                for (IfCodec* codec : m_codecs)
+                    codec->playAudio(frame.get());
             qDebug() << "IfLoadAndDecode::onInternalProcess" << "End of File";
             emit sendComplete(COMPLETE_LOAD_FINISHED);
             return;

@@ -32,6 +32,8 @@ public:
                     QObject* parent = nullptr);
     ~IfLoadAndDecode() override;
 
+    // Sets the cancel flag; the reading answers it with code 1 (and 2 if it had reached a bad
+    // tag). The thread ends on destruction.
     void cancel();
 
     // Element list, exposed for tests of the ordering.

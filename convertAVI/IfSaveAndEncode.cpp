@@ -32,7 +32,9 @@ IfSaveAndEncode::IfSaveAndEncode(bool isEncoder, IfCodec* codec, QObject* parent
 IfSaveAndEncode::~IfSaveAndEncode()
 {
     setCanceled();
-    quit();
+    // Quit behind what is queued: with the cancel flag set the pictures and packets still
+    // waiting are freed on the way.
+    QMetaObject::invokeMethod(this, "quit", Qt::QueuedConnection);
     wait();
 }
 

@@ -1,5 +1,6 @@
 #include "ConversionJob.h"
 
+#include "DiskSpace.h"
 #include "ExitCodes.h"
 #include "IfConvertAVI.h"
 #include "ProgressReport.h"
@@ -8,14 +9,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QTemporaryFile>
 
 namespace lumoconv {
 
 namespace {
 
-// How long the engine may take to clean up after a cancel or a failure.
+// How long the engine may take to remove its outputs after a cancel.
 constexpr int kGiveUpMs = 30000;
 // Output bytes per second of recording: the video and audio bit rates of the engine.
 constexpr quint64 kOutputBytesPerSecond = (4194304 + 256000) / 8;
@@ -130,17 +130,21 @@ void ConversionJob::run()
         const QString name = outputName(m_spec.namePattern, layout->description, m_spec.suffix);
         if (m_outputs.contains(name))
             continue;  // the same layout twice, or two layouts of one description
+        const QFileInfo existing(name);
+        if (existing.exists() && !existing.isFile())
+            return fail(ExitBuildFailed, QStringLiteral("%1: not a file").arg(name));
         m_outputs.append(name);
         outputs.append(ConvertOutput{name, number});
     }
 
-    const QStorageInfo storage(folder);
+    // Free space as the conversion page measures it; no check when the volume cannot be asked.
     const quint64 needed = quint64(outputs.size())
         * (quint64(qMax<qint64>(survey.info.durationSeconds, 0)) * kOutputBytesPerSecond + kOutputOverheadBytes);
-    if (storage.isValid() && quint64(storage.bytesAvailable()) < needed)
+    quint64 freeBytes = 0;
+    if (platform::volumeFreeBytes(folder, freeBytes) && freeBytes < needed)
         return fail(ExitNoSpaceBefore, QStringLiteral("%1: %2 MB free, about %3 MB needed")
                                            .arg(folder)
-                                           .arg(storage.bytesAvailable() / 1000000)
+                                           .arg(freeBytes / 1000000)
                                            .arg(needed / 1000000));
     if (m_bCancel)
         return fail(ExitConvertFailed, QStringLiteral("cancelled"));
@@ -152,7 +156,7 @@ void ConversionJob::run()
 
 void ConversionJob::onProgress(uint, uint complete, uint leftTime)
 {
-    if (!m_pReport || m_bCancel || m_nFailure)
+    if (!m_pReport || m_bCancel || m_bDone)
         return;
     if (leftTime == IfConvertAVI::kParsingWord || (leftTime & IfConvertAVI::kCancellingWord))
         return;
@@ -170,33 +174,20 @@ void ConversionJob::onComplete(COMPLETE_CODE code)
     if (m_bDone)
         return;
     if (code == COMPLETE_SUCCESS) {
-        if (m_nFailure)
-            return finish(m_nFailure);
         if (m_pReport)
             m_pReport->progress(200);
         return finish(ExitSuccess);
     }
-    if (code == COMPLETE_CANCELED) {
-        if (!m_nFailure)
-            m_strError = QStringLiteral("cancelled");
-        return finish(m_nFailure ? m_nFailure : ExitConvertFailed);
-    }
-    if (m_nFailure)
-        return;  // the first failure decides
-    m_nFailure = exitCodeForComplete(code);
-    m_strError = QStringLiteral("conversion failed (code %1)").arg(int(code));
-    // Stop the other stages; the engine removes the unfinished outputs.
-    if (!m_bEngineCancelled) {
-        m_bEngineCancelled = true;
-        m_pEngine->cancel();
-    }
-    m_giveUpTimer.start(kGiveUpMs);
+    if (code == COMPLETE_CANCELED)
+        return fail(ExitConvertFailed, QStringLiteral("cancelled"));
+    // The first failure ends the run: destroying the engine stops its stages and removes the
+    // unfinished outputs.
+    fail(exitCodeForComplete(code), QStringLiteral("conversion failed (code %1)").arg(int(code)));
 }
 
 void ConversionJob::onGiveUp()
 {
-    if (!m_bDone)
-        finish(m_nFailure ? m_nFailure : ExitConvertFailed);
+    fail(ExitConvertFailed, QStringLiteral("cancelled"));
 }
 
 void ConversionJob::fail(int exitCode, const QString& error)

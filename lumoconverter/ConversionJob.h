@@ -70,7 +70,6 @@ private:
     QStringList m_outputs;
     QString m_strError;
     int m_nExitCode = 0;
-    int m_nFailure = 0;
     bool m_bCancel = false;
     bool m_bEngineCancelled = false;
     bool m_bDone = false;

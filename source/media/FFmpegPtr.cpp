@@ -51,4 +51,11 @@ const char* errorText(int code, char* buffer, size_t size)
     return buffer;
 }
 
+QString errorString(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromLocal8Bit(text);
+}
+
 }  // namespace media

@@ -10,6 +10,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QString>
+
 #include <memory>
 
 namespace media {
@@ -20,6 +22,7 @@ struct CodecContextDeleter { void operator()(AVCodecContext* c) const { avcodec_
 struct SwsDeleter { void operator()(SwsContext* s) const { sws_freeContext(s); } };
 struct SwrDeleter { void operator()(SwrContext* s) const { swr_free(&s); } };
 struct DictionaryDeleter { void operator()(AVDictionary* d) const { av_dict_free(&d); } };
+struct BufferDeleter { void operator()(AVBufferRef* b) const { av_buffer_unref(&b); } };
 struct AudioFifoDeleter { void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); } };
 
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
@@ -27,6 +30,7 @@ using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
 using SwsPtr = std::unique_ptr<SwsContext, SwsDeleter>;
 using SwrPtr = std::unique_ptr<SwrContext, SwrDeleter>;
+using BufferPtr = std::unique_ptr<AVBufferRef, BufferDeleter>;
 using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
 
 inline FramePtr makeFrame() { return FramePtr(av_frame_alloc()); }
@@ -59,5 +63,6 @@ private:
 
 // Error text of an FFmpeg result code.
 const char* errorText(int code, char* buffer, size_t size);
+QString errorString(int code);
 
 }  // namespace media

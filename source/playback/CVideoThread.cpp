@@ -104,38 +104,50 @@ void CVideoThread::prepare()
     m_nRememberedMask = 0;
     for (Shown& shown : m_shown)
         shown = Shown();
+    resetCombinedClock();
     freePending();
 }
 
 void CVideoThread::Stop()
 {
-    QMutexLocker lock(&m_mutex);
-    m_canvas.reset();
-    m_bActive = false;
-    clearScreen(true);
-    freePending();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_canvas.reset();
+        m_bActive = false;
+        clearScreen(true);
+        freePending();
+    }
+    reportUpdates();
 }
 
 void CVideoThread::Jump()
 {
-    QMutexLocker lock(&m_mutex);
-    for (int i = 0; i < kStreamCount; ++i)
-        closeStream(i);
-    // The user's layout stays: the next codec-info element reopens the decoders only.
-    clearScreen(false);
-    freePending();
+    {
+        QMutexLocker lock(&m_mutex);
+        for (int i = 0; i < kStreamCount; ++i)
+            closeStream(i);
+        // The user's layout stays: the next codec-info element reopens the decoders only.
+        clearScreen(false);
+        // Times start again elsewhere; the combined pictures follow them from the next frame.
+        resetCombinedClock();
+        freePending();
+    }
+    reportUpdates();
 }
 
 void CVideoThread::switchLayout()
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_nInputType == 1)
-        return;
-    qCDebug(lcPlayback) << "inputType ==" << m_nInputType;
-    m_nLayoutIndex = (m_nLayoutIndex + 1) % layoutCount(m_nInputType);
-    // The remembered mask is kept, so repeated codec-info elements keep this layout.
-    clearScreen(false);
-    applyLayout(layoutFor(m_nInputType, m_nLayoutIndex));
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_nInputType == 1)
+            return;
+        qCDebug(lcPlayback) << "inputType ==" << m_nInputType;
+        m_nLayoutIndex = (m_nLayoutIndex + 1) % layoutCount(m_nInputType);
+        // The remembered mask is kept, so repeated codec-info elements keep this layout.
+        clearScreen(false);
+        applyLayout(layoutFor(m_nInputType, m_nLayoutIndex));
+    }
+    reportUpdates();
 }
 
 void CVideoThread::setExport(int type, bool on)
@@ -143,8 +155,7 @@ void CVideoThread::setExport(int type, bool on)
     QMutexLocker lock(&m_mutex);
     if (type == kCombined) {
         m_bCombinedExport = on;
-        m_nFirstTime = m_nLatestTime = m_nLastCombinedTime = 0;
-        m_bCombinedSent = false;
+        resetCombinedClock();
     } else if (type >= 0 && type < 2) {
         m_streams[type].exported = on;
     } else {
@@ -242,13 +253,34 @@ int CVideoThread::internalCodecCode(int codecId)
 
 void CVideoThread::onReceiveData(FileQueueElement element)
 {
-    QMutexLocker lock(&m_mutex);
-    if (!m_bActive) {
-        lumo::freeElementBuffer(element.pData);
-        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_bActive) {
+            lumo::freeElementBuffer(element.pData);
+            return;
+        }
+        m_pending.append(element);
+        processPending();
     }
-    m_pending.append(element);
-    processPending();
+    reportUpdates();
+}
+
+void CVideoThread::resetCombinedClock()
+{
+    m_nFirstTime = m_nLatestTime = m_nLastCombinedTime = 0;
+    m_bCombinedSent = false;
+}
+
+void CVideoThread::reportUpdates()
+{
+    QVector<QRect> rects;
+    {
+        QMutexLocker lock(&m_mutex);
+        rects.swap(m_updated);
+    }
+    // Outside the mutex, so that a receiver may take the screen at once.
+    for (const QRect& rect : std::as_const(rects))
+        emit screenUpdated(rect);
 }
 
 void CVideoThread::processPending()
@@ -359,9 +391,39 @@ bool CVideoThread::encoderConnected()
     return isSignalConnected(signal);
 }
 
+int CVideoThread::picturesWithEncoder()
+{
+    QMutexLocker lock(&m_mutex);
+    return picturesWithEncoderLocked();
+}
+
+int CVideoThread::picturesWithEncoderLocked() const
+{
+    return m_inFlight ? av_buffer_get_ref_count(m_inFlight.get()) - 1 : 0;
+}
+
+void CVideoThread::sendToEncoder(int type, media::FramePtr frame, quint64 ms)
+{
+    // Every picture on its way carries a reference of one marker buffer, so the number of
+    // references tells how many the encoder has not finished yet.
+    if (!m_inFlight)
+        m_inFlight.reset(av_buffer_allocz(1));
+    if (!m_inFlight)
+        return;
+    if (picturesWithEncoderLocked() >= kMaxPicturesWithEncoder) {
+        qCDebug(lcPlayback) << "encoder behind, picture dropped for" << type;
+        return;
+    }
+    av_buffer_unref(&frame->opaque_ref);
+    frame->opaque_ref = av_buffer_ref(m_inFlight.get());
+    if (!frame->opaque_ref)
+        return;
+    emit encodeFrame(quint8(type), frame.release(), ms);
+}
+
 void CVideoThread::emitCombinedFrame(quint64 ms)
 {
-    if (!m_canvas || !encoderConnected())
+    if (!m_canvas || !encoderConnected() || picturesWithEncoderLocked() >= kMaxPicturesWithEncoder)
         return;
     media::FramePtr copy = media::allocFrame(kScreenWidth, kScreenHeight, AV_PIX_FMT_YUV420P);
     if (!copy) {
@@ -369,7 +431,7 @@ void CVideoThread::emitCombinedFrame(quint64 ms)
         return;
     }
     media::copyYuvPicture(copy.get(), m_canvas.get());
-    emit encodeFrame(quint8(kCombined), copy.release(), ms);
+    sendToEncoder(kCombined, std::move(copy), ms);
 }
 
 void CVideoThread::decodeAndShow(int stream, const uint8_t* payload, int length, quint64 time)
@@ -471,14 +533,14 @@ void CVideoThread::showPicture(int stream, AVFrame* picture, quint64 time)
 
     if (s.exported && encoderConnected()) {
         // A new reference: the decoder keeps its own picture.
-        if (AVFrame* copy = av_frame_clone(picture))
-            emit encodeFrame(quint8(stream), copy, time);
+        if (media::FramePtr copy{av_frame_clone(picture)})
+            sendToEncoder(stream, std::move(copy), time);
     }
 
     if (m_canvas)
         media::copyYuvInto(m_canvas.get(), s.scaled.get(), target.x(), target.y());
     if (drawToScreen(s))
-        emit screenUpdated(target);
+        m_updated.append(target);
 }
 
 bool CVideoThread::drawToScreen(Stream& s)
@@ -507,7 +569,7 @@ void CVideoThread::clearRect(const QRect& rect)
     if (m_pScreen) {
         SDL_Rect r{rect.x(), rect.y(), rect.width(), rect.height()};
         SDL_FillRect(m_pScreen, &r, SDL_MapRGB(m_pScreen->format, 0, 0, 0));
-        emit screenUpdated(rect);
+        m_updated.append(rect);
     }
     if (m_canvas)
         media::fillYuvRect(m_canvas.get(), rect);

@@ -21,6 +21,9 @@ public:
     static constexpr int kStreamCount = 3;
     static constexpr int kCombined = 3;       // export type of the combined picture
     static constexpr int kCombinedSlotMs = 40; // one combined picture per 40 ms of media time
+    // Pictures handed to the encoder and not yet freed by it; beyond this, pictures for the
+    // encoder are dropped instead of piling up in its queue.
+    static constexpr int kMaxPicturesWithEncoder = 100;
 
     explicit CVideoThread(QObject* parent = nullptr);
     ~CVideoThread() override;
@@ -50,6 +53,7 @@ public:
     bool isActive();
     // Target rectangle of the picture last drawn for a stream (empty when none).
     QRect shownRect(int stream);
+    int picturesWithEncoder();
 
     // Internal code of a codec identifier, used only to notice a change of codec.
     static int internalCodecCode(int codecId);
@@ -63,7 +67,7 @@ signals:
     // The frame belongs to the receiver, which frees it with av_frame_free.
     void encodeFrame(quint8 type, AVFrame* frame, quint64 ms);
     void stopEncode(quint8 type);
-    // A part of the screen surface changed.
+    // A part of the screen surface changed (emitted with the mutex free).
     void screenUpdated(QRect rect);
 
 private:
@@ -102,7 +106,11 @@ private:
     void clearRect(const QRect& rect);
     void clearScreen(bool forgetMask);
     void freePending();
+    void reportUpdates();
+    void resetCombinedClock();
     bool encoderConnected();
+    void sendToEncoder(int type, media::FramePtr frame, quint64 ms);
+    int picturesWithEncoderLocked() const;
 
     QMutex m_mutex;
     SDL_Surface* m_pScreen = nullptr;
@@ -122,4 +130,6 @@ private:
     bool m_bActive = false;
     bool m_bCombinedExport = false;
     QVector<FileQueueElement> m_pending;
+    QVector<QRect> m_updated;  // drawn since the last report
+    media::BufferPtr m_inFlight;  // marker carried by the pictures sent to the encoder
 };

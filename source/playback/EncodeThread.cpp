@@ -14,8 +14,6 @@ constexpr int kStreamFps = 30;
 constexpr int kAudioBitRate = 256000;
 // Sound further than this from the pictures (a skip, a stalled stream) is put back in step.
 constexpr qint64 kAudioDriftMs = 1000;
-// A picture this far before the last one follows a backward skip: the clock is re-based.
-constexpr qint64 kBackwardJumpMs = 1000;
 
 QString errorString(int code)
 {
@@ -243,13 +241,13 @@ void EncodeThread::encodePicture(int index, AVFrame* picture, quint64 ms)
     Slot& slot = m_slots[index];
     if (!slot.started) {
         slot.started = true;
-        slot.startTime = ms;
+        slot.startTime = qint64(ms);
     }
-    qint64 relative = qint64(ms) - qint64(slot.startTime);
-    if (slot.lastPts >= 0 && relative < slot.lastVideoMs - kBackwardJumpMs) {
+    qint64 relative = qint64(ms) - slot.startTime;
+    if (slot.lastPts >= 0 && relative < slot.lastVideoMs) {
         // Played again from an earlier point: carry on right after the last picture.
         relative = (slot.lastPts + 1) * slot.frameDuration;
-        slot.startTime = ms - quint64(relative);
+        slot.startTime = qint64(ms) - relative;
     }
     const qint64 pts = relative / slot.frameDuration;
     ++slot.totalFrames;

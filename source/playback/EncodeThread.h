@@ -59,7 +59,7 @@ private:
         int writtenFrames = 0;
         int audioFrames = 0;
         int frameDuration = 40;
-        quint64 startTime = 0;
+        qint64 startTime = 0;
         qint64 lastVideoMs = 0;      // media time of the last picture, relative to the start
         qint64 audioPts = 0;         // in samples
         QString fileName;

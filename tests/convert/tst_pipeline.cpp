@@ -2,6 +2,7 @@
 // ffmpeg. The x264 preset is lowered through ZD_X264_PRESET to keep the suite fast; the
 // settings table is otherwise the program's own.
 #include "ConvertRun.h"
+#include "ChunkWalker.h"
 #include "LumoFixtures.h"
 
 #include <QDir>
@@ -48,6 +49,40 @@ QStringList topLevelBoxes(const QString& file)
         pos += qint64(size);
     }
     return boxes;
+}
+
+// Removes the content stream's codec entry from every header chunk after the first (its tag
+// is overwritten, which ends the entries there; content is announced last).
+bool dropContentEntries(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QList<qint64> tags;
+    {
+        lumo::ChunkWalker walker(&f);
+        if (!walker.begin())
+            return false;
+        lumo::Chunk chunk;
+        int headers = 0;
+        for (lumo::ChunkType t; (t = walker.next(chunk)) == lumo::ChunkType::Header || t == lumo::ChunkType::Element;) {
+            if (t != lumo::ChunkType::Header || headers++ == 0)
+                continue;
+            for (qint64 entry = qint64(chunk.offset) + 32; entry + 8 <= qint64(chunk.next); entry += 32) {
+                f.seek(entry);
+                const QByteArray e = f.read(8);
+                if (!e.startsWith("CODC"))
+                    break;
+                if (e[4] == 2)
+                    tags << entry;
+            }
+        }
+    }
+    for (qint64 at : tags) {
+        f.seek(at);
+        f.write("NONE", 4);
+    }
+    return !tags.isEmpty();
 }
 
 QStringList leftovers(const QString& dir)
@@ -114,12 +149,323 @@ private slots:
         QVERIFY2(qAbs(duration - 3.0) <= 0.04, qPrintable(QString::number(duration)));
         const double videoDuration = video.value("duration").toString().toDouble();
         QVERIFY2(qAbs(videoDuration - 3.0) <= 0.04, qPrintable(QString::number(videoDuration)));
+        // Every sample reaches the file, the last partial packet included.
+        const double audioDuration = audio.value("duration").toString().toDouble();
+        QVERIFY2(qAbs(audioDuration - 3.0) <= 0.04, qPrintable(QString::number(audioDuration)));
 
         // Index at the front, so that players can start before the whole file has arrived.
         const QStringList boxes = topLevelBoxes(out(name));
         QVERIFY(boxes.contains("moov") && boxes.contains("mdat"));
         QVERIFY2(boxes.indexOf("moov") < boxes.indexOf("mdat"), qPrintable(boxes.join(',')));
         QCOMPARE(leftovers(m_dir.path()).filter(".part"), QStringList());
+    }
+
+    // Several layouts in one run: each file shows every stream's colour where its layout puts
+    // it (decoded picture 50, two seconds in).
+    void streamColoursPerLayout()
+    {
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", "3", "--local", "h264:640x480", "--remote", "h264:640x480",
+                                    "--content", "h264:640x480"},
+                                   &rec));
+        const QList<ConvertOutput> outputs{{out("l11.mp4"), 11}, {out("l3.mp4"), 3}, {out("l9.mp4"), 9},
+                                           {out("l1.mp4"), 1}};
+        ConvertRun run;
+        run.run(rec, outputs, false);
+        QCOMPARE(run.codes, QList<int>{0});
+
+        struct Area {
+            int x, y, w, h;
+            Yuv colour;
+        };
+        const Yuv black{16, 128, 128};
+        const QList<QList<Area>> expected{
+            // 11: content large at the left, local top right, remote bottom right
+            {{40, 40, 880, 640, kBlue}, {1000, 40, 240, 160, kRed}, {1000, 520, 240, 160, kGreen},
+             {1000, 280, 240, 160, black}},
+            // 3: local left half, remote right half, black bands above and below
+            {{40, 160, 560, 400, kRed}, {680, 160, 560, 400, kGreen}, {40, 10, 1200, 100, black},
+             {40, 610, 1200, 100, black}},
+            // 9: remote left half, content right half
+            {{40, 160, 560, 400, kGreen}, {680, 160, 560, 400, kBlue}},
+            // 1: remote on the whole picture, 4:3 centred between black bars
+            {{200, 40, 880, 640, kGreen}, {10, 40, 100, 640, black}, {1180, 40, 90, 640, black}},
+        };
+        for (int i = 0; i < outputs.size(); ++i) {
+            const QByteArray picture = decodePicture(outputs[i].fileName, 50);
+            QVERIFY2(!picture.isEmpty(), qPrintable(outputs[i].fileName));
+            for (const Area& a : expected[i]) {
+                const Yuv got = meanColour(picture, a.x, a.y, a.w, a.h);
+                QVERIFY2(near(got, a.colour),
+                         qPrintable(QString("layout %1 at %2,%3: %4/%5/%6")
+                                        .arg(outputs[i].layout).arg(a.x).arg(a.y).arg(got.y).arg(got.u).arg(got.v)));
+            }
+        }
+    }
+
+    // An H.261 stream is not decoded: its area shows the same placeholder as a stream that
+    // never appears.
+    void h261KeepsPlaceholder()
+    {
+        QString h261, remoteOnly;
+        QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h261:352x288", "--remote", "h264:640x480"}, &h261));
+        QVERIFY(LumoFixtures::make({"--duration", "2", "--remote", "h264:640x480"}, &remoteOnly));
+        ConvertRun a, b;
+        a.run(h261, {ConvertOutput{out("h261.mp4"), 3}}, false);
+        b.run(remoteOnly, {ConvertOutput{out("noLocal.mp4"), 3}}, false);
+        QCOMPARE(a.codes, QList<int>{0});
+        QCOMPARE(b.codes, QList<int>{0});
+        const QByteArray pa = decodePicture(out("h261.mp4"), 30);
+        const QByteArray pb = decodePicture(out("noLocal.mp4"), 30);
+        QVERIFY(!pa.isEmpty() && !pb.isEmpty());
+        // Left half: the placeholder, not black; the same in both files.
+        const Yuv placeholderA = meanColour(pa, 0, 120, 640, 480);
+        const Yuv placeholderB = meanColour(pb, 0, 120, 640, 480);
+        QVERIFY(near(placeholderA, placeholderB, 3));
+        int differing = 0;
+        for (int y = 120; y < 600; y += 4)
+            for (int x = 0; x < 640; x += 4)
+                differing += qAbs(int(uchar(pa[y * 1280 + x])) - int(uchar(pb[y * 1280 + x]))) > 8;
+        QVERIFY2(differing < 120 * 160 / 50, qPrintable(QString::number(differing)));
+        int lumaSpread = 0;
+        for (int x = 0; x < 640; ++x)
+            lumaSpread = qMax(lumaSpread, qAbs(int(uchar(pa[360 * 1280 + x])) - 16));
+        QVERIFY2(lumaSpread > 40, "the local area is blank");
+        QVERIFY(near(meanColour(pa, 680, 160, 560, 400), kGreen));
+    }
+
+    // A content stream that stops (mask 7 to 3): from that header on, its area shows the
+    // placeholder, as in a recording that never had content.
+    void contentStops()
+    {
+        QString stops, never;
+        QVERIFY(LumoFixtures::make({"--duration", "4", "--header-period", "2000", "--local", "h264:640x480",
+                                    "--remote", "h264:640x480", "--content", "h264:640x480", "--change",
+                                    "content@1=none"},
+                                   &stops));
+        QVERIFY(dropContentEntries(stops));
+        QVERIFY(LumoFixtures::make({"--duration", "4", "--header-period", "2000", "--local", "h264:640x480",
+                                    "--remote", "h264:640x480"},
+                                   &never));
+        ConvertRun a, b;
+        a.run(stops, {ConvertOutput{out("stops.mp4"), 11}}, false);
+        b.run(never, {ConvertOutput{out("never.mp4"), 11}}, false);
+        QCOMPARE(a.codes, QList<int>{0});
+        QCOMPARE(b.codes, QList<int>{0});
+        const QByteArray before = decodePicture(out("stops.mp4"), 25);
+        const QByteArray after = decodePicture(out("stops.mp4"), 75);
+        const QByteArray placeholder = decodePicture(out("never.mp4"), 75);
+        QVERIFY(!before.isEmpty() && !after.isEmpty() && !placeholder.isEmpty());
+        QVERIFY(near(meanColour(before, 40, 40, 880, 640), kBlue));
+        QVERIFY(near(meanColour(after, 40, 40, 880, 640), meanColour(placeholder, 40, 40, 880, 640), 3));
+        QVERIFY(!near(meanColour(after, 40, 40, 880, 640), kBlue));
+        QVERIFY(near(meanColour(after, 1000, 40, 240, 160), kRed));
+    }
+
+    // The loader's left time is passed on with the transcoding mark: 100 s -> 0x7F000064.
+    void leftTimeWord()
+    {
+        IfConvertAVI engine(m_dir.path() + "/none.lumo", out("none.mp4"), 0, false);
+        QList<uint> words;
+        connect(&engine, &IfConvertAVI::sendProgress, this, [&](uint, uint, uint w) { words << w; });
+        QVERIFY(QMetaObject::invokeMethod(&engine, "onSendProgress", Q_ARG(uint, 40), Q_ARG(uint, 100)));
+        QTRY_VERIFY_WITH_TIMEOUT(!words.isEmpty(), 3000);
+        QCOMPARE(words.first(), 2130706532u);
+    }
+
+    // Deleting the engine in the middle of a run stops every thread and leaves no file behind.
+    void deleteWhileRunning()
+    {
+        qputenv("ZD_X264_PRESET", "medium");
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", "20", "--local", "h264:320x240", "--audio"}, &rec));
+        QTemporaryDir outDir;
+        auto engine = std::make_unique<IfConvertAVI>(rec, outDir.path() + "/d.mp4", 0, true);
+        QTest::qWait(1500);
+        QVERIFY(!leftovers(outDir.path()).isEmpty());  // the temporary file is being written
+        engine.reset();
+        QCOMPARE(leftovers(outDir.path()), QStringList());
+    }
+
+    void loaderFailures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing") << "missing" << 5;
+        QTest::newRow("directory") << "directory" << 7;
+        QTest::newRow("empty") << "empty" << 6;
+        QTest::newRow("short") << "short" << 6;
+    }
+
+    // The code arrives once, nothing is left in the output folder, and the timer keeps sending
+    // the parsing word.
+    void loaderFailures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, code);
+        QTemporaryDir outDir;
+        QString input = m_dir.path() + "/in-" + kind;
+        if (kind == "directory") {
+            QVERIFY(QDir().mkpath(input));
+        } else if (kind != "missing") {
+            QFile f(input);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (kind == "short")
+                f.write("AVI0\0\0\0\0");
+        }
+        ConvertRun run;
+        run.run(input, {ConvertOutput{outDir.path() + "/x.mp4", 11}}, false, 20000, {}, 1300);
+        QCOMPARE(run.codes, QList<int>{code});
+        QCOMPARE(leftovers(outDir.path()), QStringList());
+        if (code == 5) {
+            QVERIFY(!run.words.isEmpty());
+            for (uint w : run.words)
+                QCOMPARE(w, IfConvertAVI::kParsingWord);
+        }
+    }
+
+    // Damaged recordings convert what can be read.
+    void damagedRecordings_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::newRow("truncated") << QStringList{"--damage", "truncate:0.6"};
+        QTest::newRow("bad tag") << QStringList{"--damage", "badtag:40"};
+        QTest::newRow("huge length") << QStringList{"--damage", "hugelen:40"};
+        QTest::newRow("garbage") << QStringList{"--damage", "garbage:0.5:3000"};
+        QTest::newRow("garbage payloads") << QStringList{"--damage", "payload:local:3", "--damage", "payload:audio:2"};
+        QTest::newRow("index zero") << QStringList{"--index-offset", "zero"};
+        QTest::newRow("index beyond") << QStringList{"--index-offset", "beyond"};
+    }
+
+    void damagedRecordings()
+    {
+        QFETCH(QStringList, damage);
+        QString rec;
+        QVERIFY(LumoFixtures::make(QStringList{"--duration", "2", "--local", "h264:320x240", "--remote", "h263",
+                                               "--audio"} + damage,
+                                   &rec));
+        const QString file = out("damaged.mp4");
+        ConvertRun run;
+        run.run(rec, {ConvertOutput{file, 3}}, false);
+        QCOMPARE(run.codes, QList<int>{0});
+        const QJsonObject probe = ffprobe(file);
+        QCOMPARE(streamOf(probe, "video").value("width").toInt(), 1280);
+        QFile::remove(file);
+    }
+
+    void cancel_data()
+    {
+        QTest::addColumn<bool>("atOnce");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("at once, new file") << true << false;
+        QTest::newRow("at once, existing file") << true << true;
+        QTest::newRow("while reading, existing file") << false << true;
+    }
+
+    // Cancel removes the partial output and keeps a file of the final name that was there.
+    void cancel()
+    {
+        QFETCH(bool, atOnce);
+        QFETCH(bool, existing);
+        QString rec = m_threeStreams;
+        if (!atOnce) {
+            // Long enough to be still reading after the first progress report.
+            qputenv("ZD_X264_PRESET", "medium");
+            QVERIFY(LumoFixtures::make({"--duration", "30", "--local", "h264:320x240", "--remote", "h264:320x240",
+                                        "--content", "h264:320x240", "--audio"},
+                                       &rec));
+        }
+        QTemporaryDir outDir;
+        const QString file = outDir.path() + "/c.mp4";
+        if (existing) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("keep me");
+        }
+        ConvertRun run;
+        bool canceled = false;
+        auto engine = std::make_unique<IfConvertAVI>(rec, QList<ConvertOutput>{{file, 11}}, false);
+        QObject::connect(engine.get(), &IfConvertAVI::receivedComplete, [&](COMPLETE_CODE c) { run.codes << c; });
+        QObject::connect(engine.get(), &IfConvertAVI::sendProgress, [&](uint, uint complete, uint word) {
+            run.completes << complete;
+            run.words << word;
+            if (!canceled) {
+                canceled = true;
+                engine->cancel();
+            }
+        });
+        if (atOnce) {
+            canceled = true;
+            engine->cancel();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!run.codes.isEmpty(), 60000);
+        QTest::qWait(100);
+        QCOMPARE(run.codes, QList<int>{3});
+        if (!atOnce) {
+            QVERIFY(run.words.size() >= 1);
+            QVERIFY(run.completes.first() < 95);
+        }
+        QCOMPARE(leftovers(outDir.path()), existing ? QStringList{"c.mp4"} : QStringList());
+        if (existing) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("keep me"));
+        }
+        engine.reset();
+        QCOMPARE(leftovers(outDir.path()), existing ? QStringList{"c.mp4"} : QStringList());
+    }
+
+    // A finished run replaces an existing file only at the end, and reports 97 before success.
+    void replacesExistingAndProgress()
+    {
+        qputenv("ZD_X264_PRESET", "medium");
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", "8", "--local", "h264:320x240", "--audio"}, &rec));
+        QTemporaryDir outDir;
+        const QString file = outDir.path() + "/r.mp4";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        ConvertRun run;
+        run.run(rec, {ConvertOutput{file, 0}}, true);
+        QCOMPARE(run.codes, QList<int>{0});
+        QCOMPARE(leftovers(outDir.path()), QStringList{"r.mp4"});
+        QVERIFY(QFileInfo(file).size() > 1000);
+        QCOMPARE(streamOf(ffprobe(file), "video").value("width").toInt(), 1280);
+        // Phases only move forward: parsing, transcoding, then writing at 97.
+        int phase = 0;
+        for (int i = 0; i < run.words.size(); ++i) {
+            const uint w = run.words[i];
+            const int p = w == IfConvertAVI::kParsingWord ? 0 : (w & IfConvertAVI::kTranscodingMark) ? 1 : 2;
+            QVERIFY(p >= phase);
+            phase = p;
+            if (p == 2)
+                QCOMPARE(run.completes[i], 97u);
+            if (p == 1)
+                QVERIFY(run.completes[i] <= 95);
+        }
+    }
+
+    // A run without outputs reads the recording and ends.
+    void noOutputs()
+    {
+        ConvertRun run;
+        run.run(m_threeStreams, {}, false, 20000);
+        QCOMPARE(run.codes, QList<int>{0});
+    }
+
+    // An output that cannot be created fails the run: its code once, no success, no files.
+    void unusableOutput()
+    {
+        QTemporaryDir outDir;
+        ConvertRun run;
+        run.run(m_threeStreams, {ConvertOutput{outDir.path() + "/ok.mp4", 11},
+                                 ConvertOutput{outDir.path() + "/missing/dir.mp4", 3}},
+                false, 20000, {}, 1500);
+        QCOMPARE(run.codes, QList<int>{12});
+        QCOMPARE(leftovers(outDir.path()), QStringList());
     }
 };
 

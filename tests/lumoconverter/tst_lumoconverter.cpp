@@ -233,6 +233,7 @@ private slots:
     void cancel();
     void parseProgressAndFinished();
     void nothingOverTcpWithoutPort();
+    void unreachablePortStillConverts();
     void info_data();
     void info();
     void infoFailures();
@@ -273,6 +274,11 @@ void TestLumoConverter::exitCodes_data()
     QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:320x240", "--damage", "truncate:400"},
                                &headerOnly));
 
+    // A header that claims thirty years: no volume has room for the outputs of that.
+    QString ageLong;
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:320x240", "--start", "1000000000", "--end",
+                                "1950000000"}, &ageLong));
+
     QTest::newRow("no arguments") << QStringList{} << 1;
     QTest::newRow("source missing") << QStringList{"-u", b64(dir + "/none.lumo")} << 1;
     QTest::newRow("source is a folder") << QStringList{"-u", b64(dir)} << 1;
@@ -288,6 +294,9 @@ void TestLumoConverter::exitCodes_data()
     QTest::newRow("not a recording") << QStringList{"-u", b64(dir + "/text.lumo")} << 8;
     QTest::newRow("empty file") << QStringList{"--format", "mov", dir + "/empty.lumo"} << 8;
     QTest::newRow("no element data") << QStringList{headerOnly} << 8;
+    QVERIFY(QDir(dir).mkpath("taken/m_Near.mov"));
+    QTest::newRow("output name taken by a folder") << QStringList{"-u", b64(m_rec3), "-o", b64(dir + "/taken/m.lumo"), "-l", "1", "0"} << 9;
+    QTest::newRow("not enough free space") << QStringList{"-u", b64(ageLong), "-l", "1", "0"} << 5;
     QTest::newRow("H.261 stream shown") << QStringList{"-u", b64(m_h261), "-l", "1", "3"} << 10;
     QTest::newRow("H.261 in the default layout") << QStringList{"-u", b64(m_h261)} << 10;
     QTest::newRow("plain H.261") << QStringList{"--layout", "0", m_h261} << 10;
@@ -300,8 +309,8 @@ void TestLumoConverter::exitCodes()
     const Run run = runConverter(args);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(!run.err.trimmed().isEmpty(), "a failure explains itself on stderr");
-    // A failed run leaves no output behind.
-    const QStringList outputs = QDir(m_dir.path()).entryList({"*.mov", "*.mp4"}, QDir::Files);
+    // A failed run leaves no output behind, neither next to the source nor in the folder asked for.
+    const QStringList outputs = outputsIn(m_dir.path()) + outputsIn(LumoFixtures::tempDir());
     QVERIFY2(outputs.isEmpty(), qPrintable(outputs.join(' ')));
 }
 
@@ -537,6 +546,24 @@ void TestLumoConverter::nothingOverTcpWithoutPort()
     QCoreApplication::processEvents();
     QVERIFY(!progress.hasPendingConnections());
     QVERIFY(!control.hasPendingConnections());
+}
+
+void TestLumoConverter::unreachablePortStillConverts()
+{
+    // A port nobody listens on: the converter says so and converts all the same.
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Run run = runConverter({"-u", b64(m_rec3), "-o", b64(out.filePath("u.lumo")), "-l", "1", "0", "-s",
+                                  QString::number(port)});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.contains(QString::number(port)));
+    QCOMPARE(outputsIn(out.path()), QStringList{"u_Near.mov"});
 }
 
 void TestLumoConverter::info_data()

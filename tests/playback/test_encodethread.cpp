@@ -114,6 +114,8 @@ void TestEncodeThread::sizeChangesAndSkips()
     send(352, 288, 1);
     ms = 200;                  // played again from an earlier point
     send(640, 480, 10);
+    ms -= 300;                 // and again, a little earlier
+    send(640, 480, 5);
     ms += 300000;              // skipped forward five minutes
     send(640, 480, 10);
     encoder.onReceiveStopEncode(0);

@@ -77,10 +77,14 @@ private slots:
     void codecChanges();
     void drawsEachStreamWhereItsLayoutPutsIt();
     void fitsPicturesInHalfScreen();
+    void placeClearedOnlyWhenThePictureChanges();
     void combinedSlotRule_data();
     void combinedSlotRule();
+    void combinedPicturesFollowASkipBack();
     void combinedPictureShowsTheScreen();
     void streamExportHandsOverOwnReference();
+    void exportWithLocalOnly();
+    void picturesForASlowEncoderAreBounded();
     void damagedInputPlaysOn();
     void snapshotCopiesTheScreen();
     void stopClearsTheScreen();
@@ -316,6 +320,30 @@ void TestVideoThread::fitsPicturesInHalfScreen()
     QVERIFY(near(pixel(m_screen, 500, 288), kRgbBlack));
 }
 
+void TestVideoThread::placeClearedOnlyWhenThePictureChanges()
+{
+    QList<QRect> updates;
+    connect(m_video.get(), &CVideoThread::screenUpdated, this, [&updates](QRect r) { updates.append(r); },
+            Qt::DirectConnection);
+    feedInfo(3, 54, 52, 0);
+    const QRect left(0, 96, 512, 384);
+    const QRect cif(22, 96, 468, 384);
+    feed(frameElement(1, m_h263[0], 0));
+    QCOMPARE(updates, (QList<QRect>{QRect(0, 0, 1024, 576), left, cif}));
+    updates.clear();
+    // Same place, same source size: drawn in place with the same scaler.
+    for (int i = 1; i < 4; ++i)
+        feed(frameElement(1, m_h263[i], 40 * i));
+    QCOMPARE(updates, (QList<QRect>{cif, cif, cif}));
+    updates.clear();
+    // The remote stream changes codec and size: its place is cleared once for the new picture.
+    feedInfo(3, 54, 54, 0);
+    feed(frameElement(1, m_green[0], 200));
+    feed(frameElement(1, m_green[1], 240));
+    QCOMPARE(updates, (QList<QRect>{left, left, left}));
+    QVERIFY(near(pixel(m_screen, 10, 288), kRgbGreen));
+}
+
 void TestVideoThread::combinedSlotRule_data()
 {
     QTest::addColumn<QList<int>>("times");
@@ -342,6 +370,23 @@ void TestVideoThread::combinedSlotRule()
         got.append(int(e.ms));
     }
     QCOMPARE(got, combined);
+}
+
+void TestVideoThread::combinedPicturesFollowASkipBack()
+{
+    collectEncoded();
+    feedInfo(1, 54, 0, 0);
+    m_video->setExport(CVideoThread::kCombined, true);
+    feed(frameElement(0, m_red[0], 5000));
+    feed(frameElement(0, m_red[1], 5040));
+    m_video->Jump();
+    feedInfo(1, 54, 0, 0);
+    feed(frameElement(0, m_red[0], 1000));
+    feed(frameElement(0, m_red[1], 1040));
+    QList<int> got;
+    for (const Emitted& e : std::as_const(m_emitted))
+        got.append(int(e.ms));
+    QCOMPARE(got, (QList<int>{5000, 5040, 1000, 1040}));
 }
 
 void TestVideoThread::combinedPictureShowsTheScreen()
@@ -394,6 +439,41 @@ void TestVideoThread::streamExportHandsOverOwnReference()
     for (int i = 4; i < 8; ++i)
         feed(frameElement(0, m_red[i], 40 * i));
     QCOMPARE(m_emitted.size(), 4);
+}
+
+void TestVideoThread::exportWithLocalOnly()
+{
+    collectEncoded();
+    feedInfo(1, 54, 0, 0);
+    for (int type : {0, 1, 3})
+        m_video->setExport(type, true);
+    for (int i = 0; i < 3; ++i)
+        feed(frameElement(0, m_red[i], 40 * i));
+    QSet<int> types;
+    for (const Emitted& e : std::as_const(m_emitted))
+        types.insert(e.type);
+    // The remote output never gets a picture, so its file is never opened.
+    QCOMPARE(types, (QSet<int>{0, 3}));
+    QCOMPARE(m_emitted.size(), 6);
+}
+
+void TestVideoThread::picturesForASlowEncoderAreBounded()
+{
+    collectEncoded();  // holds every picture, like an encoder that never catches up
+    feedInfo(1, 54, 0, 0);
+    m_video->setExport(0, true);
+    m_video->setExport(CVideoThread::kCombined, true);
+    int time = 0;
+    for (int round = 0; round < 6; ++round)
+        for (const QByteArray& picture : std::as_const(m_red))
+            feed(frameElement(0, picture, uint32_t(time += 40)));
+    QCOMPARE(m_emitted.size(), CVideoThread::kMaxPicturesWithEncoder);
+    QCOMPARE(m_video->picturesWithEncoder(), CVideoThread::kMaxPicturesWithEncoder);
+    // Once the encoder has freed them, pictures flow again.
+    freeEncoded();
+    QCOMPARE(m_video->picturesWithEncoder(), 0);
+    feed(frameElement(0, m_red[0], uint32_t(time += 40)));
+    QCOMPARE(m_emitted.size(), 2);
 }
 
 void TestVideoThread::damagedInputPlaysOn()

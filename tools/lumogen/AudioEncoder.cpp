@@ -30,7 +30,7 @@ bool AudioEncoder::open(int elementBytes, int toneHz, QString *error)
     c->frame_size = elementBytes * 2;
     int ret = avcodec_open2(c, codec, nullptr);
     if (ret < 0) {
-        *error = QStringLiteral("cannot open G.722 encoder: %1").arg(avErrorText(ret));
+        *error = QStringLiteral("cannot open G.722 encoder: %1").arg(media::errorString(ret));
         return false;
     }
     m_frame->format = c->sample_fmt;
@@ -40,7 +40,7 @@ bool AudioEncoder::open(int elementBytes, int toneHz, QString *error)
     if (ret >= 0)
         ret = av_frame_get_buffer(m_frame.get(), 0);
     if (ret < 0) {
-        *error = QStringLiteral("cannot allocate audio: %1").arg(avErrorText(ret));
+        *error = QStringLiteral("cannot allocate audio: %1").arg(media::errorString(ret));
         return false;
     }
     return true;
@@ -50,7 +50,7 @@ bool AudioEncoder::encode(QByteArray *payload, QString *error)
 {
     int ret = av_frame_make_writable(m_frame.get());
     if (ret < 0) {
-        *error = QStringLiteral("audio not writable: %1").arg(avErrorText(ret));
+        *error = QStringLiteral("audio not writable: %1").arg(media::errorString(ret));
         return false;
     }
     auto *samples = reinterpret_cast<int16_t *>(m_frame->data[0]);
@@ -61,7 +61,7 @@ bool AudioEncoder::encode(QByteArray *payload, QString *error)
     if (ret >= 0)
         ret = avcodec_receive_packet(m_context.get(), m_packet.get());
     if (ret < 0) {
-        *error = QStringLiteral("G.722 encoding failed: %1").arg(avErrorText(ret));
+        *error = QStringLiteral("G.722 encoding failed: %1").arg(media::errorString(ret));
         return false;
     }
     payload->append(reinterpret_cast<const char *>(m_packet->data), m_packet->size);

@@ -1,7 +1,7 @@
 // G.722 encoding of a sine tone, 16 kHz mono, one element of a fixed byte size per call.
 #pragma once
 
-#include "FfPtr.h"
+#include "FFmpegPtr.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,9 +13,9 @@ public:
     bool encode(QByteArray *payload, QString *error);
 
 private:
-    AvCodecContextPtr m_context;
-    AvFramePtr m_frame;
-    AvPacketPtr m_packet;
+    media::CodecContextPtr m_context;
+    media::FramePtr m_frame;
+    media::PacketPtr m_packet;
     int m_toneHz = 1000;
     qint64 m_sample = 0;
 };

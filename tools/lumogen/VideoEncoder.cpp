@@ -9,13 +9,6 @@ extern "C" {
 
 #include <cmath>
 
-QString avErrorText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromLocal8Bit(text);
-}
-
 bool VideoEncoder::open(const VideoSpec &spec, QString *error)
 {
     m_spec = spec;
@@ -61,7 +54,7 @@ bool VideoEncoder::open(const VideoSpec &spec, QString *error)
     const int ret = avcodec_open2(c, codec, &opts);
     av_dict_free(&opts);
     if (ret < 0) {
-        *error = QStringLiteral("cannot open %1 encoder: %2").arg(QLatin1String(name), avErrorText(ret));
+        *error = QStringLiteral("cannot open %1 encoder: %2").arg(QLatin1String(name), media::errorString(ret));
         return false;
     }
     m_frame->format = c->pix_fmt;
@@ -69,7 +62,7 @@ bool VideoEncoder::open(const VideoSpec &spec, QString *error)
     m_frame->height = c->height;
     const int got = av_frame_get_buffer(m_frame.get(), 0);
     if (got < 0) {
-        *error = QStringLiteral("cannot allocate a picture: %1").arg(avErrorText(got));
+        *error = QStringLiteral("cannot allocate a picture: %1").arg(media::errorString(got));
         return false;
     }
     return true;
@@ -79,7 +72,7 @@ bool VideoEncoder::encode(qint64 label, bool key, QByteArray *payload, QString *
 {
     int ret = av_frame_make_writable(m_frame.get());
     if (ret < 0) {
-        *error = QStringLiteral("picture not writable: %1").arg(avErrorText(ret));
+        *error = QStringLiteral("picture not writable: %1").arg(media::errorString(ret));
         return false;
     }
     drawPicture(m_frame.get(), m_spec, label);
@@ -89,13 +82,13 @@ bool VideoEncoder::encode(qint64 label, bool key, QByteArray *payload, QString *
     m_frame->key_frame = key ? 1 : 0;
     ret = avcodec_send_frame(m_context.get(), m_frame.get());
     if (ret < 0) {
-        *error = QStringLiteral("encoding failed: %1").arg(avErrorText(ret));
+        *error = QStringLiteral("encoding failed: %1").arg(media::errorString(ret));
         return false;
     }
     // The encoders are set up without delay: each picture comes back at once.
     ret = avcodec_receive_packet(m_context.get(), m_packet.get());
     if (ret < 0) {
-        *error = QStringLiteral("encoder returned no picture: %1").arg(avErrorText(ret));
+        *error = QStringLiteral("encoder returned no picture: %1").arg(media::errorString(ret));
         return false;
     }
     payload->append(reinterpret_cast<const char *>(m_packet->data), m_packet->size);

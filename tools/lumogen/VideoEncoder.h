@@ -1,7 +1,7 @@
 // Encodes test pictures of one video stream, one coded picture per call.
 #pragma once
 
-#include "FfPtr.h"
+#include "FFmpegPtr.h"
 #include "Options.h"
 
 #include <QByteArray>
@@ -17,8 +17,8 @@ public:
 
 private:
     VideoSpec m_spec;
-    AvCodecContextPtr m_context;
-    AvFramePtr m_frame;
-    AvPacketPtr m_packet;
+    media::CodecContextPtr m_context;
+    media::FramePtr m_frame;
+    media::PacketPtr m_packet;
     qint64 m_pts = 0;
 };

@@ -2,6 +2,7 @@
 // from start to end without an error.
 #pragma once
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,6 +76,17 @@ inline QString decodeErrors(const QString& file)
     if (p.exitCode() != 0)
         return QStringLiteral("failed: ") + errors;
     return errors;
+}
+
+// The picture shown at a time of the file, decoded by ffmpeg; null when there is none.
+inline QImage pictureAt(const QString& file, double seconds)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-ss", QString::number(seconds), "-i", file,
+                                       "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QImage();
+    return QImage::fromData(p.readAllStandardOutput(), "PNG");
 }
 
 }  // namespace mediaprobe

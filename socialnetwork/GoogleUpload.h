@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+class SNJob;
+class SNSession;
+
+// Media upload shared by Drive and YouTube: one multipart request for small files, a resumable
+// session in chunks for large ones, resumed from the service's last byte after a failure.
+class GoogleUpload
+{
+public:
+    // endpoint without uploadType; ends the job.
+    static void run(SNJob &job, SNSession &session, const QUrl &endpoint, const QJsonObject &metadata,
+                    const QString &path);
+    static QString mimeType(const QString &path);
+
+private:
+    static qint64 committed(const QByteArray &range);
+};

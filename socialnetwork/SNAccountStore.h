@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// Keeps the accounts of every service: per service key ("youtube", ...) and account key
+// ("youtube-account", ...) a map of values (tokens, account name). Reference counted: the
+// creator holds one reference, the manager takes its own.
+class SNAccountStore
+{
+public:
+    virtual ~SNAccountStore() = default;
+
+    void incRef() { m_nRefs.ref(); }
+    void decRef()
+    {
+        if (!m_nRefs.deref())
+            delete this;
+    }
+
+    virtual QVariantMap account(const QString &service, const QString &key) const = 0;
+    virtual QStringList accountKeys(const QString &service) const = 0;
+    virtual void setAccount(const QString &service, const QString &key, const QVariantMap &values) = 0;
+    virtual void removeAccount(const QString &service, const QString &key) = 0;
+
+private:
+    QAtomicInt m_nRefs{1};
+};
+
+// Accounts in memory, guarded for use from any thread.
+class BaseSNAccountStore : public SNAccountStore
+{
+public:
+    QVariantMap account(const QString &service, const QString &key) const override;
+    QStringList accountKeys(const QString &service) const override;
+    void setAccount(const QString &service, const QString &key, const QVariantMap &values) override;
+    void removeAccount(const QString &service, const QString &key) override;
+
+protected:
+    // Called after every change, with the mutex held.
+    virtual void changed() {}
+    QByteArray serialize() const;
+    void deserialize(const QByteArray &data);
+
+    mutable QMutex m_mutex;
+    QHash<QString, QHash<QString, QVariantMap>> m_accounts;
+};
+
+// Accounts kept in one file: read when built, written after every change.
+class FileBasedSNAccountStore : public BaseSNAccountStore
+{
+public:
+    explicit FileBasedSNAccountStore(const QString &path) : m_strPath(path) {}
+    QString path() const { return m_strPath; }
+
+protected:
+    void load();
+    void changed() override;
+    // The file's bytes from the plain content and back; decode returns false for a file
+    // it cannot read.
+    virtual QByteArray encode(const QByteArray &plain) = 0;
+    virtual bool decode(const QByteArray &file, QByteArray &plain) = 0;
+
+private:
+    QString m_strPath;
+};

@@ -1,0 +1,148 @@
+#include "SNHttp.h"
+
+#include "SNErrors.h"
+#include "SNJob.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+QByteArray SNReply::header(const QByteArray &lowerName) const
+{
+    for (const auto &h : headers)
+        if (h.first == lowerName)
+            return h.second;
+    return {};
+}
+
+QJsonObject SNReply::json() const
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+bool SNReply::transient() const
+{
+    if (code == SN_ERR_NETWORK)
+        return true;
+    return code == 0 && (status == 429 || status >= 500);
+}
+
+int SNReply::failureCode() const
+{
+    if (code != 0)
+        return code;
+    if (status == 401 || status == 403)
+        return SN_ERR_PROFILE;
+    if (status == 429 || status >= 500)
+        return SN_ERR_NETWORK;
+    return SN_ERR_SERVICE;
+}
+
+SNHttp::SNHttp(SNJob &job, const SNSettings &settings) : m_job(job), m_settings(settings)
+{
+    m_nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_job.attachHttp(this);
+}
+
+SNHttp::~SNHttp()
+{
+    m_job.detachHttp(this);
+}
+
+bool SNHttp::cancelled() const
+{
+    return m_job.isCancelled();
+}
+
+void SNHttp::abortNow()
+{
+    emit aborted();
+}
+
+SNReply SNHttp::send(const QByteArray &verb, const QUrl &url, const SNHeaders &headers,
+                     const QByteArray &body, const Progress &progress)
+{
+    SNReply out;
+    if (cancelled()) {
+        out.code = SN_ERR_CANCELLED;
+        return out;
+    }
+    QNetworkRequest req(url);
+    for (const auto &h : headers)
+        req.setRawHeader(h.first, h.second);
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    req.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("ZeltSocial/1.0"));
+
+    QNetworkReply *reply = m_nam.sendCustomRequest(req, verb, body);
+    QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(m_settings.timeoutMs);
+    bool timedOut = false;
+    bool aborted = false;
+    connect(&idle, &QTimer::timeout, &loop, [&] { timedOut = true; reply->abort(); });
+    connect(this, &SNHttp::aborted, &loop, [&] { aborted = true; reply->abort(); });
+    connect(reply, &QNetworkReply::uploadProgress, &loop, [&](qint64 sent, qint64) {
+        idle.start();
+        if (progress)
+            progress(sent);
+    });
+    connect(reply, &QNetworkReply::downloadProgress, &loop, [&] { idle.start(); });
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    idle.start();
+    if (!reply->isFinished())
+        loop.exec();
+
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->isOpen())
+        out.body = reply->readAll();
+    for (const auto &pair : reply->rawHeaderPairs())
+        out.headers.append({pair.first.toLower(), pair.second});
+    if (aborted || cancelled())
+        out.code = SN_ERR_CANCELLED;
+    else if (timedOut)
+        out.code = SN_ERR_TIMEOUT;
+    else if (out.status == 0)
+        out.code = reply->error() == QNetworkReply::TimeoutError ? SN_ERR_TIMEOUT : SN_ERR_NETWORK;
+    delete reply;
+    return out;
+}
+
+SNReply SNHttp::sendRetrying(const QByteArray &verb, const QUrl &url, const SNHeaders &headers,
+                             const QByteArray &body, const Progress &progress)
+{
+    for (int attempt = 0;; ++attempt) {
+        SNReply r = send(verb, url, headers, body, progress);
+        if (!r.transient() || attempt >= m_settings.retries)
+            return r;
+        if (!backoff(attempt, r)) {
+            r.code = SN_ERR_CANCELLED;
+            return r;
+        }
+    }
+}
+
+bool SNHttp::backoff(int attempt, const SNReply &reply)
+{
+    qint64 ms = qint64(m_settings.backoffMs) << qMin(attempt, 10);
+    bool ok = false;
+    const int retryAfter = reply.header("retry-after").toInt(&ok);
+    if (ok && retryAfter >= 0)
+        ms = qMax<qint64>(ms, qint64(retryAfter) * 1000);
+    return pause(int(qMin<qint64>(ms, 60000)));
+}
+
+bool SNHttp::pause(int ms)
+{
+    if (cancelled())
+        return false;
+    if (ms > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        connect(this, &SNHttp::aborted, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return !cancelled();
+}

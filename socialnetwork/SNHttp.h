@@ -1,0 +1,65 @@
+#pragma once
+
+#include "SNSettings.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPair>
+#include <QUrl>
+
+#include <functional>
+
+class SNJob;
+
+using SNHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+struct SNReply
+{
+    int code = 0;       // 0: an HTTP answer arrived; else SN_ERR_TIMEOUT, SN_ERR_NETWORK, SN_ERR_CANCELLED
+    int status = 0;     // HTTP status
+    QByteArray body;
+    SNHeaders headers;  // names in lower case
+
+    QByteArray header(const QByteArray &lowerName) const;
+    QJsonObject json() const;
+    bool ok() const { return code == 0 && status >= 200 && status < 300; }
+    bool transient() const;
+    int failureCode() const;
+};
+
+// Blocking HTTP on the job's thread: each call runs a local event loop until the answer,
+// the time-out (no byte moved for timeoutMs) or the job's cancel.
+class SNHttp : public QObject
+{
+    Q_OBJECT
+public:
+    using Progress = std::function<void(qint64 sent)>;
+
+    SNHttp(SNJob &job, const SNSettings &settings);
+    ~SNHttp() override;
+
+    SNReply send(const QByteArray &verb, const QUrl &url, const SNHeaders &headers,
+                 const QByteArray &body, const Progress &progress = {});
+    // Retries 429, 5xx and dropped connections with a growing pause.
+    SNReply sendRetrying(const QByteArray &verb, const QUrl &url, const SNHeaders &headers,
+                         const QByteArray &body, const Progress &progress = {});
+    // Pause before retry number attempt (0-based); false when cancelled.
+    bool backoff(int attempt, const SNReply &reply);
+    bool pause(int ms);
+    bool cancelled() const;
+    const SNSettings &settings() const { return m_settings; }
+
+public slots:
+    void abortNow();
+
+signals:
+    void aborted();
+
+private:
+    SNJob &m_job;
+    SNSettings m_settings;
+    QNetworkAccessManager m_nam;
+};

@@ -1,0 +1,33 @@
+// Recordings go to the program's folder when files can be made there, else to the videos folder.
+#include "Paths.h"
+#include "RecordingFolder.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestRecordingFolder : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void folder();
+};
+
+void TestRecordingFolder::folder()
+{
+    QTemporaryDir program;
+    QCOMPARE(playback::recordingFolder(program.path()), program.path());
+    QCOMPARE(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    const QString movies = QDir::cleanPath(platform::moviesLocation());
+    QCOMPARE(playback::recordingFolder(program.filePath("missing")), movies);
+    QVERIFY(QFileInfo(movies).isDir());
+    // A file is no folder.
+    QFile file(program.filePath("plain"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(playback::recordingFolder(file.fileName()), movies);
+    QCOMPARE(playback::recordingFolder(QString()), movies);
+}
+
+QTEST_GUILESS_MAIN(TestRecordingFolder)
+#include "test_recordingfolder.moc"
