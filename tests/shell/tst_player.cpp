@@ -91,6 +91,9 @@ private slots:
     void pauseResumeAndRefusedSkip();
     void naturalEndStops();
     void volumeSlider();
+    void languageName_data();
+    void languageName();
+    void languageLoaded();
     void snapshotFormats_data();
     void snapshotFormats();
     void snapshotPopup();
@@ -396,6 +399,73 @@ void TestPlayer::volumeSlider()
     QCOMPARE(gVolume.load(), 0);
     slider->setValue(100);
     QCOMPARE(gVolume.load(), 100);
+}
+
+void TestPlayer::languageName_data()
+{
+    QTest::addColumn<int>("identifier");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1028") << 1028 << "Traditional Chinese";
+    QTest::newRow("1031") << 1031 << "German";
+    QTest::newRow("1055") << 1055 << "Turkish";
+    QTest::newRow("2052") << 2052 << "Simplified Chinese";
+    QTest::newRow("1033") << 1033 << "English";
+    QTest::newRow("1032 is not offered") << 1032 << "English";
+}
+
+void TestPlayer::languageName()
+{
+    QFETCH(int, identifier);
+    QFETCH(QString, name);
+    QCOMPARE(dazidaz_player::languageName(identifier), name);
+}
+
+void TestPlayer::languageLoaded()
+{
+#ifndef ZD_LRELEASE
+    QSKIP("lrelease is not installed");
+#else
+    // A program folder whose installer values choose German, and a German translation of
+    // one form text in ./language/.
+    const QString exe = m_dir.path() + QStringLiteral("/german");
+    QVERIFY(QDir().mkpath(exe + QStringLiteral("/language")));
+    QFile about(exe + QStringLiteral("/about.ini"));
+    QVERIFY(about.open(QIODevice::WriteOnly));
+    about.write("[BRAND]\nUI_PREFIX_STRING=Spieler\nREG_APP_PATH=installer.ini\n");
+    about.close();
+    QFile installer(exe + QStringLiteral("/installer.ini"));
+    QVERIFY(installer.open(QIODevice::WriteOnly));
+    installer.write("Language=1031\n");
+    installer.close();
+    QFile ts(exe + QStringLiteral("/German.ts"));
+    QVERIFY(ts.open(QIODevice::WriteOnly));
+    ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+             "<TS version=\"2.1\" language=\"de\"><context><name>dazidaz_player</name>"
+             "<message><source>Start Recording</source><translation>Aufnahme starten</translation>"
+             "</message></context></TS>\n");
+    ts.close();
+    QCOMPARE(QProcess::execute(QStringLiteral(ZD_LRELEASE),
+                               {ts.fileName(), QStringLiteral("-qm"), exe + QStringLiteral("/language/German.qm")}),
+             0);
+
+    const QString savedExe = gExePath;
+    const QString savedDir = QDir::currentPath();
+    gExePath = exe;
+    QDir::setCurrent(exe);
+    {
+        auto window = openWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Spieler"));
+        // Installing the translation posts a language change to every window.
+        QTRY_COMPARE(window->findChild<QPushButton *>(QStringLiteral("btnRecording"))->text(),
+                     QStringLiteral("Aufnahme starten"));
+    }
+    gExePath = savedExe;
+    QDir::setCurrent(savedDir);
+    // Without a translation file the built-in texts stay.
+    auto english = openWindow();
+    QCOMPARE(english->findChild<QPushButton *>(QStringLiteral("btnRecording"))->text(),
+             QStringLiteral("Start Recording"));
+#endif
 }
 
 void TestPlayer::snapshotFormats_data()
