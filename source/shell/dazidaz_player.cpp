@@ -127,6 +127,10 @@ dazidaz_player::~dazidaz_player()
     for (int i = 0; i < 2500 && m_pManager->state() != 2; ++i)
         QThread::msleep(2);
     m_pPlayThread->terminate();
+    // The stop callback runs in the manager's wait thread, which must be done before the
+    // manager goes.
+    for (int i = 0; i < 1000 && m_bCallbackPending; ++i)
+        QThread::msleep(2);
     ui->imgWidget->setSource(nullptr);
     m_pManager.reset();
     QCoreApplication::removeTranslator(&m_translator);
