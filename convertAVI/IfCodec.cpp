@@ -347,7 +347,7 @@ bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, c
     return emitCanvas(m_nLastEmitTime) || emitted;
 }
 
-void IfCodec::displayBlank(int stream, IfDecoder& decoder)
+void IfCodec::displayBlank(int stream, const AVFrame* still)
 {
     if (stream < 0 || stream > 2 || !(m_nStreamMask & (1 << stream)) || !m_canvas)
         return;
@@ -355,7 +355,6 @@ void IfCodec::displayBlank(int stream, IfDecoder& decoder)
     StreamState& s = m_streams[stream];
     const QRect area = convert::positionRect(s.position);
     if (!s.placeholder) {
-        const AVFrame* still = decoder.placeholder(stream);
         if (!still) {
             media::fillYuvRect(m_canvas.get(), area);
             m_shown[s.position] = QRect();
