@@ -347,7 +347,7 @@ bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, c
     return emitCanvas(m_nLastEmitTime) || emitted;
 }
 
-void IfCodec::displayBlank(int stream, IfDecoder& decoder)
+void IfCodec::displayBlank(int stream, const AVFrame* still)
 {
     if (stream < 0 || stream > 2 || !(m_nStreamMask & (1 << stream)) || !m_canvas)
         return;
@@ -355,7 +355,6 @@ void IfCodec::displayBlank(int stream, IfDecoder& decoder)
     StreamState& s = m_streams[stream];
     const QRect area = convert::positionRect(s.position);
     if (!s.placeholder) {
-        const AVFrame* still = decoder.placeholder(stream);
         if (!still) {
             media::fillYuvRect(m_canvas.get(), area);
             m_shown[s.position] = QRect();
@@ -406,14 +405,12 @@ void IfCodec::playAudio(const AVFrame* samples)
         av_audio_fifo_write(m_pFifo, reinterpret_cast<void**>(&converted), count);
     av_freep(&converted);
     while (av_audio_fifo_size(m_pFifo) >= frameSize) {
-        if (!encodeAudioFrame(nullptr))
+        if (!encodeAudioFrame())
             break;
     }
 }
 
-// Takes one frame (up to frame_size samples) from the FIFO and encodes it; with an empty FIFO
-// and frame null, does nothing.
-bool IfCodec::encodeAudioFrame(AVFrame*)
+bool IfCodec::encodeAudioFrame()
 {
     AVCodecContext* c = m_audioEncoder.get();
     const int frameSize = c->frame_size > 0 ? c->frame_size : 1024;
@@ -537,7 +534,7 @@ void IfCodec::finish(bool remove)
     }
     drainEncoder(m_videoEncoder.get(), m_pVideoStream);
     if (m_audioEncoder) {
-        while (encodeAudioFrame(nullptr)) {}
+        while (encodeAudioFrame()) {}
         drainEncoder(m_audioEncoder.get(), m_pAudioStream);
     }
     m_bFinished = true;

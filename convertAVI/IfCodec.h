@@ -37,8 +37,9 @@ public:
     QString temporaryFile() const { return m_strTempFile; }
 
     // Loader thread.
-    // Shows the stream's placeholder in its area; no picture is emitted.
-    void displayBlank(int stream, IfDecoder& decoder);
+    // Shows the stream's placeholder (the decoded still) in its area; no picture is emitted.
+    void displayBlank(int stream, const AVFrame* still);
+    void displayBlank(int stream, IfDecoder& decoder) { displayBlank(stream, decoder.placeholder(stream)); }
     // Composes a decoded picture of a stream (status and picture from IfDecoder::decodeVideo)
     // and emits the pictures its time calls for. True when a picture was emitted.
     bool displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture);
@@ -81,7 +82,8 @@ private:
     bool emitCanvas(qint64 time);
     bool openVideoEncoder();
     bool openAudioEncoder();
-    bool encodeAudioFrame(AVFrame* frame);
+    // Encodes up to one frame of samples from the FIFO; false when it was empty.
+    bool encodeAudioFrame();
     void drainEncoder(AVCodecContext* ctx, AVStream* stream);
     void receivePackets(AVCodecContext* ctx, AVStream* stream, bool direct);
     void removeTemporary();

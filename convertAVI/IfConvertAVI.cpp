@@ -138,6 +138,8 @@ void IfConvertAVI::onLoaderStopped()
 
 void IfConvertAVI::onOutputDone(bool canceled)
 {
+    if (m_bDone)
+        return;
     if (canceled)
         ++m_nCanceled;
     else
@@ -171,6 +173,8 @@ void IfConvertAVI::onSendComplete(COMPLETE_CODE code)
         m_nComplete = 97;
         if (!m_bCanceling)
             m_nLeftTime = 0;
+        if (m_outputs.empty())
+            onOutputDone(false);  // nothing to write
         break;
     case COMPLETE_CANCELED:
         onOutputDone(true);

@@ -21,6 +21,9 @@
 // front end that wants to refuse such recordings reads the identifiers with
 // lumo::readFirstHeader (zd_format) before it starts a conversion.
 //
+// FFmpeg writes the output's format description and the encoders' reports through av_log at
+// its default level; a program that wants a quiet terminal lowers it (av_log_set_level).
+//
 // Encoder speed: the x264 preset is "veryslow". The environment variable ZD_X264_PRESET, when
 // set, replaces it (tests and benchmarks only; nothing else in the program sets it).
 #pragma once

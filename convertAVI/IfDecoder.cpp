@@ -189,26 +189,40 @@ std::vector<media::FramePtr> IfDecoder::decodeAudio(const uint8_t* payload, int 
     m_audioFill += take;
 
     packetBytes = qMin(packetBytes, int(sizeof m_audioInput));
-    std::vector<uint8_t> packetData(size_t(packetBytes) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
     while (m_audioFill >= packetBytes) {
-        std::memcpy(packetData.data(), m_audioInput, size_t(packetBytes));
+        decodeAudioPacket(m_audioInput, packetBytes, out);
         std::memmove(m_audioInput, m_audioInput + packetBytes, size_t(m_audioFill - packetBytes));
         m_audioFill -= packetBytes;
-        m_packet->data = packetData.data();
-        m_packet->size = packetBytes;
-        int ret = avcodec_send_packet(m_audio.get(), m_packet.get());
-        m_packet->data = nullptr;
-        m_packet->size = 0;
-        if (ret < 0) {
-            qDebug() << "IfCodec::playAudio" << "decode fail=" << ret;
-            continue;
-        }
-        for (;;) {
-            media::FramePtr frame = media::makeFrame();
-            if (!frame || avcodec_receive_frame(m_audio.get(), frame.get()) < 0)
-                break;
-            out.push_back(std::move(frame));
-        }
     }
     return out;
+}
+
+std::vector<media::FramePtr> IfDecoder::finishAudio()
+{
+    std::vector<media::FramePtr> out;
+    if (m_audio && m_audioFill > 0)
+        decodeAudioPacket(m_audioInput, m_audioFill, out);
+    m_audioFill = 0;
+    return out;
+}
+
+void IfDecoder::decodeAudioPacket(const uint8_t* data, int length, std::vector<media::FramePtr>& out)
+{
+    std::vector<uint8_t> padded(size_t(length) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+    std::memcpy(padded.data(), data, size_t(length));
+    m_packet->data = padded.data();
+    m_packet->size = length;
+    const int ret = avcodec_send_packet(m_audio.get(), m_packet.get());
+    m_packet->data = nullptr;
+    m_packet->size = 0;
+    if (ret < 0) {
+        qDebug() << "IfCodec::playAudio" << "decode fail=" << ret;
+        return;
+    }
+    for (;;) {
+        media::FramePtr frame = media::makeFrame();
+        if (!frame || avcodec_receive_frame(m_audio.get(), frame.get()) < 0)
+            break;
+        out.push_back(std::move(frame));
+    }
 }

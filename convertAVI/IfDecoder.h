@@ -37,6 +37,8 @@ public:
     // Appends G.722 bytes (dropping what does not fit the 2,048-byte input) and decodes every
     // whole packet of packetBytes. Returns the decoded signed 16-bit frames, in order.
     std::vector<media::FramePtr> decodeAudio(const uint8_t* payload, int length, int packetBytes);
+    // At the end of the recording: decodes what is left of the input, less than one packet.
+    std::vector<media::FramePtr> finishAudio();
 
 signals:
     void sendComplete(COMPLETE_CODE code);
@@ -49,6 +51,7 @@ private:
     };
 
     int openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report);
+    void decodeAudioPacket(const uint8_t* data, int length, std::vector<media::FramePtr>& out);
 
     Stream m_streams[3];
     media::CodecContextPtr m_audio;

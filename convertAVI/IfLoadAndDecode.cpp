@@ -3,6 +3,7 @@
 #include "ChunkWalker.h"
 #include "ElementTime.h"
 #include "IfCodec.h"
+#include "IfComposer.h"
 #include "IfDecoder.h"
 #include "LumoFormat.h"
 
@@ -35,7 +36,26 @@ IfLoadAndDecode::~IfLoadAndDecode()
     cancel();
     QMetaObject::invokeMethod(this, "quit", Qt::QueuedConnection);
     wait();
+    m_composers.clear();
     clearElements();
+}
+
+void IfLoadAndDecode::blank(int stream)
+{
+    for (auto& composer : m_composers)
+        composer->displayBlank(stream, m_stills[stream]);
+}
+
+// Drain: every queued picture is composed and handed on. Otherwise what waits is dropped.
+void IfLoadAndDecode::stopComposers(bool drain)
+{
+    for (auto& composer : m_composers) {
+        if (drain)
+            composer->drain();
+        else
+            composer->discard();
+    }
+    m_composers.clear();
 }
 
 void IfLoadAndDecode::cancel()
@@ -100,8 +120,7 @@ bool IfLoadAndDecode::processFirst()
     std::unique_ptr<Element> e(m_elements.takeFirst());
     bool emitted = false;
     if (e->length == 0) {
-        for (IfCodec* codec : m_codecs)
-            codec->displayBlank(e->stream, *m_pDecoder);
+        blank(e->stream);
         return false;
     }
     if (!m_pDecoder->hasDecoder(e->stream))
@@ -113,8 +132,10 @@ bool IfLoadAndDecode::processFirst()
     }
     const IfDecoder::Decoded status = m_pDecoder->decodeVideo(
         e->stream, reinterpret_cast<const uint8_t*>(e->payload.constData()), int(e->length), picture.get());
-    for (IfCodec* codec : m_codecs)
-        emitted = codec->displayVideo(e->stream, e->time, status, picture.get()) || emitted;
+    for (auto& composer : m_composers) {
+        composer->displayVideo(e->stream, e->time, status, picture.get());
+        emitted = composer->takeEmitted() || emitted;
+    }
     return emitted;
 }
 
@@ -131,6 +152,7 @@ void IfLoadAndDecode::onInternalProcess()
         IfLoadAndDecode* self;
         ~Finish()
         {
+            self->stopComposers(false);
             self->clearElements();
             self->m_file.close();
             emit self->sendStopped();
@@ -162,10 +184,15 @@ void IfLoadAndDecode::onInternalProcess()
     }
     const quint64 end = walker.endOfData();
 
-    // The first pictures show the placeholders until the streams deliver.
+    // Composition runs beside the reading and decoding, one thread per output.
+    for (int stream = 0; stream < 3; ++stream)
+        m_stills[stream] = m_pDecoder->placeholder(stream);
     for (IfCodec* codec : m_codecs)
-        for (int stream = 0; stream < 3; ++stream)
-            codec->displayBlank(stream, *m_pDecoder);
+        m_composers.push_back(std::make_unique<IfComposer>(codec));
+
+    // The first pictures show the placeholders until the streams deliver.
+    for (int stream = 0; stream < 3; ++stream)
+        blank(stream);
 
     const int packetBytes = m_codecs.isEmpty() ? 512 : m_codecs.first()->audioPacketBytes();
     lumo::ConversionTimeBase timeBase;
@@ -175,6 +202,7 @@ void IfLoadAndDecode::onInternalProcess()
     lumo::Chunk chunk;
     for (;;) {
         if (isCanceled()) {
+            stopComposers(false);
             qDebug() << "IfLoadAndDecode::onInternalProcess" << "cancelProcess";
             emit sendComplete(COMPLETE_LOAD_CANCELED);
             if (endOfFile)
@@ -184,6 +212,10 @@ void IfLoadAndDecode::onInternalProcess()
         if (walker.position() >= end || endOfFile) {
             // What was read of a damaged file is converted too.
             processAll();
+            for (const media::FramePtr& frame : m_pDecoder->finishAudio())
+                for (auto& composer : m_composers)
+                    composer->playAudio(frame.get());
+            stopComposers(true);
             qDebug() << "IfLoadAndDecode::onInternalProcess" << "End of File";
             emit sendComplete(COMPLETE_LOAD_FINISHED);
             return;
@@ -210,8 +242,8 @@ void IfLoadAndDecode::onInternalProcess()
             const qint64 time = timeBase.time(h.timeStamp);
             if (firstHeader) {
                 firstHeader = false;
-                for (IfCodec* codec : m_codecs)
-                    codec->startTime(time);
+                for (auto& composer : m_composers)
+                    composer->startTime(time);
             } else if (previousMask != headerMask) {
                 for (int stream = 0; stream < 3; ++stream)
                     if (!(headerMask & (1 << stream)))
@@ -233,8 +265,8 @@ void IfLoadAndDecode::onInternalProcess()
                     const auto frames = m_pDecoder->decodeAudio(reinterpret_cast<const uint8_t*>(audio.constData()),
                                                                 int(e.length), packetBytes);
                     for (const media::FramePtr& frame : frames)
-                        for (IfCodec* codec : m_codecs)
-                            codec->playAudio(frame.get());
+                        for (auto& composer : m_composers)
+                            composer->playAudio(frame.get());
                 }
             } else if (stream >= 0) {
                 Element* added = nullptr;

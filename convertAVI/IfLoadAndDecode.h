@@ -11,8 +11,13 @@
 #include <QString>
 #include <QThread>
 
+#include <memory>
+#include <vector>
+
 class IfCodec;
+class IfComposer;
 class IfDecoder;
+struct AVFrame;
 
 class IfLoadAndDecode : public QThread {
     Q_OBJECT
@@ -58,6 +63,8 @@ private:
     bool processFirst();
     bool processAll();
     void clearElements();
+    void blank(int stream);
+    void stopComposers(bool drain);
 
     QString m_strFileName;
     QFile m_file;
@@ -65,6 +72,8 @@ private:
     IfDecoder* m_pDecoder;
     QList<IfCodec*> m_codecs;
     QList<Element*> m_elements;
+    std::vector<std::unique_ptr<IfComposer>> m_composers;  // one per codec, while reading
+    const AVFrame* m_stills[3] = {nullptr, nullptr, nullptr};
     bool m_bCancel = false;
     int m_nStreamMask = 0;
 };

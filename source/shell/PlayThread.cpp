@@ -55,7 +55,7 @@ void PlayThread::run()
     m_mutex.lock();
     while (!m_bFinish) {
         m_mutex.unlock();
-        if (manager->state == 1)
+        if (manager->state() == 1)
             manager->refreshDisplay();
         quint32 position = 0, duration = 0;
         QString name;

@@ -1,11 +1,7 @@
 #include "ScreenWidget.h"
 
-#include <QImage>
-#include <QMutexLocker>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <SDL.h>
 
 ScreenWidget::ScreenWidget(QWidget *parent) : QWidget(parent)
 {
@@ -13,10 +9,9 @@ ScreenWidget::ScreenWidget(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ScreenWidget::setScreen(SDL_Surface *screen, QMutex *mutex)
+void ScreenWidget::setSource(Grab grab)
 {
-    m_pScreen = screen;
-    m_pMutex = mutex;
+    m_grab = std::move(grab);
     update();
 }
 
@@ -29,13 +24,7 @@ void ScreenWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    if (!m_pScreen || !m_pMutex) {
-        painter.fillRect(area, Qt::black);
-        return;
-    }
-    QMutexLocker lock(m_pMutex);
-    const QImage screen(static_cast<const uchar *>(m_pScreen->pixels), m_pScreen->w, m_pScreen->h,
-                        m_pScreen->pitch, QImage::Format_RGB32);
+    const QImage screen = m_grab ? m_grab() : QImage();
     const QRect source = area.intersected(screen.rect());
     if (source != area)
         painter.fillRect(area, Qt::black);

@@ -1,24 +1,24 @@
 // "imgWidget": paints the playback manager's screen surface. The video thread reports each
-// rectangle it changed; only that part is repainted, straight from the surface's pixels under
-// the mutex that guards them.
+// rectangle it changed; only that part of the widget is repainted.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
-class QMutex;
-struct SDL_Surface;
+#include <functional>
 
 class ScreenWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // A copy of the screen, taken under the lock that guards it; null when there is none.
+    using Grab = std::function<QImage()>;
+
     explicit ScreenWidget(QWidget *parent = nullptr);
 
-    // The surface (32-bit XRGB) and the mutex held while it is drawn; both outlive the widget
-    // or are reset to null first.
-    void setScreen(SDL_Surface *screen, QMutex *mutex);
+    void setSource(Grab grab);
 
 public slots:
     void screenUpdated(const QRect &rect);
@@ -27,6 +27,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    SDL_Surface *m_pScreen = nullptr;
-    QMutex *m_pMutex = nullptr;
+    Grab m_grab;
 };

@@ -2,6 +2,7 @@
 
 #include "CLoadingThread.h"
 #include "CManager.h"
+#include "CVideoThread.h"
 #include "Globals.h"
 #include "HandOver.h"
 #include "PlayThread.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QtDebug>
+
+#include <SDL.h>
 
 // The artwork lives in the static shell library; its resources are registered here.
 static void initResources()
@@ -81,10 +84,14 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     connect(m_pTimer, &QTimer::timeout, this, &dazidaz_player::checkSharedMemory);
     m_pTimer->start(kPollMs);
 
+    // Nobody reads SDL's event queue here: SIGINT and SIGTERM keep their default action
+    // instead of becoming SDL quit events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The manager draws into a surface of its own; "imgWidget" paints it.
     m_pManager = std::make_unique<CManager>(nullptr);
     m_pManager->setStopCallback(&dazidaz_player::playbackStopped);
-    ui->imgWidget->setScreen(m_pManager->screen(), m_pManager->screenMutex());
+    CVideoThread *video = m_pManager->videoThread();
+    ui->imgWidget->setSource([video] { return video->grabScreen(); });
     connect(m_pManager.get(), &CManager::screenUpdated, ui->imgWidget, &ScreenWidget::screenUpdated);
 
     m_pPlayThread = new PlayThread(this);
@@ -107,11 +114,7 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
         m_pManager->addFile(file);
         qDebug().noquote() << file;
         m_pLoadingThread->start();
-        if (m_pManager->play()) {
-            m_pPlayThread->start();
-            ui->opButton->hide();
-            ui->pauseButton->show();
-        }
+        playAndStartThread();
     }
 }
 
@@ -121,10 +124,14 @@ dazidaz_player::~dazidaz_player()
     m_pLoadingThread->wait();
     m_pManager->stop();
     // The manager must be stopped before it goes; its wait thread ends playback.
-    for (int i = 0; i < 2500 && m_pManager->state != 2; ++i)
+    for (int i = 0; i < 2500 && m_pManager->state() != 2; ++i)
         QThread::msleep(2);
     m_pPlayThread->terminate();
-    ui->imgWidget->setScreen(nullptr, nullptr);
+    // The stop callback runs in the manager's wait thread, which must be done before the
+    // manager goes.
+    for (int i = 0; i < 1000 && m_bCallbackPending; ++i)
+        QThread::msleep(2);
+    ui->imgWidget->setSource(nullptr);
     m_pManager.reset();
     QCoreApplication::removeTranslator(&m_translator);
     if (gMainWindow == this)
@@ -138,6 +145,26 @@ void dazidaz_player::playbackStopped()
         return;
     window->m_pPlayThread->setFinishFlag();
     window->m_pPlayThread->wait(500);
+    window->m_bCallbackPending = false;
+}
+
+void dazidaz_player::settlePreviousPlayback()
+{
+    for (int i = 0; i < 1000 && m_bCallbackPending; ++i)
+        QThread::msleep(2);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+bool dazidaz_player::playAndStartThread()
+{
+    settlePreviousPlayback();
+    if (!m_pManager->play())
+        return false;
+    m_bCallbackPending = true;
+    m_pPlayThread->start();
+    ui->opButton->hide();
+    ui->pauseButton->show();
+    return true;
 }
 
 QString dazidaz_player::languageName(int identifier)
@@ -268,7 +295,7 @@ void dazidaz_player::askForFirstFile(bool thenPlay)
 
 void dazidaz_player::startPlay()
 {
-    switch (m_pManager->state) {
+    switch (m_pManager->state()) {
     case 1:
         m_pManager->resume();
         ui->opButton->hide();
@@ -277,13 +304,8 @@ void dazidaz_player::startPlay()
     case 2:
         if (!m_pPlayThread->isFinished())
             m_pPlayThread->terminate();
-        if (m_pManager->play()) {
-            m_pPlayThread->start();
-            ui->opButton->hide();
-            ui->pauseButton->show();
-        } else {
+        if (!playAndStartThread())
             QMessageBox::warning(this, warningTitle(), tr("Failed to play this file!"));
-        }
         break;
     default:
         break;
@@ -294,7 +316,7 @@ void dazidaz_player::on_fileButton_clicked()
 {
     if (m_pLoadingThread->isRunning())
         return;
-    if (m_pManager->state != 2)
+    if (m_pManager->state() != 2)
         m_pManager->stop();
     m_bInHandler = true;
     const bool chosen = openFile();
@@ -313,7 +335,7 @@ void dazidaz_player::on_fbButton_clicked()
         askForFirstFile(true);
         return;
     }
-    if (m_pManager->state == 0)
+    if (m_pManager->state() == 0)
         m_pManager->skipBack();
 }
 
@@ -345,7 +367,7 @@ void dazidaz_player::on_ffButton_clicked()
         askForFirstFile(true);
         return;
     }
-    if (m_pManager->state == 0 && m_pManager->skipForward()) {
+    if (m_pManager->state() == 0 && m_pManager->skipForward()) {
         m_pMovie->start();
         ui->readLabel->raise();
         ui->readLabel->show();
@@ -360,7 +382,7 @@ void dazidaz_player::on_stopButton_clicked()
         askForFirstFile(true);
         return;
     }
-    if (m_pManager->state != 2)
+    if (m_pManager->state() != 2)
         m_pManager->stop();
 }
 
@@ -379,7 +401,7 @@ void dazidaz_player::on_layoutButton_clicked()
         askForFirstFile(false);
         return;
     }
-    if (m_pManager->state == 0)
+    if (m_pManager->state() == 0)
         m_pManager->switchLayout();
 }
 
@@ -453,10 +475,6 @@ void dazidaz_player::checkSharedMemory()
             return;
         }
 
-        // A playback that was going ends through the stop callback, whose whenStop then
-        // marks the play thread stopped; the new file starts on a later poll, so that late
-        // whenStop cannot reset the controls under it.
-        const bool wasStopped = m_pManager->state == 2;
         m_pManager->stop();
         if (!m_pPlayThread->isFinished()) {
             m_bPlayStopped = false;
@@ -465,8 +483,7 @@ void dazidaz_player::checkSharedMemory()
                 qDebug("m_pPlayThread->notFinished()");
                 qDebug() << "isRunning?" << m_pPlayThread->isRunning();
             }
-            if (wasStopped)
-                m_bPlayStopped = true;
+            m_bPlayStopped = true;
         }
 
         m_pManager->addFile(normalised(path));
@@ -474,7 +491,7 @@ void dazidaz_player::checkSharedMemory()
         while (!m_pLoadingThread->isFinished())
             QThread::msleep(1);
         int rounds = 0;
-        while (m_pManager->state != 2) {
+        while (m_pManager->state() != 2) {
             ++rounds;
             qDebug() << "state != Stop," << rounds;
             if (rounds == 100)
@@ -486,13 +503,10 @@ void dazidaz_player::checkSharedMemory()
 
     if (m_bPlayStopped && m_bFileReady) {
         qDebug("\nPlayStoped");
+        settlePreviousPlayback();
         m_bPlayStopped = false;
         m_bFileReady = false;
-        if (m_pManager->play()) {
-            ui->opButton->hide();
-            ui->pauseButton->show();
-            m_pPlayThread->start();
-        }
+        playAndStartThread();
     }
     m_mutex.unlock();
 }

@@ -91,6 +91,10 @@ private:
     // button's work once the file has loaded.
     void askForFirstFile(bool thenPlay);
     void waitForLoading(int stepMs);
+    // Before a new play: lets the stop callback of the playback before it finish and runs
+    // the whenStop it queued, so that it cannot reset the controls of the new one.
+    void settlePreviousPlayback();
+    bool playAndStartThread();
     void startPlay();
 
     QTimer *m_pTimer = nullptr;
@@ -111,4 +115,6 @@ private:
     bool m_bSkipPoll = false;
     QMovie *m_pMovie = nullptr;
     SingleInstance *m_pHandOver = nullptr;
+    // A playback was started whose stop callback has not yet run.
+    std::atomic<bool> m_bCallbackPending{false};
 };

@@ -149,6 +149,9 @@ private slots:
         QVERIFY2(qAbs(duration - 3.0) <= 0.04, qPrintable(QString::number(duration)));
         const double videoDuration = video.value("duration").toString().toDouble();
         QVERIFY2(qAbs(videoDuration - 3.0) <= 0.04, qPrintable(QString::number(videoDuration)));
+        // Every sample reaches the file, the last partial packet included.
+        const double audioDuration = audio.value("duration").toString().toDouble();
+        QVERIFY2(qAbs(audioDuration - 3.0) <= 0.04, qPrintable(QString::number(audioDuration)));
 
         // Index at the front, so that players can start before the whole file has arrived.
         const QStringList boxes = topLevelBoxes(out(name));
@@ -443,6 +446,14 @@ private slots:
             if (p == 1)
                 QVERIFY(run.completes[i] <= 95);
         }
+    }
+
+    // A run without outputs reads the recording and ends.
+    void noOutputs()
+    {
+        ConvertRun run;
+        run.run(m_threeStreams, {}, false, 20000);
+        QCOMPARE(run.codes, QList<int>{0});
     }
 
     // An output that cannot be created fails the run: its code once, no success, no files.

@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -25,12 +27,23 @@ public:
     QString lastFilter;
 
 private:
+    bool answered(QWidget *widget) const
+    {
+        for (const QPointer<QWidget> &seen : m_answered) {
+            if (seen == widget)
+                return true;
+        }
+        return false;
+    }
+
     void answer()
     {
         const QWidgetList widgets = QApplication::topLevelWidgets();
         for (QWidget *widget : widgets) {
-            if (!widget->isVisible() || !widget->isModal())
+            if (!widget->isVisible() || !widget->isModal() || answered(widget))
                 continue;
+            // A dialog may still be visible one round after its answer.
+            m_answered << QPointer<QWidget>(widget);
             if (auto *box = qobject_cast<QMessageBox *>(widget)) {
                 boxTitles << box->windowTitle();
                 boxTexts << box->text();
@@ -46,13 +59,20 @@ private:
                 if (file.isEmpty()) {
                     dialog->reject();
                 } else {
-                    dialog->selectFile(file);
-                    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+                    // The path typed into the name field, and done() rather than accept():
+                    // selections and accept() depend on a directory listing that is read
+                    // in the background.
+                    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    if (edit)
+                        edit->setText(file);
+                    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
                 }
             }
         }
     }
 
     QStringList m_files;
+    // Guarded: a later dialog may live at the address of a deleted one.
+    QList<QPointer<QWidget>> m_answered;
     QTimer m_timer;
 };

@@ -30,7 +30,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cd "$app"
 ./zidadarero "$work/three.lumo" >"$work/first.log" 2>&1 &
 first=$!
-trap 'kill $first 2>/dev/null || true' EXIT
+trap 'kill -KILL $first 2>/dev/null || true' EXIT
 
 window=$(xdotool search --sync --onlyvisible --pid "$first" | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
@@ -85,15 +85,17 @@ second=$!
 if box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Warning$' | head -n1) && [ -n "$box" ]; then
   sleep 0.5
   import -window root "$work/warning.png"
-  xdotool key --window "$box" Return
+  # No window manager gives focus: the key goes to the window under the pointer.
+  eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
+  xdotool mousemove --sync $((BOX_X + BOX_WIDTH / 2)) $((BOX_Y + BOX_HEIGHT / 2)) key Return
   if timeout 10 tail --pid="$second" -f /dev/null; then
     wait "$second" && echo "ok: second start without a file showed the warning and exited 0" \
       || fail "second start exited with $?"
   else
-    fail "second start did not end after the warning"; kill "$second"
+    fail "second start did not end after the warning"; kill -KILL "$second"
   fi
 else
-  fail "no warning from a second start without a file"; kill "$second" 2>/dev/null || true
+  fail "no warning from a second start without a file"; kill -KILL "$second" 2>/dev/null || true
 fi
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
 
@@ -107,8 +109,13 @@ sleep 3
 import -window root "$work/handover.png"
 expect "$work/handover.png" 512 288 yellow "handed-over recording, local alone on the whole screen"
 
+# A plain SIGTERM ends the player.
 kill "$first"
-wait "$first" 2>/dev/null || true
+if timeout 10 tail --pid="$first" -f /dev/null; then
+  echo "ok: SIGTERM ends the player"
+else
+  fail "the player ignored SIGTERM"; kill -KILL "$first"
+fi
 trap - EXIT
 echo "screenshots in $work"
 [ "$failures" = 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }

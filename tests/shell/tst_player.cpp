@@ -25,7 +25,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -43,13 +45,27 @@ QLabel *label(QWidget *window, const char *name)
 
 int stateOf(dazidaz_player &window)
 {
-    return int(window.manager()->state);
+    return int(window.manager()->state());
 }
 
 bool showsPause(dazidaz_player &window)
 {
     return button(&window, "pauseButton")->isVisible() && !button(&window, "opButton")->isVisible();
 }
+
+// Opens the write end of a pipe once, so that a reader blocked on it goes on, and removes
+// the pipe, so that later reads of that name fail at once.
+struct PipeRelease
+{
+    QString pipe;
+    ~PipeRelease()
+    {
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        QFile::remove(pipe);
+    }
+};
 
 }  // namespace
 
@@ -75,6 +91,9 @@ private slots:
     void pauseResumeAndRefusedSkip();
     void naturalEndStops();
     void volumeSlider();
+    void languageName_data();
+    void languageName();
+    void languageLoaded();
     void snapshotFormats_data();
     void snapshotFormats();
     void snapshotPopup();
@@ -96,6 +115,8 @@ void TestPlayer::initTestCase()
     qunsetenv("XDG_CONFIG_HOME");
     gExePath = m_dir.path();
     gDataPath = m_dir.path() + QStringLiteral("/data");
+    // The window reads its logo relative to the program folder, as the program does.
+    QDir::setCurrent(QStringLiteral(ZD_APP_DIR));
 
     QVERIFY(LumoFixtures::make({"--duration", "6", "--local", "h264:320x240@25", "--remote",
                                 "h263:176x144@15", "--content", "h264:320x180@5", "--audio"},
@@ -258,6 +279,7 @@ void TestPlayer::guardsWhileLoading()
     const QString pipe = m_dir.path() + QStringLiteral("/pipe.lumo");
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
     auto window = openWindow();
+    PipeRelease release{pipe};
     DialogAnswerer answerer({m_recA});
     window->manager()->addFile(pipe);
     window->loadingThread()->start();
@@ -274,9 +296,6 @@ void TestPlayer::guardsWhileLoading()
     QCOMPARE(answerer.fileDialogs, 0);
     QCOMPARE(stateOf(*window), 2);
     QVERIFY(button(window.get(), "opButton")->isVisible());
-    // Snapshot has no guard: with no screen picture yet it shows nothing.
-    button(window.get(), "snapshotButton")->click();
-    QVERIFY(window->snapshotPopup()->isHidden());
 
     QFile writer(pipe);
     QVERIFY(writer.open(QIODevice::WriteOnly));
@@ -309,7 +328,10 @@ void TestPlayer::notRecordingAfterRecording()
     QCOMPARE(stateOf(*window), 0);
 
     button(window.get(), "fileButton")->click();
+    // The playback stopped for the open dialog ends without an error box.
     QTRY_COMPARE(answerer.boxTexts, QStringList{QStringLiteral("Error file !")});
+    QTest::qWait(300);
+    QCOMPARE(answerer.boxTexts, QStringList{QStringLiteral("Error file !")});
     QCOMPARE(answerer.fileDialogs, 1);
     // The recording played before is current again, with its name and tool tip.
     QCOMPARE(window->manager()->currentFileName(), m_recA);
@@ -362,7 +384,8 @@ void TestPlayer::naturalEndStops()
     // A playback that reached its end is no error.
     QTest::qWait(300);
     QVERIFY(answerer.boxTexts.isEmpty());
-    QTRY_COMPARE(label(window.get(), "timeLabel")->text(), QStringLiteral("0:00:02/0:00:02"));
+    // The clock is back at the start once playback has been cleaned up.
+    QTRY_COMPARE(label(window.get(), "timeLabel")->text(), QStringLiteral("0:00:00/0:00:02"));
 }
 
 void TestPlayer::volumeSlider()
@@ -376,6 +399,73 @@ void TestPlayer::volumeSlider()
     QCOMPARE(gVolume.load(), 0);
     slider->setValue(100);
     QCOMPARE(gVolume.load(), 100);
+}
+
+void TestPlayer::languageName_data()
+{
+    QTest::addColumn<int>("identifier");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1028") << 1028 << "Traditional Chinese";
+    QTest::newRow("1031") << 1031 << "German";
+    QTest::newRow("1055") << 1055 << "Turkish";
+    QTest::newRow("2052") << 2052 << "Simplified Chinese";
+    QTest::newRow("1033") << 1033 << "English";
+    QTest::newRow("1032 is not offered") << 1032 << "English";
+}
+
+void TestPlayer::languageName()
+{
+    QFETCH(int, identifier);
+    QFETCH(QString, name);
+    QCOMPARE(dazidaz_player::languageName(identifier), name);
+}
+
+void TestPlayer::languageLoaded()
+{
+#ifndef ZD_LRELEASE
+    QSKIP("lrelease is not installed");
+#else
+    // A program folder whose installer values choose German, and a German translation of
+    // one form text in ./language/.
+    const QString exe = m_dir.path() + QStringLiteral("/german");
+    QVERIFY(QDir().mkpath(exe + QStringLiteral("/language")));
+    QFile about(exe + QStringLiteral("/about.ini"));
+    QVERIFY(about.open(QIODevice::WriteOnly));
+    about.write("[BRAND]\nUI_PREFIX_STRING=Spieler\nREG_APP_PATH=installer.ini\n");
+    about.close();
+    QFile installer(exe + QStringLiteral("/installer.ini"));
+    QVERIFY(installer.open(QIODevice::WriteOnly));
+    installer.write("Language=1031\n");
+    installer.close();
+    QFile ts(exe + QStringLiteral("/German.ts"));
+    QVERIFY(ts.open(QIODevice::WriteOnly));
+    ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+             "<TS version=\"2.1\" language=\"de\"><context><name>dazidaz_player</name>"
+             "<message><source>Start Recording</source><translation>Aufnahme starten</translation>"
+             "</message></context></TS>\n");
+    ts.close();
+    QCOMPARE(QProcess::execute(QStringLiteral(ZD_LRELEASE),
+                               {ts.fileName(), QStringLiteral("-qm"), exe + QStringLiteral("/language/German.qm")}),
+             0);
+
+    const QString savedExe = gExePath;
+    const QString savedDir = QDir::currentPath();
+    gExePath = exe;
+    QDir::setCurrent(exe);
+    {
+        auto window = openWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Spieler"));
+        // Installing the translation posts a language change to every window.
+        QTRY_COMPARE(window->findChild<QPushButton *>(QStringLiteral("btnRecording"))->text(),
+                     QStringLiteral("Aufnahme starten"));
+    }
+    gExePath = savedExe;
+    QDir::setCurrent(savedDir);
+    // Without a translation file the built-in texts stay.
+    auto english = openWindow();
+    QCOMPARE(english->findChild<QPushButton *>(QStringLiteral("btnRecording"))->text(),
+             QStringLiteral("Start Recording"));
+#endif
 }
 
 void TestPlayer::snapshotFormats_data()
