@@ -382,6 +382,7 @@ void CVideoThread::closeStream(int stream)
     s.scaler.reset();
     s.toScreen.reset();
     s.scaled.reset();
+    s.screenPixels.reset();
     s.target = QRect();
 }
 
@@ -553,14 +554,26 @@ bool CVideoThread::drawToScreen(Stream& s)
                                           SWS_POINT, nullptr, nullptr, nullptr));
     if (!s.toScreen)
         return false;
+    // The converter writes whole blocks of pixels past the end of a row, so it never writes
+    // into the screen itself, where that would paint over the neighbouring place.
+    constexpr int kRowBlock = 64;
+    const int paddedWidth = FFALIGN(w, kRowBlock);
+    if (!s.screenPixels || s.screenPixels->width != paddedWidth || s.screenPixels->height != h
+        || s.screenPixels->format != format)
+        s.screenPixels = media::allocFrame(paddedWidth, h, format);
+    if (!s.screenPixels) {
+        qCDebug(lcPlayback) << "Could not alloc picture.";
+        return false;
+    }
+    sws_scale(s.toScreen.get(), s.scaled->data, s.scaled->linesize, 0, h, s.screenPixels->data,
+              s.screenPixels->linesize);
     SurfaceLock lock(m_pScreen);
     if (!lock.locked())
         return false;
-    uint8_t* dst[4] = {static_cast<uint8_t*>(m_pScreen->pixels) + size_t(s.target.y()) * size_t(m_pScreen->pitch)
-                           + size_t(s.target.x()) * 4,
-                       nullptr, nullptr, nullptr};
-    const int dstStride[4] = {m_pScreen->pitch, 0, 0, 0};
-    sws_scale(s.toScreen.get(), s.scaled->data, s.scaled->linesize, 0, h, dst, dstStride);
+    auto* row = static_cast<uint8_t*>(m_pScreen->pixels) + size_t(s.target.y()) * size_t(m_pScreen->pitch)
+                + size_t(s.target.x()) * 4;
+    for (int y = 0; y < h; ++y, row += m_pScreen->pitch)
+        memcpy(row, s.screenPixels->data[0] + size_t(y) * size_t(s.screenPixels->linesize[0]), size_t(w) * 4);
     return true;
 }
 
