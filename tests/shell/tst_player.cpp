@@ -89,6 +89,7 @@ private slots:
     void missingFileFirst();
     void notRecordingAfterRecording();
     void pauseResumeAndRefusedSkip();
+    void skipsOnALongRecording();
     void naturalEndStops();
     void volumeSlider();
     void languageName_data();
@@ -103,7 +104,7 @@ private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
 
     QTemporaryDir m_dir;
-    QString m_recA, m_recB, m_short, m_notRecording;
+    QString m_recA, m_recB, m_short, m_long, m_notRecording;
 };
 
 void TestPlayer::initTestCase()
@@ -125,6 +126,8 @@ void TestPlayer::initTestCase()
                                &m_recB, QStringLiteral("second.lumo")));
     QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:320x240@25", "--audio"}, &m_short,
                                QStringLiteral("short.lumo")));
+    QVERIFY(LumoFixtures::make({"--duration", "320", "--local", "h264:160x120@2", "--header-period", "10000"},
+                               &m_long, QStringLiteral("long.lumo")));
     m_notRecording = m_dir.path() + QStringLiteral("/notes.lumo");
     QFile notes(m_notRecording);
     QVERIFY(notes.open(QIODevice::WriteOnly));
@@ -363,6 +366,30 @@ void TestPlayer::pauseResumeAndRefusedSkip()
     button(window.get(), "stopButton")->click();
     QTRY_COMPARE(stateOf(*window), 2);
     QTRY_VERIFY(button(window.get(), "opButton")->isVisible());
+    QVERIFY(answerer.boxTexts.isEmpty());
+}
+
+void TestPlayer::skipsOnALongRecording()
+{
+    DialogAnswerer answerer;
+    auto window = openWindow(m_long);
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QTRY_VERIFY(window->manager()->currentTime() > 0);
+    QLabel *loading = label(window.get(), "readLabel");
+
+    // Forward to the five-minute mark: the loading animation shows until the read thread
+    // has the pictures there.
+    button(window.get(), "ffButton")->click();
+    QVERIFY(loading->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->manager()->currentTime() >= 300000, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(loading->isHidden(), 5000);
+    QCOMPARE(stateOf(*window), 0);
+
+    // More than a second past the mark, backward goes to the mark itself.
+    QTRY_VERIFY_WITH_TIMEOUT(window->manager()->currentTime() >= 301200, 8000);
+    button(window.get(), "fbButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->manager()->currentTime() < 301000, 2000);
+    QVERIFY(window->manager()->currentTime() >= 300000);
     QVERIFY(answerer.boxTexts.isEmpty());
 }
 
