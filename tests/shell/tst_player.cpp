@@ -5,6 +5,7 @@
 #include "CManager.h"
 #include "DialogAnswerer.h"
 #include "Globals.h"
+#include "HandOver.h"
 #include "LumoFixtures.h"
 #include "PlayThread.h"
 #include "Settings.h"
@@ -103,6 +104,7 @@ private slots:
     void snapshotFormats();
     void snapshotPopup();
     void handOverFromSecondProcess();
+    void handOverDroppedWhileLoading();
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
@@ -664,6 +666,41 @@ void TestPlayer::handOverFromSecondProcess()
     QCOMPARE(third.exitCode(), 0);
     QTest::qWait(500);
     QCOMPARE(window->manager()->currentFileName(), m_recB);
+}
+
+void TestPlayer::handOverDroppedWhileLoading()
+{
+    const QString key = QStringLiteral("tstPlayerDrop%1").arg(QCoreApplication::applicationPid());
+    Startup startup(key);
+    QVERIFY(startup.run({QStringLiteral("zidadarero")}));
+    gExePath = m_dir.path();
+    gDataPath = m_dir.path() + QStringLiteral("/data");
+
+    const QString pipe = m_dir.path() + QStringLiteral("/busy.lumo");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    DialogAnswerer answerer;
+    auto window = openWindow();
+    PipeRelease release{pipe};
+    window->manager()->addFile(pipe);
+    window->loadingThread()->start();
+    QTRY_VERIFY(window->loadingThread()->isRunning());
+
+    QProcess second;
+    second.start(QStringLiteral(ZD_BIN_DIR "/zd_second_start"), {key, m_recB});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    // Three polls take the path out of the segment and drop it while the scan runs.
+    QTest::qWait(600);
+    QVERIFY(window->loadingThread()->isRunning());
+
+    QFile writer(pipe);
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    writer.close();
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QTest::qWait(600);
+    QVERIFY(window->manager()->currentFileName() != m_recB);
+    QCOMPARE(stateOf(*window), 2);
+    QVERIFY(takeHandedOverPath(startup.segment()).isEmpty());
 }
 
 QTEST_MAIN(TestPlayer)
