@@ -17,6 +17,8 @@ constexpr quint64 kRewindWindowMs = 3500;
 // Main-video frames are shown later than recorded, by camera.
 constexpr quint32 kLocalDelayMs = 250;
 constexpr quint32 kRemoteDelayMs = 300;
+// How far past the recording's length an element is still waited for at the end of data.
+constexpr quint64 kBeyondEndSlackMs = 10000;
 constexpr unsigned long kChunkPauseMs = 3;
 constexpr unsigned long kFullPauseMs = 2;
 }  // namespace
@@ -197,6 +199,7 @@ void CReadThread::reset()
     m_nLastHeaderTime = 0;
     m_bEndOfFile = false;
     m_bLeftLoop = false;
+    m_nDeclaredLength = 0;
 }
 
 void CReadThread::clearQueues()
@@ -264,6 +267,7 @@ void CReadThread::run()
         }
         if (m_bEndOfFile) {
             // Elements still wait for the clock; nothing to read.
+            dropBeyondEnd(now);
             msleep(kFullPauseMs);
             continue;
         }
@@ -355,6 +359,19 @@ void CReadThread::releaseAudio(quint32 clock)
         lumo::freeElementBuffer(e.pData);
 }
 
+// A damaged stamp can put an element hours after the end of a recording; with nothing left to
+// read, it would keep playback waiting for it. Elements well past both the clock and the
+// length the first header gives are not waited for.
+void CReadThread::dropBeyondEnd(quint32 clock)
+{
+    if (m_nDeclaredLength == 0)
+        return;
+    const quint64 limit = qMax<quint64>(clock, m_nDeclaredLength) + kBeyondEndSlackMs;
+    const int dropped = m_videoQueue.dropAfter(limit) + m_audioQueue.dropAfter(limit);
+    if (dropped > 0)
+        qCDebug(lcPlayback) << dropped << "elements after the end of the recording dropped";
+}
+
 void CReadThread::rewindToHeader()
 {
     quint64 offset = 0;
@@ -410,6 +427,8 @@ CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
         const quint32 time = m_fileStart.headerTime(h.timeStamp);
         qCDebug(lcPlayback) << "Header frame timeStamp:" << time;
         qCDebug(lcPlayback) << "indexOffset:" << h.indexOffset;
+        if (chunk.offset == 0)
+            m_nDeclaredLength = h.endTime > h.startTime ? quint64(h.endTime - h.startTime) * 1000 : 0;
         m_headerOffsets.push_back(chunk.offset);
         m_nFileOffset = chunk.next;
 

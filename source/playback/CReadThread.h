@@ -66,6 +66,7 @@ private:
     void releaseVideo(quint32 clock);
     void releaseAudio(quint32 clock);
     void rewindToHeader();
+    void dropBeyondEnd(quint32 clock);
     void restartClock();
     ReadResult readChunk(lumo::ChunkWalker& walker);
     ReadResult readElement(lumo::ChunkWalker& walker, const lumo::ElementChunk& element);
@@ -98,6 +99,7 @@ private:
     std::atomic<quint32> m_nJumpTime{0};
     lumo::PlaybackTimeBase m_fileStart;  // m_nFileStartTime
     bool m_bEndOfFile = false;
+    quint64 m_nDeclaredLength = 0;  // ms, from the first header's start and end times
     std::atomic<bool> m_bLeftLoop{false};
     quint32 m_nLastHeaderTime = 0;
 

@@ -1,5 +1,7 @@
 #include "ElementQueue.h"
 
+#include <algorithm>
+
 ElementQueue::ElementQueue()
 {
     m_elements.reserve(kCapacity);
@@ -42,6 +44,20 @@ bool ElementQueue::insert(const FileQueueElement& element)
     }
     m_elements.insert(it, element);
     return true;
+}
+
+int ElementQueue::dropAfter(quint64 time)
+{
+    const auto late = [time](const FileQueueElement& e) { return e.bFrame != 0 && e.nTimeStamp > time; };
+    int dropped = 0;
+    for (FileQueueElement& e : m_elements) {
+        if (late(e)) {
+            lumo::freeElementBuffer(e.pData);
+            ++dropped;
+        }
+    }
+    m_elements.erase(std::remove_if(m_elements.begin(), m_elements.end(), late), m_elements.end());
+    return dropped;
 }
 
 void ElementQueue::clear()

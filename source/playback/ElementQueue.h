@@ -28,6 +28,9 @@ public:
     // False (and nothing stored) when the queue is full: the caller still owns the buffer.
     bool insert(const FileQueueElement& element);
 
+    // Removes (and frees) the frames later than time; returns how many.
+    int dropAfter(quint64 time);
+
     // Frees every element buffer.
     void clear();
 

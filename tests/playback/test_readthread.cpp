@@ -437,6 +437,12 @@ void TestReadThread::endOfData_data()
         b.element(2, 0, 0xFFFFFF00u, tag("c0")).element(2, 0, 0x100, tag("wrapped"));
         QTest::newRow("wrapped counter") << b.bytes() << QStringList{"H0", "c0", "wrapped"};
     }
+    {
+        RecordingBuilder b = start();  // the first header gives 60 s
+        b.element(2, 0, kBase + 3600000, tag("an hour late")).element(2, 0, kBase + 30, tag("c30"));
+        b.element(1, 0, kBase + 3600000, tag("late sound"));
+        QTest::newRow("stamp far past the end") << b.bytes() << QStringList{"H0", "c0", "c30"};
+    }
     QTest::newRow("header only")
         << RecordingBuilder().header(kBase).bytes() << QStringList{"H0"};
     QTest::newRow("too short for a header") << QByteArray("AVI0\0\0\0\0", 8) << QStringList{};

@@ -5,6 +5,7 @@
 #include "CManager.h"
 #include "DialogAnswerer.h"
 #include "Globals.h"
+#include "HandOver.h"
 #include "LumoFixtures.h"
 #include "PlayThread.h"
 #include "Settings.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -89,8 +91,12 @@ private slots:
     void missingFileFirst();
     void notRecordingAfterRecording();
     void pauseResumeAndRefusedSkip();
+    void skipsOnALongRecording();
     void naturalEndStops();
     void volumeSlider();
+    void toolTips_data();
+    void toolTips();
+    void closeStopsPlayback();
     void languageName_data();
     void languageName();
     void languageLoaded();
@@ -98,12 +104,13 @@ private slots:
     void snapshotFormats();
     void snapshotPopup();
     void handOverFromSecondProcess();
+    void handOverDroppedWhileLoading();
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
 
     QTemporaryDir m_dir;
-    QString m_recA, m_recB, m_short, m_notRecording;
+    QString m_recA, m_recB, m_short, m_long, m_notRecording;
 };
 
 void TestPlayer::initTestCase()
@@ -125,6 +132,8 @@ void TestPlayer::initTestCase()
                                &m_recB, QStringLiteral("second.lumo")));
     QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:320x240@25", "--audio"}, &m_short,
                                QStringLiteral("short.lumo")));
+    QVERIFY(LumoFixtures::make({"--duration", "320", "--local", "h264:160x120@2", "--header-period", "10000"},
+                               &m_long, QStringLiteral("long.lumo")));
     m_notRecording = m_dir.path() + QStringLiteral("/notes.lumo");
     QFile notes(m_notRecording);
     QVERIFY(notes.open(QIODevice::WriteOnly));
@@ -366,6 +375,30 @@ void TestPlayer::pauseResumeAndRefusedSkip()
     QVERIFY(answerer.boxTexts.isEmpty());
 }
 
+void TestPlayer::skipsOnALongRecording()
+{
+    DialogAnswerer answerer;
+    auto window = openWindow(m_long);
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QTRY_VERIFY(window->manager()->currentTime() > 0);
+    QLabel *loading = label(window.get(), "readLabel");
+
+    // Forward to the five-minute mark: the loading animation shows until the read thread
+    // has the pictures there.
+    button(window.get(), "ffButton")->click();
+    QVERIFY(loading->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->manager()->currentTime() >= 300000, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(loading->isHidden(), 5000);
+    QCOMPARE(stateOf(*window), 0);
+
+    // More than a second past the mark, backward goes to the mark itself.
+    QTRY_VERIFY_WITH_TIMEOUT(window->manager()->currentTime() >= 301200, 8000);
+    button(window.get(), "fbButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->manager()->currentTime() < 301000, 2000);
+    QVERIFY(window->manager()->currentTime() >= 300000);
+    QVERIFY(answerer.boxTexts.isEmpty());
+}
+
 void TestPlayer::naturalEndStops()
 {
     DialogAnswerer answerer;
@@ -399,6 +432,59 @@ void TestPlayer::volumeSlider()
     QCOMPARE(gVolume.load(), 0);
     slider->setValue(100);
     QCOMPARE(gVolume.load(), 100);
+}
+
+void TestPlayer::toolTips_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("file") << QByteArray("fileButton") << "open file" << QPoint(-5, 25);
+    QTest::newRow("play") << QByteArray("opButton") << "play" << QPoint(10, 30);
+    QTest::newRow("layout") << QByteArray("layoutButton") << "change layout" << QPoint(-20, 25);
+    QTest::newRow("convert") << QByteArray("convertButton") << "Convert & Upload" << QPoint(-2, 25);
+    QTest::newRow("settings") << QByteArray("settingsButton") << "Setting" << QPoint(0, 25);
+}
+
+void TestPlayer::toolTips()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+    QFETCH(QPoint, offset);
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QPushButton *target = button(window.get(), name.constData());
+    QToolTip::hideText();
+    QTest::mouseMove(window.get(), target->geometry().center());
+    QTRY_COMPARE(QToolTip::text(), text);
+    // Shown at the button's corner plus its offset.
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    const QPoint anchor = window->mapToGlobal(target->geometry().topLeft() + offset);
+    // A tip that would leave the screen is moved back by the toolkit.
+    if (anchor.x() + tip->width() + 10 > tip->screen()->geometry().right())
+        return;
+    QVERIFY2((tip->pos() - anchor).manhattanLength() <= 30,
+             qPrintable(QStringLiteral("tip at %1,%2, anchor %3,%4")
+                            .arg(tip->x()).arg(tip->y()).arg(anchor.x()).arg(anchor.y())));
+}
+
+void TestPlayer::closeStopsPlayback()
+{
+    DialogAnswerer answerer;
+    auto window = openWindow(m_recA);
+    QTRY_COMPARE(stateOf(*window), 0);
+    QVERIFY(window->close());
+    QTRY_COMPARE(stateOf(*window), 2);
+    QVERIFY(window->playThread()->isFinished());
+    QVERIFY(button(window.get(), "opButton")->isVisibleTo(window.get()));
+    QTest::qWait(300);
+    QVERIFY(answerer.boxTexts.isEmpty());
 }
 
 void TestPlayer::languageName_data()
@@ -580,6 +666,41 @@ void TestPlayer::handOverFromSecondProcess()
     QCOMPARE(third.exitCode(), 0);
     QTest::qWait(500);
     QCOMPARE(window->manager()->currentFileName(), m_recB);
+}
+
+void TestPlayer::handOverDroppedWhileLoading()
+{
+    const QString key = QStringLiteral("tstPlayerDrop%1").arg(QCoreApplication::applicationPid());
+    Startup startup(key);
+    QVERIFY(startup.run({QStringLiteral("zidadarero")}));
+    gExePath = m_dir.path();
+    gDataPath = m_dir.path() + QStringLiteral("/data");
+
+    const QString pipe = m_dir.path() + QStringLiteral("/busy.lumo");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    DialogAnswerer answerer;
+    auto window = openWindow();
+    PipeRelease release{pipe};
+    window->manager()->addFile(pipe);
+    window->loadingThread()->start();
+    QTRY_VERIFY(window->loadingThread()->isRunning());
+
+    QProcess second;
+    second.start(QStringLiteral(ZD_BIN_DIR "/zd_second_start"), {key, m_recB});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    // Three polls take the path out of the segment and drop it while the scan runs.
+    QTest::qWait(600);
+    QVERIFY(window->loadingThread()->isRunning());
+
+    QFile writer(pipe);
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    writer.close();
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QTest::qWait(600);
+    QVERIFY(window->manager()->currentFileName() != m_recB);
+    QCOMPARE(stateOf(*window), 2);
+    QVERIFY(takeHandedOverPath(startup.segment()).isEmpty());
 }
 
 QTEST_MAIN(TestPlayer)
