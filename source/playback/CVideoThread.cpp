@@ -16,6 +16,10 @@ using namespace playback;
 
 namespace {
 
+// Width, in pixels, that the YUV to screen conversion may write in one go (its SIMD code
+// works on 8 or 16 pixels at a time); rows it writes into are padded to a multiple of it.
+constexpr int kConvertBlock = 32;
+
 // Screen pixel format of a 32-bit SDL surface, as FFmpeg names it.
 AVPixelFormat screenFormat(const SDL_Surface* surface)
 {
@@ -382,6 +386,7 @@ void CVideoThread::closeStream(int stream)
     s.scaler.reset();
     s.toScreen.reset();
     s.scaled.reset();
+    s.converted.reset();
     s.target = QRect();
 }
 
@@ -553,14 +558,28 @@ bool CVideoThread::drawToScreen(Stream& s)
                                           SWS_POINT, nullptr, nullptr, nullptr));
     if (!s.toScreen)
         return false;
+    // The converter writes whole blocks of pixels, past w on every row when w is not a
+    // multiple of the block: it converts into rows of its own, of which w pixels are copied.
+    const int padded = (w + kConvertBlock - 1) / kConvertBlock * kConvertBlock;
+    if (!s.converted || s.converted->width != padded || s.converted->height != h
+        || s.converted->format != format) {
+        s.converted = media::allocFrame(padded, h, format);
+        if (!s.converted) {
+            qCDebug(lcPlayback) << "Could not alloc picture.";
+            return false;
+        }
+    }
+    if (sws_scale(s.toScreen.get(), s.scaled->data, s.scaled->linesize, 0, h, s.converted->data,
+                  s.converted->linesize) != h)
+        return false;
     SurfaceLock lock(m_pScreen);
     if (!lock.locked())
         return false;
-    uint8_t* dst[4] = {static_cast<uint8_t*>(m_pScreen->pixels) + size_t(s.target.y()) * size_t(m_pScreen->pitch)
-                           + size_t(s.target.x()) * 4,
-                       nullptr, nullptr, nullptr};
-    const int dstStride[4] = {m_pScreen->pitch, 0, 0, 0};
-    sws_scale(s.toScreen.get(), s.scaled->data, s.scaled->linesize, 0, h, dst, dstStride);
+    auto* dst = static_cast<uint8_t*>(m_pScreen->pixels) + size_t(s.target.y()) * size_t(m_pScreen->pitch)
+                + size_t(s.target.x()) * 4;
+    for (int row = 0; row < h; ++row)
+        memcpy(dst + size_t(row) * size_t(m_pScreen->pitch),
+               s.converted->data[0] + size_t(row) * size_t(s.converted->linesize[0]), size_t(w) * 4);
     return true;
 }
 

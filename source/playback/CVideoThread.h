@@ -81,6 +81,7 @@ private:
         media::SwsPtr scaler;    // decoded picture -> scaled YUV picture
         media::SwsPtr toScreen;  // scaled YUV picture -> screen pixels
         media::FramePtr scaled;
+        media::FramePtr converted;  // screen pixels of the scaled picture, rows padded
         QRect target;
     };
     // What was last drawn at a position: where, and from which source size.
