@@ -89,6 +89,8 @@ private slots:
     void picturesForASlowEncoderAreBounded();
     void damagedInputPlaysOn();
     void snapshotCopiesTheScreen();
+    void grabsAPartOfTheScreen_data();
+    void grabsAPartOfTheScreen();
     void stopClearsTheScreen();
 
 private:
@@ -634,6 +636,47 @@ void TestVideoThread::snapshotCopiesTheScreen()
     CVideoThread noScreen;
     QVERIFY(noScreen.snapshot(dir.filePath("none.png")).isNull());
     QVERIFY(!QFile::exists(dir.filePath("none.png")));
+}
+
+void TestVideoThread::grabsAPartOfTheScreen_data()
+{
+    QTest::addColumn<QRect>("asked");
+    QTest::addColumn<QRect>("got");
+    QTest::newRow("inside") << QRect(780, 3, 232, 190) << QRect(780, 3, 232, 190);
+    QTest::newRow("one pixel") << QRect(1023, 575, 1, 1) << QRect(1023, 575, 1, 1);
+    QTest::newRow("whole") << QRect(0, 0, 1024, 576) << QRect(0, 0, 1024, 576);
+    QTest::newRow("over the right and bottom") << QRect(1000, 500, 100, 100) << QRect(1000, 500, 24, 76);
+    QTest::newRow("over the top left") << QRect(-5, -7, 20, 30) << QRect(0, 0, 15, 23);
+    QTest::newRow("beside") << QRect(1024, 0, 10, 10) << QRect();
+    QTest::newRow("empty") << QRect(10, 10, 0, 5) << QRect();
+}
+
+void TestVideoThread::grabsAPartOfTheScreen()
+{
+    QFETCH(QRect, asked);
+    QFETCH(QRect, got);
+    // Every pixel of the screen its own value.
+    for (int y = 0; y < m_screen->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_screen->pixels) + y * m_screen->pitch);
+        for (int x = 0; x < m_screen->w; ++x)
+            row[x] = uint32_t(0x800000 | x << 12 | y);  // never black
+    }
+    const QImage part = m_video->grabScreen(asked);
+    if (got.isNull()) {
+        QVERIFY(part.isNull());
+        return;
+    }
+    QCOMPARE(QRect(part.offset(), part.size()), got);
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            QCOMPARE(part.pixel(x, y) & 0xFFFFFF, uint32_t(0x800000 | (got.x() + x) << 12 | (got.y() + y)));
+    // A copy: later drawing does not change it.
+    const QRgb first = part.pixel(0, 0);
+    m_video->Stop();
+    QCOMPARE(part.pixel(0, 0), first);
+    QVERIFY(m_video->grabScreen(asked).pixel(0, 0) != first);
+    CVideoThread noScreen;
+    QVERIFY(noScreen.grabScreen(asked).isNull());
 }
 
 void TestVideoThread::stopClearsTheScreen()
