@@ -16,10 +16,6 @@ using namespace playback;
 
 namespace {
 
-// Width, in pixels, that the YUV to screen conversion may write in one go (its SIMD code
-// works on 8 or 16 pixels at a time); rows it writes into are padded to a multiple of it.
-constexpr int kConvertBlock = 32;
-
 // Screen pixel format of a 32-bit SDL surface, as FFmpeg names it.
 AVPixelFormat screenFormat(const SDL_Surface* surface)
 {
@@ -397,7 +393,7 @@ void CVideoThread::closeStream(int stream)
     s.scaler.reset();
     s.toScreen.reset();
     s.scaled.reset();
-    s.converted.reset();
+    s.screenPixels.reset();
     s.target = QRect();
 }
 
@@ -569,28 +565,26 @@ bool CVideoThread::drawToScreen(Stream& s)
                                           SWS_POINT, nullptr, nullptr, nullptr));
     if (!s.toScreen)
         return false;
-    // The converter writes whole blocks of pixels, past w on every row when w is not a
-    // multiple of the block: it converts into rows of its own, of which w pixels are copied.
-    const int padded = (w + kConvertBlock - 1) / kConvertBlock * kConvertBlock;
-    if (!s.converted || s.converted->width != padded || s.converted->height != h
-        || s.converted->format != format) {
-        s.converted = media::allocFrame(padded, h, format);
-        if (!s.converted) {
-            qCDebug(lcPlayback) << "Could not alloc picture.";
-            return false;
-        }
-    }
-    if (sws_scale(s.toScreen.get(), s.scaled->data, s.scaled->linesize, 0, h, s.converted->data,
-                  s.converted->linesize) != h)
+    // The converter writes whole blocks of pixels past the end of a row, so it never writes
+    // into the screen itself, where that would paint over the neighbouring place.
+    constexpr int kRowBlock = 64;
+    const int paddedWidth = FFALIGN(w, kRowBlock);
+    if (!s.screenPixels || s.screenPixels->width != paddedWidth || s.screenPixels->height != h
+        || s.screenPixels->format != format)
+        s.screenPixels = media::allocFrame(paddedWidth, h, format);
+    if (!s.screenPixels) {
+        qCDebug(lcPlayback) << "Could not alloc picture.";
         return false;
+    }
+    sws_scale(s.toScreen.get(), s.scaled->data, s.scaled->linesize, 0, h, s.screenPixels->data,
+              s.screenPixels->linesize);
     SurfaceLock lock(m_pScreen);
     if (!lock.locked())
         return false;
-    auto* dst = static_cast<uint8_t*>(m_pScreen->pixels) + size_t(s.target.y()) * size_t(m_pScreen->pitch)
+    auto* row = static_cast<uint8_t*>(m_pScreen->pixels) + size_t(s.target.y()) * size_t(m_pScreen->pitch)
                 + size_t(s.target.x()) * 4;
-    for (int row = 0; row < h; ++row)
-        memcpy(dst + size_t(row) * size_t(m_pScreen->pitch),
-               s.converted->data[0] + size_t(row) * size_t(s.converted->linesize[0]), size_t(w) * 4);
+    for (int y = 0; y < h; ++y, row += m_pScreen->pitch)
+        memcpy(row, s.screenPixels->data[0] + size_t(y) * size_t(s.screenPixels->linesize[0]), size_t(w) * 4);
     return true;
 }
 

@@ -84,7 +84,7 @@ private:
         media::SwsPtr scaler;    // decoded picture -> scaled YUV picture
         media::SwsPtr toScreen;  // scaled YUV picture -> screen pixels
         media::FramePtr scaled;
-        media::FramePtr converted;  // screen pixels of the scaled picture, rows padded
+        media::FramePtr screenPixels;  // screen-format copy of scaled, rows padded for the converter
         QRect target;
     };
     // What was last drawn at a position: where, and from which source size.

@@ -77,6 +77,7 @@ private slots:
     void codecChanges();
     void drawsEachStreamWhereItsLayoutPutsIt();
     void fitsPicturesInHalfScreen();
+    void drawsOnlyInsideThePicture();
     void placeClearedOnlyWhenThePictureChanges();
     void picturesStayInsideTheirRectangles_data();
     void picturesStayInsideTheirRectangles();
@@ -323,6 +324,27 @@ void TestVideoThread::fitsPicturesInHalfScreen()
     QVERIFY(near(pixel(m_screen, 10, 288), kRgbBlack));
     QVERIFY(near(pixel(m_screen, 30, 288), kRgbGreen));
     QVERIFY(near(pixel(m_screen, 500, 288), kRgbBlack));
+}
+
+void TestVideoThread::drawsOnlyInsideThePicture()
+{
+    // 468 pixels wide, not a whole number of the converter's blocks. A picture drawn in place
+    // leaves every pixel beside it alone, even when the place was drawn over meanwhile.
+    feedInfo(3, 54, 52, 0);
+    feed(frameElement(1, m_h263[0], 0));
+    const QRect cif(22, 96, 468, 384);
+    QCOMPARE(m_video->shownRect(1), cif);
+    const uint32_t white = SDL_MapRGB(m_screen->format, 255, 255, 255);
+    SDL_Rect right{cif.right() + 1, 0, m_screen->w - cif.right() - 1, m_screen->h};
+    QCOMPARE(SDL_FillRect(m_screen, &right, white), 0);
+    feed(frameElement(1, m_h263[1], 40));
+    QCOMPARE(m_video->shownRect(1), cif);
+    for (int y : {cif.top(), cif.center().y(), cif.bottom()}) {
+        QVERIFY2(near(pixel(m_screen, cif.right(), y), kRgbGreen), qPrintable(describe(pixel(m_screen, cif.right(), y))));
+        for (int x = cif.right() + 1; x < cif.right() + 64; ++x)
+            QVERIFY2(near(pixel(m_screen, x, y), Rgb{255, 255, 255}),
+                     qPrintable(QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(describe(pixel(m_screen, x, y)))));
+    }
 }
 
 void TestVideoThread::placeClearedOnlyWhenThePictureChanges()
