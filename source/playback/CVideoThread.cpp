@@ -175,15 +175,26 @@ QImage CVideoThread::snapshot(const QString& fileName)
 
 QImage CVideoThread::grabScreen()
 {
+    return grabScreen(QRect(0, 0, kScreenWidth, kScreenHeight));
+}
+
+QImage CVideoThread::grabScreen(const QRect& rect)
+{
     QMutexLocker lock(&m_mutex);
     if (!m_pScreen || m_pScreen->format->BytesPerPixel != 4)
+        return QImage();
+    const QRect part = rect.intersected(QRect(0, 0, m_pScreen->w, m_pScreen->h));
+    if (part.isEmpty())
         return QImage();
     SurfaceLock surfaceLock(m_pScreen);
     if (!surfaceLock.locked())
         return QImage();
-    const QImage wrapped(static_cast<const uchar*>(m_pScreen->pixels), m_pScreen->w, m_pScreen->h,
-                         m_pScreen->pitch, QImage::Format_RGB32);
-    return wrapped.copy();
+    const auto* first = static_cast<const uchar*>(m_pScreen->pixels) + size_t(part.y()) * size_t(m_pScreen->pitch)
+                        + size_t(part.x()) * 4;
+    // Wrapped in place, then copied: only the pixels of the part are read.
+    QImage copy = QImage(first, part.width(), part.height(), m_pScreen->pitch, QImage::Format_RGB32).copy();
+    copy.setOffset(part.topLeft());
+    return copy;
 }
 
 int CVideoThread::inputType()

@@ -41,6 +41,9 @@ public:
     QImage snapshot(const QString& fileName);
     // A copy of the screen, taken under the mutex, for painting it.
     QImage grabScreen();
+    // A copy of the part of the screen in rect, clipped to the screen and taken under the
+    // mutex; its offset() is where that part lies. A null image when nothing is left.
+    QImage grabScreen(const QRect& rect);
 
     // State, for the owner and for tests.
     int inputType();
