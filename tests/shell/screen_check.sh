@@ -30,10 +30,23 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME SDL_VIDEODRIVER
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# A player ended by a signal leaves its System V segment and semaphore behind; their keys
+# come from the files Qt keeps in TMPDIR (ftok with 'Q').
+remove_ipc() {
+  local f d i
+  for f in "$work"/tmp/qipc_*; do
+    [ -e "$f" ] || continue
+    read -r d i < <(stat -c '%d %i' "$f")
+    key=$(( (0x51 << 24) | ((d & 0xff) << 16) | (i & 0xffff) ))
+    ipcrm -M "$key" 2>/dev/null || true
+    ipcrm -S "$key" 2>/dev/null || true
+  done
+}
+
 cd "$app"
 ./zidadarero "$work/three.lumo" >"$work/first.log" 2>&1 &
 first=$!
-trap 'kill -KILL $first 2>/dev/null || true' EXIT
+trap 'kill -KILL $first 2>/dev/null || true; wait $first 2>/dev/null || true; remove_ipc' EXIT
 
 window=$(xdotool search --sync --onlyvisible --pid "$first" | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
@@ -125,5 +138,6 @@ else
   fail "the player ignored SIGTERM"; kill -KILL "$first"
 fi
 trap - EXIT
+remove_ipc
 echo "screenshots in $work"
 [ "$failures" = 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }
