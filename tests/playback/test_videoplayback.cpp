@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -59,7 +60,11 @@ struct Engine {
         QObject::connect(&reader, &CReadThread::stopAudio, audio.get(), &CAudioThread::Stop, Qt::QueuedConnection);
         QObject::connect(audio.get(), &CAudioThread::audioSamples, encoder.get(), &EncodeThread::onAudioSamples,
                          Qt::QueuedConnection);
-        if (speed > 1) {
+        if (speed == 0) {
+            // The clock moves only when the test moves it.
+            std::atomic<quint32>* manual = &ticks;
+            reader.setTickFunction([manual] { return manual->load(); });
+        } else if (speed > 1) {
             QElapsedTimer* timer = &clock;
             timer->start();
             reader.setTickFunction([timer, speed] { return quint32(timer->elapsed() * speed); });
@@ -88,6 +93,7 @@ struct Engine {
     }
 
     QElapsedTimer clock;
+    std::atomic<quint32> ticks{1000};
     SDL_Surface* screen = nullptr;
     QFile file;
     CReadThread reader;
@@ -115,18 +121,24 @@ void TestVideoPlayback::threeStreamsShowWhereTheirLayoutPutsThem()
     QVERIFY(LumoFixtures::make({"--duration", "8", "--header-period", "1000", "--local", "h264:640x480",
                                 "--remote", "h264:352x288", "--content", "h264:1280x720"},
                                &path));
-    Engine engine(2);
+    // The media clock is the test's: however slow the machine, the recording does not end
+    // before every layout has been looked at.
+    Engine engine(0);
     QVERIFY(engine.play(path));
     const QSize sources[3] = {{640, 480}, {352, 288}, {1280, 720}};
     for (int layout = 0; layout < 4; ++layout) {
         if (layout > 0)
             engine.video->switchLayout();
-        QTRY_COMPARE_WITH_TIMEOUT(engine.video->inputType(), 7, 3000);
+        // The first header has gone out, so the clock is based.
+        QTRY_COMPARE_WITH_TIMEOUT(engine.video->inputType(), 7, 30000);
         QCOMPARE(engine.video->layoutIndex(), layout);
+        // Pictures of every stream, the camera delays included, come after the switch.
+        engine.ticks += layout == 0 ? 600 : 400;
         // Every visible stream has been drawn since the switch.
         for (int s = 0; s < 3; ++s) {
             if (engine.video->isStreamVisible(s))
-                QTRY_VERIFY_WITH_TIMEOUT(!engine.video->shownRect(s).isNull(), 2000);
+                QTRY_VERIFY2_WITH_TIMEOUT(!engine.video->shownRect(s).isNull(),
+                                          qPrintable(QStringLiteral("layout %1 stream %2").arg(layout).arg(s)), 30000);
         }
         const QImage screen = engine.video->grabScreen();
         for (int s = 0; s < 3; ++s) {
@@ -143,8 +155,9 @@ void TestVideoPlayback::threeStreamsShowWhereTheirLayoutPutsThem()
         }
     }
     // Played to its end: the read thread finishes and the video thread stops and clears.
-    QTRY_VERIFY_WITH_TIMEOUT(engine.reader.isFinished(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!engine.video->isActive(), 2000);
+    engine.ticks += 10000;
+    QTRY_VERIFY_WITH_TIMEOUT(engine.reader.isFinished(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.video->isActive(), 10000);
     QCOMPARE(engine.video->grabScreen().pixel(512, 288), qRgb(0, 0, 0));
 }
 
