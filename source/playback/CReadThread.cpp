@@ -149,6 +149,8 @@ void CReadThread::jump(quint32 ms, bool rewind)
     m_bJumping = true;
     m_nJumpTime = ms;
     if (!wasPaused) {
+        if (!rewind)
+            returnToReadAheadHeader(ms);
         if (rewind) {
             m_bRewind = true;
             if (ms == 0) {
@@ -200,6 +202,24 @@ void CReadThread::reset()
     m_bEndOfFile = false;
     m_bLeftLoop = false;
     m_nDeclaredLength = 0;
+}
+
+void CReadThread::returnToReadAheadHeader(quint32 target)
+{
+    // Reading runs ahead of the clock: the header a forward jump lands on may already have
+    // been read, and was dropped with the queues. Reading goes back to the first such header;
+    // its entries and those after it are pushed again when they are read again.
+    bool found = false;
+    quint64 offset = 0;
+    while (!m_headerTimes.empty() && quint64(m_headerTimes.back()) + kHeaderSlackMs >= target) {
+        offset = m_headerOffsets.back();
+        m_headerTimes.pop_back();
+        m_headerOffsets.pop_back();
+        m_headerMarks.pop_back();
+        found = true;
+    }
+    if (found)
+        m_nFileOffset = offset;
 }
 
 void CReadThread::clearQueues()

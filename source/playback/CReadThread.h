@@ -73,6 +73,7 @@ private:
     void restartClock();
     ReadResult readChunk(lumo::ChunkWalker& walker);
     ReadResult readElement(lumo::ChunkWalker& walker, const lumo::ElementChunk& element);
+    void returnToReadAheadHeader(quint32 target);
     void clearQueues();
     void clearHeaders();
 

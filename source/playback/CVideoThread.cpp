@@ -175,15 +175,26 @@ QImage CVideoThread::snapshot(const QString& fileName)
 
 QImage CVideoThread::grabScreen()
 {
+    return grabScreen(QRect(0, 0, kScreenWidth, kScreenHeight));
+}
+
+QImage CVideoThread::grabScreen(const QRect& rect)
+{
     QMutexLocker lock(&m_mutex);
     if (!m_pScreen || m_pScreen->format->BytesPerPixel != 4)
+        return QImage();
+    const QRect part = rect.intersected(QRect(0, 0, m_pScreen->w, m_pScreen->h));
+    if (part.isEmpty())
         return QImage();
     SurfaceLock surfaceLock(m_pScreen);
     if (!surfaceLock.locked())
         return QImage();
-    const QImage wrapped(static_cast<const uchar*>(m_pScreen->pixels), m_pScreen->w, m_pScreen->h,
-                         m_pScreen->pitch, QImage::Format_RGB32);
-    return wrapped.copy();
+    const auto* first = static_cast<const uchar*>(m_pScreen->pixels) + size_t(part.y()) * size_t(m_pScreen->pitch)
+                        + size_t(part.x()) * 4;
+    // Wrapped in place, then copied: only the pixels of the part are read.
+    QImage copy = QImage(first, part.width(), part.height(), m_pScreen->pitch, QImage::Format_RGB32).copy();
+    copy.setOffset(part.topLeft());
+    return copy;
 }
 
 int CVideoThread::inputType()
@@ -382,6 +393,7 @@ void CVideoThread::closeStream(int stream)
     s.scaler.reset();
     s.toScreen.reset();
     s.scaled.reset();
+    s.screenPixels.reset();
     s.target = QRect();
 }
 
@@ -553,14 +565,26 @@ bool CVideoThread::drawToScreen(Stream& s)
                                           SWS_POINT, nullptr, nullptr, nullptr));
     if (!s.toScreen)
         return false;
+    // The converter writes whole blocks of pixels past the end of a row, so it never writes
+    // into the screen itself, where that would paint over the neighbouring place.
+    constexpr int kRowBlock = 64;
+    const int paddedWidth = FFALIGN(w, kRowBlock);
+    if (!s.screenPixels || s.screenPixels->width != paddedWidth || s.screenPixels->height != h
+        || s.screenPixels->format != format)
+        s.screenPixels = media::allocFrame(paddedWidth, h, format);
+    if (!s.screenPixels) {
+        qCDebug(lcPlayback) << "Could not alloc picture.";
+        return false;
+    }
+    sws_scale(s.toScreen.get(), s.scaled->data, s.scaled->linesize, 0, h, s.screenPixels->data,
+              s.screenPixels->linesize);
     SurfaceLock lock(m_pScreen);
     if (!lock.locked())
         return false;
-    uint8_t* dst[4] = {static_cast<uint8_t*>(m_pScreen->pixels) + size_t(s.target.y()) * size_t(m_pScreen->pitch)
-                           + size_t(s.target.x()) * 4,
-                       nullptr, nullptr, nullptr};
-    const int dstStride[4] = {m_pScreen->pitch, 0, 0, 0};
-    sws_scale(s.toScreen.get(), s.scaled->data, s.scaled->linesize, 0, h, dst, dstStride);
+    auto* row = static_cast<uint8_t*>(m_pScreen->pixels) + size_t(s.target.y()) * size_t(m_pScreen->pitch)
+                + size_t(s.target.x()) * 4;
+    for (int y = 0; y < h; ++y, row += m_pScreen->pitch)
+        memcpy(row, s.screenPixels->data[0] + size_t(y) * size_t(s.screenPixels->linesize[0]), size_t(w) * 4);
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
     QImage snapshot(const QString& fileName);
     // A copy of the screen, taken under the mutex, for painting it.
     QImage grabScreen();
+    // A copy of the part of the screen in rect, clipped to the screen and taken under the
+    // mutex; its offset() is where that part lies. A null image when nothing is left.
+    QImage grabScreen(const QRect& rect);
 
     // State, for the owner and for tests.
     int inputType();
@@ -81,6 +84,7 @@ private:
         media::SwsPtr scaler;    // decoded picture -> scaled YUV picture
         media::SwsPtr toScreen;  // scaled YUV picture -> screen pixels
         media::FramePtr scaled;
+        media::FramePtr screenPixels;  // screen-format copy of scaled, rows padded for the converter
         QRect target;
     };
     // What was last drawn at a position: where, and from which source size.

@@ -23,11 +23,13 @@ void ScreenWidget::screenUpdated(const QRect &rect)
 void ScreenWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
-    const QImage screen = m_grab ? m_grab() : QImage();
-    const QRect source = area.intersected(screen.rect());
-    if (source != area)
-        painter.fillRect(area, Qt::black);
-    if (!source.isEmpty())
-        painter.drawImage(source.topLeft(), screen, source);
+    // Rectangle by rectangle: reports of far apart places copy nothing in between.
+    for (const QRect &area : event->region()) {
+        const QImage part = m_grab ? m_grab(area) : QImage();
+        const QRect got(part.offset(), part.size());
+        if (part.isNull() || got != area)
+            painter.fillRect(area, Qt::black);
+        if (!part.isNull())
+            painter.drawImage(got.topLeft(), part);
+    }
 }

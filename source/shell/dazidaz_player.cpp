@@ -91,7 +91,7 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     m_pManager = std::make_unique<CManager>(nullptr);
     m_pManager->setStopCallback(&dazidaz_player::playbackStopped);
     CVideoThread *video = m_pManager->videoThread();
-    ui->imgWidget->setSource([video] { return video->grabScreen(); });
+    ui->imgWidget->setSource([video](const QRect &rect) { return video->grabScreen(rect); });
     connect(m_pManager.get(), &CManager::screenUpdated, ui->imgWidget, &ScreenWidget::screenUpdated);
 
     m_pPlayThread = new PlayThread(this);

@@ -281,8 +281,8 @@ private slots:
         QVERIFY(LumoFixtures::make({"--duration", "20", "--local", "h264:320x240", "--audio"}, &rec));
         QTemporaryDir outDir;
         auto engine = std::make_unique<IfConvertAVI>(rec, outDir.path() + "/d.mp4", 0, true);
-        QTest::qWait(1500);
-        QVERIFY(!leftovers(outDir.path()).isEmpty());  // the temporary file is being written
+        // The temporary file is being written.
+        QTRY_VERIFY_WITH_TIMEOUT(!leftovers(outDir.path()).isEmpty(), 30000);
         engine.reset();
         QCOMPARE(leftovers(outDir.path()), QStringList());
     }

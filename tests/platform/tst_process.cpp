@@ -87,18 +87,28 @@ void TestProcess::killsByImageName()
 
 void TestProcess::neverKillsItself()
 {
-    // A probe under this test's own image name is ended; this process, which matches as
-    // well, lives on to check it.
-    const QString ownName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString program = dir.filePath(ownName);
-    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    // The killer and a probe carry the same name; the probe is ended, the killer, which
+    // matches as well, lives on and exits normally. The name is unique to this run: killing
+    // by this test's own name would hit other copies of it running at the same time.
+    const QString name = QStringLiteral("ZdSelf") + QString::number(QCoreApplication::applicationPid());
+    QTemporaryDir probeDir;
+    QTemporaryDir killerDir;
+    QVERIFY(probeDir.isValid());
+    QVERIFY(killerDir.isValid());
+    const QString probeProgram = probeDir.filePath(name);
+    const QString killerProgram = killerDir.filePath(name);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), probeProgram));
+    QVERIFY(QFile::copy(QStringLiteral(ZD_BIN_DIR "/zd_kill_by_name"), killerProgram));
     QProcess probe;
-    probe.start(program, {QStringLiteral("30")});
+    probe.start(probeProgram, {QStringLiteral("30")});
     QVERIFY(probe.waitForStarted(5000));
 
-    killProcessByName(ownName + QStringLiteral(".exe"));
+    QProcess killer;
+    killer.start(killerProgram, {name + QStringLiteral(".exe")});
+    QVERIFY(killer.waitForStarted(5000));
+    QVERIFY(killer.waitForFinished(30000));
+    QCOMPARE(killer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(killer.exitCode(), 0);
 
     QVERIFY(probe.waitForFinished(5000));
     QCOMPARE(probe.exitStatus(), QProcess::CrashExit);

@@ -148,6 +148,7 @@ private slots:
     void noTimeBeforeTheClockIsBased();
     void jumpWhilePausedWaitsForResume();
     void jumpToZeroRestarts();
+    void forwardJumpRestartsAtHeader_data();
     void forwardJumpRestartsAtHeader();
     void backwardJumpReturnsToEarlierHeader();
     void fullVideoQueueStopsReading();
@@ -331,13 +332,23 @@ void TestReadThread::jumpToZeroRestarts()
     QTRY_COMPARE(frameTimes(c.video, before), (QList<quint32>{0, 100, 200}));
 }
 
+void TestReadThread::forwardJumpRestartsAtHeader_data()
+{
+    QTest::addColumn<int>("readAheadMs");
+    QTest::newRow("at once") << 0;
+    // Reading has run ahead past the header the jump lands on, which waits in the queue.
+    QTest::newRow("after reading ahead") << 400;
+}
+
 void TestReadThread::forwardJumpRestartsAtHeader()
 {
+    QFETCH(int, readAheadMs);
     ReadRun run(contentEvery100ms(8000));
     run.startPlaying();
     run.setClock(500);
     Collector& c = run.collector;
     QTRY_COMPARE(frameTimes(c.video).size(), 6);
+    QTest::qWait(readAheadMs);
     const int before = c.video.size();
     run.reader().jump(2980, false);
     QTRY_VERIFY(c.video.size() > before);

@@ -77,7 +77,10 @@ private slots:
     void codecChanges();
     void drawsEachStreamWhereItsLayoutPutsIt();
     void fitsPicturesInHalfScreen();
+    void drawsOnlyInsideThePicture();
     void placeClearedOnlyWhenThePictureChanges();
+    void picturesStayInsideTheirRectangles_data();
+    void picturesStayInsideTheirRectangles();
     void combinedSlotRule_data();
     void combinedSlotRule();
     void combinedPicturesFollowASkipBack();
@@ -87,6 +90,8 @@ private slots:
     void picturesForASlowEncoderAreBounded();
     void damagedInputPlaysOn();
     void snapshotCopiesTheScreen();
+    void grabsAPartOfTheScreen_data();
+    void grabsAPartOfTheScreen();
     void stopClearsTheScreen();
 
 private:
@@ -97,6 +102,7 @@ private:
     }
     void collectEncoded();
     void freeEncoded();
+    QString strayPixels(const QString& where);
     // The colour of a stream's picture at the centre of the rectangle it was drawn in.
     Rgb centreOf(int stream)
     {
@@ -320,6 +326,27 @@ void TestVideoThread::fitsPicturesInHalfScreen()
     QVERIFY(near(pixel(m_screen, 500, 288), kRgbBlack));
 }
 
+void TestVideoThread::drawsOnlyInsideThePicture()
+{
+    // 468 pixels wide, not a whole number of the converter's blocks. A picture drawn in place
+    // leaves every pixel beside it alone, even when the place was drawn over meanwhile.
+    feedInfo(3, 54, 52, 0);
+    feed(frameElement(1, m_h263[0], 0));
+    const QRect cif(22, 96, 468, 384);
+    QCOMPARE(m_video->shownRect(1), cif);
+    const uint32_t white = SDL_MapRGB(m_screen->format, 255, 255, 255);
+    SDL_Rect right{cif.right() + 1, 0, m_screen->w - cif.right() - 1, m_screen->h};
+    QCOMPARE(SDL_FillRect(m_screen, &right, white), 0);
+    feed(frameElement(1, m_h263[1], 40));
+    QCOMPARE(m_video->shownRect(1), cif);
+    for (int y : {cif.top(), cif.center().y(), cif.bottom()}) {
+        QVERIFY2(near(pixel(m_screen, cif.right(), y), kRgbGreen), qPrintable(describe(pixel(m_screen, cif.right(), y))));
+        for (int x = cif.right() + 1; x < cif.right() + 64; ++x)
+            QVERIFY2(near(pixel(m_screen, x, y), Rgb{255, 255, 255}),
+                     qPrintable(QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(describe(pixel(m_screen, x, y)))));
+    }
+}
+
 void TestVideoThread::placeClearedOnlyWhenThePictureChanges()
 {
     QList<QRect> updates;
@@ -342,6 +369,103 @@ void TestVideoThread::placeClearedOnlyWhenThePictureChanges()
     feed(frameElement(1, m_green[1], 240));
     QCOMPARE(updates, (QList<QRect>{left, left, left}));
     QVERIFY(near(pixel(m_screen, 10, 288), kRgbGreen));
+}
+
+// Every pixel of the screen: inside the rectangle a stream was drawn in, the stream's colour;
+// everywhere else black. An empty string when so, else the first few faults.
+QString TestVideoThread::strayPixels(const QString& where)
+{
+    const Rgb colours[3] = {kRgbRed, kRgbGreen, kRgbBlue};
+    QRect shown[3];
+    for (int s = 0; s < 3; ++s)
+        shown[s] = m_video->shownRect(s);
+    QStringList faults;
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < m_screen->h; ++y) {
+        for (int x = 0; x < m_screen->w; ++x) {
+            Rgb expected = kRgbBlack;
+            for (int s = 0; s < 3; ++s)
+                if (shown[s].contains(x, y))
+                    expected = colours[s];
+            const Rgb got = pixel(m_screen, x, y);
+            if (near(got, expected))
+                continue;
+            box |= QRect(x, y, 1, 1);
+            if (count++ < 4)
+                faults << QStringLiteral("(%1,%2) is %3, not %4").arg(x).arg(y).arg(describe(got), describe(expected));
+        }
+    }
+    if (!count)
+        return QString();
+    QStringList rects;
+    for (const QRect& r : shown)
+        rects << QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    return QStringLiteral("%1, shown %2: %3 stray pixels in %4x%5+%6+%7, %8")
+        .arg(where, rects.join(' '))
+        .arg(count)
+        .arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())
+        .arg(faults.join("; "));
+}
+
+void TestVideoThread::picturesStayInsideTheirRectangles_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    const struct {
+        const char* name;
+        int codec;
+        AVCodecID id;
+    } codecs[] = {{"h261", 51, AV_CODEC_ID_H261}, {"h263", 52, AV_CODEC_ID_H263}, {"h264", 54, AV_CODEC_ID_H264}};
+    const QSize sizes[] = {{176, 144}, {352, 288}, {640, 480}, {1280, 720}, {704, 576}, {320, 180}, {400, 300}};
+    for (const auto& c : codecs) {
+        for (const QSize& size : sizes) {
+            const bool h261 = size == QSize(176, 144) || size == QSize(352, 288);
+            const bool h263 = h261 || size == QSize(704, 576);
+            if ((c.id == AV_CODEC_ID_H261 && !h261) || (c.id == AV_CODEC_ID_H263 && !h263))
+                continue;
+            QTest::addRow("%s %dx%d", c.name, size.width(), size.height())
+                << c.codec << size.width() << size.height();
+        }
+    }
+}
+
+void TestVideoThread::picturesStayInsideTheirRectangles()
+{
+    QFETCH(int, codec);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const AVCodecID id = codec == 51 ? AV_CODEC_ID_H261 : codec == 52 ? AV_CODEC_ID_H263 : AV_CODEC_ID_H264;
+    const Yuv yuv[3] = {kRed, kGreen, kBlue};
+    QList<QByteArray> pictures[3];
+    for (int s = 0; s < 3; ++s) {
+        pictures[s] = encodePictures(id, width, height, yuv[s], 1);
+        QCOMPARE(pictures[s].size(), 1);
+    }
+    // Each stream mask through all its layouts; a key frame per visible stream each time.
+    const struct {
+        int mask, layouts;
+    } masks[] = {{1, 1}, {3, 3}, {5, 3}, {7, 4}};
+    int time = 0;
+    for (const auto& m : masks) {
+        feedInfo(uint16_t(m.mask), uint16_t(codec), m.mask & 2 ? uint16_t(codec) : 0, m.mask & 4 ? uint16_t(codec) : 0);
+        for (int layout = 0; layout < m.layouts; ++layout) {
+            if (layout > 0)
+                m_video->switchLayout();
+            for (int round = 0; round < 2; ++round) {
+                for (int s = 0; s < 3; ++s)
+                    if (m.mask & (1 << s))
+                        feed(frameElement(s, pictures[s][0], uint32_t(time)));
+                time += 40;
+            }
+            for (int s = 0; s < 3; ++s)
+                if (m_video->isStreamVisible(s))
+                    QVERIFY2(!m_video->shownRect(s).isEmpty(), qPrintable(QStringLiteral("stream %1").arg(s)));
+            const QString faults = strayPixels(QStringLiteral("mask %1 layout %2").arg(m.mask).arg(layout));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        }
+    }
 }
 
 void TestVideoThread::combinedSlotRule_data()
@@ -534,6 +658,47 @@ void TestVideoThread::snapshotCopiesTheScreen()
     CVideoThread noScreen;
     QVERIFY(noScreen.snapshot(dir.filePath("none.png")).isNull());
     QVERIFY(!QFile::exists(dir.filePath("none.png")));
+}
+
+void TestVideoThread::grabsAPartOfTheScreen_data()
+{
+    QTest::addColumn<QRect>("asked");
+    QTest::addColumn<QRect>("got");
+    QTest::newRow("inside") << QRect(780, 3, 232, 190) << QRect(780, 3, 232, 190);
+    QTest::newRow("one pixel") << QRect(1023, 575, 1, 1) << QRect(1023, 575, 1, 1);
+    QTest::newRow("whole") << QRect(0, 0, 1024, 576) << QRect(0, 0, 1024, 576);
+    QTest::newRow("over the right and bottom") << QRect(1000, 500, 100, 100) << QRect(1000, 500, 24, 76);
+    QTest::newRow("over the top left") << QRect(-5, -7, 20, 30) << QRect(0, 0, 15, 23);
+    QTest::newRow("beside") << QRect(1024, 0, 10, 10) << QRect();
+    QTest::newRow("empty") << QRect(10, 10, 0, 5) << QRect();
+}
+
+void TestVideoThread::grabsAPartOfTheScreen()
+{
+    QFETCH(QRect, asked);
+    QFETCH(QRect, got);
+    // Every pixel of the screen its own value.
+    for (int y = 0; y < m_screen->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_screen->pixels) + y * m_screen->pitch);
+        for (int x = 0; x < m_screen->w; ++x)
+            row[x] = uint32_t(0x800000 | x << 12 | y);  // never black
+    }
+    const QImage part = m_video->grabScreen(asked);
+    if (got.isNull()) {
+        QVERIFY(part.isNull());
+        return;
+    }
+    QCOMPARE(QRect(part.offset(), part.size()), got);
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            QCOMPARE(part.pixel(x, y) & 0xFFFFFF, uint32_t(0x800000 | (got.x() + x) << 12 | (got.y() + y)));
+    // A copy: later drawing does not change it.
+    const QRgb first = part.pixel(0, 0);
+    m_video->Stop();
+    QCOMPARE(part.pixel(0, 0), first);
+    QVERIFY(m_video->grabScreen(asked).pixel(0, 0) != first);
+    CVideoThread noScreen;
+    QVERIFY(noScreen.grabScreen(asked).isNull());
 }
 
 void TestVideoThread::stopClearsTheScreen()

@@ -22,15 +22,31 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 
 app=$2 work=$3
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+# TMPDIR too: the hand-over segment is named after a file there, and another player of this
+# user (or another run of this check) must not take the recording handed over here.
+mkdir -p "$work/tmp"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 unset XDG_DATA_HOME XDG_CONFIG_HOME SDL_VIDEODRIVER
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# A player ended by a signal leaves its System V segment and semaphore behind; their keys
+# come from the files Qt keeps in TMPDIR (ftok with 'Q').
+remove_ipc() {
+  local f d i
+  for f in "$work"/tmp/qipc_*; do
+    [ -e "$f" ] || continue
+    read -r d i < <(stat -c '%d %i' "$f")
+    key=$(( (0x51 << 24) | ((d & 0xff) << 16) | (i & 0xffff) ))
+    ipcrm -M "$key" 2>/dev/null || true
+    ipcrm -S "$key" 2>/dev/null || true
+  done
+}
+
 cd "$app"
 ./zidadarero "$work/three.lumo" >"$work/first.log" 2>&1 &
 first=$!
-trap 'kill -KILL $first 2>/dev/null || true' EXIT
+trap 'kill -KILL $first 2>/dev/null || true; wait $first 2>/dev/null || true; remove_ipc' EXIT
 
 window=$(xdotool search --sync --onlyvisible --pid "$first" | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
@@ -49,46 +65,53 @@ colour() {
   elif [ "$r" -lt 40 ]  && [ "$g" -lt 40 ]  && [ "$b" -lt 40 ];  then echo black
   else echo "other($r,$g,$b)"; fi
 }
-expect() {  # shot x y colour what
-  local got
-  got=$(colour "$1" "$2" "$3")
-  if [ "$got" = "$4" ]; then echo "ok: $5 at $2,$3 is $4"; else fail "$5 at $2,$3 is $got, expected $4"; fi
+# expect NAME X Y COLOUR WHAT: screenshots into $work/NAME.png until the pixel has the
+# colour; a loaded machine may take long to draw, so only a generous time-out fails.
+expect() {
+  local shot="$work/$1.png" got deadline=$((SECONDS + 30))
+  while :; do
+    import -window root "$shot"
+    got=$(colour "$shot" "$2" "$3")
+    [ "$got" = "$4" ] && { echo "ok: $5 at $2,$3 is $4"; return; }
+    [ "$SECONDS" -ge "$deadline" ] && { fail "$5 at $2,$3 is $got, expected $4"; return; }
+    sleep 0.3
+  done
 }
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 
-sleep 3
-import -window root "$work/default.png"
 # Default layout of three streams: content large at the left (1280x720 fitted into 768x576,
 # so letterboxed from y 72 to 504), remote small top right, local small bottom right.
-expect "$work/default.png" 384 288 blue "content"
-expect "$work/default.png" 384 40 black "letterbox above content"
-expect "$work/default.png" 896 96 green "remote"
-expect "$work/default.png" 896 480 red "local"
+expect default 384 288 blue "content"
+expect default 384 40 black "letterbox above content"
+expect default 896 96 green "remote"
+expect default 896 480 red "local"
 
 # The layout button: content left half, remote right half, local hidden.
 click 864 631
-sleep 1.5
-import -window root "$work/layout1.png"
-expect "$work/layout1.png" 256 288 blue "content after layout switch"
-expect "$work/layout1.png" 768 288 green "remote after layout switch"
-expect "$work/layout1.png" 896 540 black "where local was"
+expect layout1 256 288 blue "content after layout switch"
+expect layout1 768 288 green "remote after layout switch"
+expect layout1 896 540 black "where local was"
 
 # Snapshot into the default folder under the pictures folder.
 click 810 631
-sleep 1
+deadline=$((SECONDS + 30))
+until shots=$(find "$HOME/Pictures" -name '*.bmp' 2>/dev/null | wc -l); [ "$shots" != 0 ] || [ "$SECONDS" -ge "$deadline" ]; do
+  sleep 0.3
+done
+sleep 1  # a second snapshot would be written by now
 shots=$(find "$HOME/Pictures" -name '*.bmp' | wc -l)
 [ "$shots" = 1 ] && echo "ok: one snapshot written" || fail "$shots snapshots written"
 
 # A second start without a file: the warning, nothing else.
 ./zidadarero >"$work/second.log" 2>&1 &
 second=$!
-if box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Warning$' | head -n1) && [ -n "$box" ]; then
+if box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Warning$' | head -n1) && [ -n "$box" ]; then
   sleep 0.5
   import -window root "$work/warning.png"
   # No window manager gives focus: the key goes to the window under the pointer.
   eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
   xdotool mousemove --sync $((BOX_X + BOX_WIDTH / 2)) $((BOX_Y + BOX_HEIGHT / 2)) key Return
-  if timeout 10 tail --pid="$second" -f /dev/null; then
+  if timeout 30 tail --pid="$second" -f /dev/null; then
     wait "$second" && echo "ok: second start without a file showed the warning and exited 0" \
       || fail "second start exited with $?"
   else
@@ -100,22 +123,21 @@ fi
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
 
 # A second start with a file: hands it over and ends; the running player switches to it.
-if timeout 10 ./zidadarero "$work/other.lumo" >"$work/third.log" 2>&1; then
+if timeout 30 ./zidadarero "$work/other.lumo" >"$work/third.log" 2>&1; then
   echo "ok: second start with a file exited 0"
 else
   fail "second start with a file failed or hung"
 fi
-sleep 3
-import -window root "$work/handover.png"
-expect "$work/handover.png" 512 288 yellow "handed-over recording, local alone on the whole screen"
+expect handover 512 288 yellow "handed-over recording, local alone on the whole screen"
 
 # A plain SIGTERM ends the player.
 kill "$first"
-if timeout 10 tail --pid="$first" -f /dev/null; then
+if timeout 30 tail --pid="$first" -f /dev/null; then
   echo "ok: SIGTERM ends the player"
 else
   fail "the player ignored SIGTERM"; kill -KILL "$first"
 fi
 trap - EXIT
+remove_ipc
 echo "screenshots in $work"
 [ "$failures" = 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }

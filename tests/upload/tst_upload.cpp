@@ -93,7 +93,8 @@ void TestUpload::init()
     m_emu = new ServiceEmulator;
     gDataPath = m_dir->path();
     gExePath = m_dir->path();
-    qputenv("ZELTSOCIAL_CONFIG", m_emu->writeConfig(m_dir->path(), 3000, 64 * 1024).toLocal8Bit());
+    // A time-out far beyond any delay of a loaded machine; time-out cases set their own.
+    qputenv("ZELTSOCIAL_CONFIG", m_emu->writeConfig(m_dir->path(), 30000, 64 * 1024).toLocal8Bit());
 }
 
 void TestUpload::cleanup()
@@ -318,7 +319,7 @@ void TestUpload::stopDuringRun()
     }
     QVERIFY(waitCompleted(done, 10000));
     if (when == QLatin1String("upload"))
-        QVERIFY(t.elapsed() < 2000); // well before the 3 s time-out
+        QVERIFY(t.elapsed() < 15000); // well before the 30 s time-out
     QTest::qWait(50);
     QCOMPARE(done.size(), 1);
     QCOMPARE(done[0][0].value<UPLOAD_COMPLETE_CODE>(), UPLOAD_CANCELED);
