@@ -106,7 +106,7 @@ void CReadThread::stop()
 
 quint32 CReadThread::currentTime() const
 {
-    if (!isRunning())
+    if (!isRunning() || !m_bRunning)
         return 0;
     if (isPaused() && m_bPauseTickSet)
         return m_nJumpTime - m_nPausedTotal - m_nStartTick + m_nPauseStartTick;
@@ -238,7 +238,6 @@ void CReadThread::clearHeaders()
 void CReadThread::run()
 {
     qCDebug(lcPlayback) << "Run Read Thread";
-    m_bRunning = true;
     m_bLeftLoop = false;
 
     // A file too short to hold a first header has no element data.
@@ -248,6 +247,11 @@ void CReadThread::run()
     m_fileStart.setFileStartTime(0);
     m_nFileOffset = 0;
     m_nStartTick = now();
+    // A pause asked for before the thread got here starts with the clock.
+    if (m_bPauseTickSet)
+        m_nPauseStartTick = m_nStartTick.load();
+    // From here on the clock has a base and current time means something.
+    m_bRunning = true;
     m_bEndOfFile = false;
     bool endLogged = false;
 

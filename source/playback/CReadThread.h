@@ -46,6 +46,9 @@ public:
     void reset();
 
     bool isPaused() const;
+    // The reading loop has taken the pause and waits for resume (a pause takes effect at the
+    // loop's next turn).
+    bool isParked() const { return m_bPausedAck.load(); }
 
 signals:
     void startReadMovie(bool start);

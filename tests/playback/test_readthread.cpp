@@ -3,6 +3,7 @@
 #include "RecordingBuilder.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -144,6 +145,7 @@ private slots:
     void releasesInTimeOrderWithCameraDelays();
     void codecInfoReleasedAtOnce();
     void pauseFreezesClock();
+    void noTimeBeforeTheClockIsBased();
     void jumpWhilePausedWaitsForResume();
     void jumpToZeroRestarts();
     void forwardJumpRestartsAtHeader_data();
@@ -241,6 +243,7 @@ void TestReadThread::pauseFreezesClock()
     QCOMPARE(run.reader().currentTime(), 2000u);
 
     run.reader().pause();
+    QTRY_VERIFY(run.reader().isParked());
     run.advance(10000);
     QCOMPARE(run.reader().currentTime(), 2000u);
     QTest::qWait(30);
@@ -254,6 +257,33 @@ void TestReadThread::pauseFreezesClock()
     QCOMPARE(frameTimes(c.video).last(), 2100u);
 }
 
+void TestReadThread::noTimeBeforeTheClockIsBased()
+{
+    ReadRun run(contentEvery100ms(1000));
+    // The thread's first tick reading, which bases the clock, waits until the test lets it go.
+    QSemaphore hold;
+    std::atomic<bool> held{false};
+    std::atomic<quint32> ticks{50000};
+    CReadThread& reader = run.reader();
+    reader.setTickFunction([&] {
+        if (QThread::currentThread() == &reader && !held.exchange(true))
+            hold.acquire();
+        return ticks.load();
+    });
+    // Let the thread go on every way out of this test, so that it can be stopped.
+    struct Release {
+        QSemaphore& s;
+        ~Release() { s.release(); }
+    } release{hold};
+    reader.start();
+    QTRY_VERIFY(held.load());
+    QCOMPARE(reader.currentTime(), 0u);
+    hold.release();
+    QTRY_VERIFY(!run.collector.video.isEmpty());
+    ticks += 100;
+    QCOMPARE(reader.currentTime(), 100u);
+}
+
 void TestReadThread::jumpWhilePausedWaitsForResume()
 {
     ReadRun run(contentEvery100ms(8000));
@@ -262,7 +292,7 @@ void TestReadThread::jumpWhilePausedWaitsForResume()
     Collector& c = run.collector;
     QTRY_COMPARE(frameTimes(c.video).size(), 6);
     run.reader().pause();
-    QTest::qWait(20);
+    QTRY_VERIFY(run.reader().isParked());
     const int before = c.video.size();
     run.reader().jump(3500, false);
     QCOMPARE(run.reader().currentTime(), 3500u);
