@@ -43,12 +43,17 @@ static QString baseName(const QString &name)
     return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-void PlayThread::run()
+void PlayThread::start()
 {
     {
         QMutexLocker lock(&m_mutex);
         m_bFinish = false;
     }
+    QThread::start();
+}
+
+void PlayThread::run()
+{
     m_bNearEnd = false;
     CManager *manager = m_pOwner->manager();
 

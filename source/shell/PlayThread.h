@@ -32,6 +32,10 @@ public:
 
     std::atomic<bool> m_bNearEnd{false};
 
+    // Clears the finish flag, then starts: a terminate() or finish that comes before run()
+    // has begun must not be undone by it. Shadows QThread::start on purpose.
+    void start();
+
 signals:
     void getValue(int value);
     void playFinished();
