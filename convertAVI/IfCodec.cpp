@@ -2,6 +2,7 @@
 
 #include "AspectFit.h"
 #include "DumpLog.h"
+#include "AacSettings.h"
 #include "H264Settings.h"
 #include "IfLayout.h"
 #include "YuvCanvas.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kFramesPerSecond = 25;
 constexpr int kSlotMs = 1000 / kFramesPerSecond;
 constexpr int kSampleRate = 16000;
-constexpr int kAudioBitRate = 256000;
 
 // A spline scaler to YUV 4:2:0 that cuts large pictures into slices scaled in parallel: the
 // scaling of three streams per picture is the loader thread's largest cost.
@@ -206,16 +206,7 @@ bool IfCodec::openAudioEncoder()
         return false;
     }
     AVCodecContext* c = m_audioEncoder.get();
-    // The native encoder takes planar float; decoded signed 16-bit samples are converted.
-    c->sample_fmt = AV_SAMPLE_FMT_FLTP;
-    c->sample_rate = kSampleRate;
-    av_channel_layout_default(&c->ch_layout, 1);
-    c->bit_rate = kAudioBitRate;
-    c->profile = FF_PROFILE_AAC_LOW;
-    c->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
-    c->time_base = AVRational{1, kSampleRate};
-    if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
-        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    media::applyAacSettings(c, m_output->oformat);
     if (avcodec_open2(c, codec, nullptr) < 0) {
         fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open audio encoder.");
         return false;
@@ -226,18 +217,10 @@ bool IfCodec::openAudioEncoder()
         return false;
     }
 
-    SwrContext* swr = nullptr;
-    AVChannelLayout mono;
-    av_channel_layout_default(&mono, 1);
-    if (swr_alloc_set_opts2(&swr, &mono, AV_SAMPLE_FMT_FLTP, kSampleRate, &mono, AV_SAMPLE_FMT_S16,
-                            kSampleRate, 0, nullptr) < 0) {
-        fail(COMPLETE_ALLOC_FAILED, "Could not alloc audio converter.");
-        return false;
-    }
-    m_swr.reset(swr);
+    m_swr.reset(media::makeS16MonoResampler(c));
     m_pFifo = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, 1, c->frame_size > 0 ? c->frame_size * 4 : 4096);
     m_audioFrame = media::makeFrame();
-    if (swr_init(m_swr.get()) < 0 || !m_pFifo || !m_audioFrame) {
+    if (!m_swr || !m_pFifo || !m_audioFrame) {
         fail(COMPLETE_ALLOC_FAILED, "Could not alloc audio converter.");
         return false;
     }

@@ -1,5 +1,6 @@
 #include "EncodeThread.h"
 
+#include "AacSettings.h"
 #include "H264Settings.h"
 #include "DumpLog.h"
 #include "PlaybackLog.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kCombinedFps = 25;
 constexpr int kStreamFps = 30;
-constexpr int kAudioBitRate = 256000;
 // Sound further than this from the pictures (a skip, a stalled stream) is put back in step.
 constexpr qint64 kAudioDriftMs = 1000;
 
@@ -187,16 +187,7 @@ bool EncodeThread::openAudio(Slot& slot)
         return false;
     }
     AVCodecContext* c = slot.audio.get();
-    // The encoder takes planar float; the decoded 16-bit sound is converted on the way.
-    c->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
-    c->sample_rate = kAudioSampleRate;
-    av_channel_layout_default(&c->ch_layout, 1);
-    c->bit_rate = kAudioBitRate;
-    c->profile = FF_PROFILE_AAC_LOW;
-    c->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
-    c->time_base = AVRational{1, kAudioSampleRate};
-    if (oc->oformat->flags & AVFMT_GLOBALHEADER)
-        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    media::applyAacSettings(c, oc->oformat);
     int ret = avcodec_open2(c, codec, nullptr);
     if (ret < 0) {
         DUMP_LOG(LOG_TRACE, "Could not open audio encoder. %s", qPrintable(errorString(ret)));
@@ -208,13 +199,8 @@ bool EncodeThread::openAudio(Slot& slot)
     }
     slot.audioStream->time_base = c->time_base;
 
-    SwrContext* swr = nullptr;
-    AVChannelLayout mono;
-    av_channel_layout_default(&mono, 1);
-    ret = swr_alloc_set_opts2(&swr, &c->ch_layout, c->sample_fmt, c->sample_rate, &mono, AV_SAMPLE_FMT_S16,
-                              kAudioSampleRate, 0, nullptr);
-    slot.resampler.reset(swr);
-    if (ret < 0 || swr_init(swr) < 0) {
+    slot.resampler.reset(media::makeS16MonoResampler(c));
+    if (!slot.resampler) {
         DUMP_LOG(LOG_TRACE, "Could not open audio encoder. %s", "resampler");
         return false;
     }
