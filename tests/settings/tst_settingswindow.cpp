@@ -75,8 +75,8 @@ private:
     Settings *open();
     void writeAbout(const QByteArray &webSite);
     QString exeDir() const { return m_dir->path() + QStringLiteral("/app"); }
-    QString accountName(Site site);
-    QString folderOf(Site site);
+    QPair<QString, QString> accountOf(Site site);
+    QString accountName(Site site) { return accountOf(site).first; }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ServiceEmulator> m_emu;
@@ -133,22 +133,14 @@ Settings *TestSettingsWindow::open()
     return m_settings.get();
 }
 
-QString TestSettingsWindow::accountName(Site site)
+// Account name and default folder as the upload service has them.
+QPair<QString, QString> TestSettingsWindow::accountOf(Site site)
 {
     UploadIntf *up = UploadIntf::getInstance();
     QString account, data, folder, spare;
     up->getAccount(site, account, data, folder, spare);
     up->releaseInstance();
-    return account;
-}
-
-QString TestSettingsWindow::folderOf(Site site)
-{
-    UploadIntf *up = UploadIntf::getInstance();
-    QString account, data, folder, spare;
-    up->getAccount(site, account, data, folder, spare);
-    up->releaseInstance();
-    return folder;
+    return {account, folder};
 }
 
 void TestSettingsWindow::aboutPage_data()
@@ -394,7 +386,7 @@ void TestSettingsWindow::dropboxLinkThenOkThenUnlink()
     QVERIFY(child<QLabel>(settings, "labelDropboxUser")->text().isEmpty());
     QVERIFY(child<QLabel>(settings, "labelDropboxFolder")->text().isEmpty());
     QVERIFY(accountName(UploadIntf::DROPBOX).isEmpty());
-    QVERIFY(folderOf(UploadIntf::DROPBOX).isEmpty());
+    QVERIFY(accountOf(UploadIntf::DROPBOX).second.isEmpty());
     QSettings ini(gDataPath + QStringLiteral("/upload.ini"), QSettings::IniFormat);
     QVERIFY(ini.value(QStringLiteral("DropboxAccount")).toString().isEmpty());
     QVERIFY(ini.value(QStringLiteral("DropboxPath")).toString().isEmpty());
