@@ -63,6 +63,8 @@ private slots:
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
+    // Loaded but not played; null if the scan does not end.
+    std::unique_ptr<dazidaz_player> openLoaded(const QString &file);
     QString unique(const char *what) const
     {
         return QStringLiteral("zd%1%2").arg(QLatin1String(what)).arg(QCoreApplication::applicationPid());
@@ -98,6 +100,16 @@ std::unique_ptr<dazidaz_player> TestConvertButton::openWindow(const QString &fil
     auto window = std::make_unique<dazidaz_player>(arguments);
     window->setConverterGuard(m_guard);
     window->show();
+    return window;
+}
+
+std::unique_ptr<dazidaz_player> TestConvertButton::openLoaded(const QString &file)
+{
+    auto window = openWindow();
+    window->manager()->addFile(file);
+    window->loadingThread()->start();
+    if (!QTest::qWaitFor([&] { return window->loadingThread()->isFinished(); }, 10000))
+        return nullptr;
     return window;
 }
 
@@ -147,10 +159,8 @@ void TestConvertButton::convertFileGone()
 {
     const QString copy = m_dir.path() + QStringLiteral("/gone.lumo");
     QVERIFY(QFile::copy(m_other, copy));
-    auto window = openWindow();
-    window->manager()->addFile(copy);
-    window->loadingThread()->start();
-    QTRY_VERIFY(window->loadingThread()->isFinished());
+    auto window = openLoaded(copy);
+    QVERIFY(window);
     QCOMPARE(window->m_strFileName, copy);
     QVERIFY(QFile::remove(copy));
 
@@ -168,10 +178,8 @@ void TestConvertButton::convertWhileConverterBusy()
     QSharedMemory held(SingleInstance::userScopedKey(m_guard.segmentKey));
     QVERIFY(held.create(1));
 
-    auto window = openWindow();
-    window->manager()->addFile(m_other);
-    window->loadingThread()->start();
-    QTRY_VERIFY(window->loadingThread()->isFinished());
+    auto window = openLoaded(m_other);
+    QVERIFY(window);
     DialogAnswerer answerer;
     button(window.get(), "convertButton")->click();
     QCOMPARE(answerer.boxTitles, QStringList{QStringLiteral("Warning")});
@@ -189,10 +197,8 @@ void TestConvertButton::convertEndsLeftoverConverters()
     QCOMPARE(converter.process.state(), QProcess::Running);
     QCOMPARE(transcoder.process.state(), QProcess::Running);
 
-    auto window = openWindow();
-    window->manager()->addFile(m_other);
-    window->loadingThread()->start();
-    QTRY_VERIFY(window->loadingThread()->isFinished());
+    auto window = openLoaded(m_other);
+    QVERIFY(window);
     DialogAnswerer answerer;
     button(window.get(), "convertButton")->click();
     QVERIFY(answerer.boxTexts.isEmpty());
