@@ -50,11 +50,12 @@ void CLoadingThread::run()
     qDebug("QSharedMemory sm_find(SMForLumoConvert)");
     // Settled like the single instance, so that the segment of a converter that died is
     // taken as free instead of blocking conversions until the next reboot.
-    SingleInstance converter(m_strConverterKey, 1);
+    const dazidaz_player::ConverterGuard guard = m_pOwner->converterGuard();
+    SingleInstance converter(guard.segmentKey, 1);
     if (converter.settle() != SingleInstance::FirstInstance) {
         emit warning(QCoreApplication::translate("QObject", "Warning"),
                      tr("LumoConvert.exe has been called by other application!"));
         return;
     }
-    killProcessByName(QStringLiteral("lumoconverter.exe"));
+    killProcessByName(guard.converterImage);
 }

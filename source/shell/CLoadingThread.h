@@ -17,8 +17,6 @@ public:
     explicit CLoadingThread(dazidaz_player *owner);
 
     std::atomic<bool> m_bForConvert{false};
-    // The segment held while a converter runs; tests use keys of their own.
-    QString m_strConverterKey = QStringLiteral("SMForLumoConvert");
 
 signals:
     void setTextLabel(QString str);

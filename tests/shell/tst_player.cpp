@@ -832,7 +832,10 @@ void TestPlayer::converterSegment()
     DialogAnswerer answerer;
     auto window = openWindow();
     window->manager()->addFile(m_recA);
-    window->loadingThread()->m_strConverterKey = key;
+    dazidaz_player::ConverterGuard guard;
+    guard.segmentKey = key;
+    guard.converterImage = guard.transcoderImage = QStringLiteral("zd-no-such-converter-%1").arg(crashed);
+    window->setConverterGuard(guard);
     window->loadingThread()->m_bForConvert = true;
     window->loadingThread()->start();
     QTRY_VERIFY(window->loadingThread()->isFinished());
