@@ -3,6 +3,7 @@
 #include "ChunkWalker.h"
 #include "ElementTime.h"
 #include "LumoFormat.h"
+#include "RecordingFile.h"
 
 #include <QFile>
 
@@ -31,8 +32,8 @@ qint64 RecordingSurvey::outputSeconds() const
 RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& progress)
 {
     RecordingSurvey survey;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!lumo::openRecordingFile(file, fileName)) {
         survey.result = RecordingSurvey::CannotOpen;
         return survey;
     }
