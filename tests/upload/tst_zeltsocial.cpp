@@ -130,6 +130,8 @@ private slots:
 private:
     void startManager(int timeoutMs = 30000, qint64 threshold = 64 * 1024);
     void link(const QString &service, const QString &key, const QString &provider);
+    // Links the service's usual account; returns its key.
+    QString linkService(const QString &service);
     QString makeFile(int size);
     SocialNetwork *net(const QString &key) { return SocialNetworkManager::getSocialNetworkManager()->getSocialNetwork(key); }
 
@@ -176,6 +178,15 @@ void TestZeltSocial::link(const QString &service, const QString &key, const QStr
     m_store->setAccount(service, key, {{QStringLiteral("access_token"), t.value(QStringLiteral("access_token"))},
                                        {QStringLiteral("refresh_token"), t.value(QStringLiteral("refresh_token"))}});
     net(service)->selectAccount(SocialNetworkAccount(QString(), key, QString()));
+}
+
+QString TestZeltSocial::linkService(const QString &service)
+{
+    const bool box = service == QLatin1String("dropboxOAuth");
+    const QString key = box ? QStringLiteral("dropbox-account")
+                            : service == QLatin1String("youtube") ? QStringLiteral("youtube-account") : QStringLiteral("googledrive-account");
+    link(service, key, box ? QStringLiteral("dropbox") : QStringLiteral("google"));
+    return key;
 }
 
 QString TestZeltSocial::makeFile(int size)
@@ -302,10 +313,7 @@ void TestZeltSocial::uploadsArriveWhole()
     QFETCH(int, size);
     QFETCH(bool, resumable);
     startManager();
-    const QString key = service == QLatin1String("youtube") ? QStringLiteral("youtube-account")
-                        : service == QLatin1String("googledrive") ? QStringLiteral("googledrive-account")
-                                                                   : QStringLiteral("dropbox-account");
-    link(service, key, service == QLatin1String("dropboxOAuth") ? QStringLiteral("dropbox") : QStringLiteral("google"));
+    const QString key = linkService(service);
     const QString path = makeFile(size);
     Recorder rec;
     SNJob *job = nullptr;
@@ -460,10 +468,7 @@ void TestZeltSocial::quotaAndRateLimits()
     QFETCH(int, code);
     QFETCH(int, requests);
     startManager();
-    const bool box = service == QLatin1String("dropboxOAuth");
-    const QString key = box ? QStringLiteral("dropbox-account")
-                            : service == QLatin1String("youtube") ? QStringLiteral("youtube-account") : QStringLiteral("googledrive-account");
-    link(service, key, box ? QStringLiteral("dropbox") : QStringLiteral("google"));
+    const QString key = linkService(service);
     m_emu->failNext(path, status, count, reason);
     Recorder rec;
     SNJob *job = nullptr;
@@ -500,9 +505,7 @@ void TestZeltSocial::lostAnswerStoresOnce()
     QFETCH(int, size);
     startManager();
     const bool box = service == QLatin1String("dropboxOAuth");
-    const QString key = box ? QStringLiteral("dropbox-account")
-                            : service == QLatin1String("youtube") ? QStringLiteral("youtube-account") : QStringLiteral("googledrive-account");
-    link(service, key, box ? QStringLiteral("dropbox") : QStringLiteral("google"));
+    const QString key = linkService(service);
     const QString path = makeFile(size);
     m_emu->loseAnswerNext(lost);
     Recorder rec;
@@ -538,10 +541,7 @@ void TestZeltSocial::removeAccountRevokes()
     QFETCH(QString, service);
     QFETCH(QString, endpoint);
     startManager();
-    const bool box = service == QLatin1String("dropboxOAuth");
-    const QString key = box ? QStringLiteral("dropbox-account")
-                            : service == QLatin1String("youtube") ? QStringLiteral("youtube-account") : QStringLiteral("googledrive-account");
-    link(service, key, box ? QStringLiteral("dropbox") : QStringLiteral("google"));
+    const QString key = linkService(service);
     const QVariantMap tokens = m_store->account(service, key);
     const QString refresh = tokens.value(QStringLiteral("refresh_token")).toString();
     const QString access = tokens.value(QStringLiteral("access_token")).toString();
