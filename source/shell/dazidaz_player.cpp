@@ -18,13 +18,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QMovie>
-#include <QSharedMemory>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
@@ -42,6 +42,8 @@ static void initResources()
 namespace {
 
 constexpr int kPollMs = 200;
+// Longest a poll blocks on a file switch before leaving the rest to the next poll.
+constexpr int kSwitchWaitMs = 1000;
 
 QString warningTitle()
 {
@@ -162,9 +164,15 @@ void dazidaz_player::settlePreviousPlayback()
 bool dazidaz_player::playAndStartThread()
 {
     settlePreviousPlayback();
-    if (!m_pManager->play())
-        return false;
+    // A playback can end, and its stop callback run, before play() has returned (a recording
+    // with no elements): the play thread is armed and the callback counted first, so that
+    // such an end is neither undone nor waited for.
+    m_pPlayThread->arm();
     m_bCallbackPending = true;
+    if (!m_pManager->play()) {
+        m_bCallbackPending = false;
+        return false;
+    }
     m_pPlayThread->start();
     ui->opButton->hide();
     ui->pauseButton->show();
@@ -358,7 +366,8 @@ void dazidaz_player::on_pauseButton_clicked()
 {
     if (m_pLoadingThread->isRunning())
         return;
-    m_pManager->pause();
+    if (!m_pManager->pause())
+        return;
     ui->pauseButton->hide();
     ui->opButton->show();
 }
@@ -431,9 +440,10 @@ void dazidaz_player::on_convertButton_clicked()
         QMessageBox::warning(this, warningTitle(), tr("Can't open the file !"));
         return;
     }
-    // Held only while this handler runs: an external converter that holds it is busy.
-    QSharedMemory converter(SingleInstance::userScopedKey(m_converterGuard.segmentKey));
-    if (!converter.create(1)) {
+    // Held only while this handler runs: an external converter that holds it is busy; one
+    // that died leaves it free.
+    SingleInstance converter(m_converterGuard.segmentKey, 1);
+    if (converter.settle() != SingleInstance::FirstInstance) {
         QMessageBox::warning(this, warningTitle(), tr("LumoConvert.exe has been called by other application!"));
         return;
     }
@@ -530,16 +540,14 @@ void dazidaz_player::checkSharedMemory()
 
         m_pManager->addFile(normalised(path));
         m_pLoadingThread->start();
-        while (!m_pLoadingThread->isFinished())
-            QThread::msleep(1);
-        int rounds = 0;
-        while (m_pManager->state() != 2) {
-            ++rounds;
-            qDebug() << "state != Stop," << rounds;
-            if (rounds == 100)
-                m_pManager->stop();
-            QThread::msleep(2);
-        }
+        m_bSwitchPending = true;
+        m_nStopRounds = 0;
+    }
+
+    // The new file is ready once it has loaded and the old playback has stopped. Each poll
+    // waits for that only a bounded time; a later poll finishes the switch.
+    if (m_bSwitchPending && switchSettled(kSwitchWaitMs)) {
+        m_bSwitchPending = false;
         m_bFileReady = true;
     }
 
@@ -551,6 +559,26 @@ void dazidaz_player::checkSharedMemory()
         playAndStartThread();
     }
     m_mutex.unlock();
+}
+
+bool dazidaz_player::switchSettled(int maxWaitMs)
+{
+    const QDeadlineTimer deadline(maxWaitMs);
+    while (!m_pLoadingThread->isFinished()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    while (m_pManager->state() != 2) {
+        ++m_nStopRounds;
+        qDebug() << "state != Stop," << m_nStopRounds;
+        if (m_nStopRounds == 100)
+            m_pManager->stop();
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 void dazidaz_player::mouseMoveEvent(QMouseEvent *event)

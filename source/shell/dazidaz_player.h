@@ -107,6 +107,9 @@ private:
     // the whenStop it queued, so that it cannot reset the controls of the new one.
     void settlePreviousPlayback();
     bool playAndStartThread();
+    // True once the loading thread has ended and the manager is stopped; waits at most
+    // maxWaitMs for both.
+    bool switchSettled(int maxWaitMs);
     void startPlay();
 
     QTimer *m_pTimer = nullptr;
@@ -130,4 +133,7 @@ private:
     ConverterGuard m_converterGuard;
     // A playback was started whose stop callback has not yet run.
     std::atomic<bool> m_bCallbackPending{false};
+    // A handed-over file is loading, or the playback before it is still stopping.
+    bool m_bSwitchPending = false;
+    int m_nStopRounds = 0;
 };
