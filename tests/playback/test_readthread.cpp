@@ -152,6 +152,7 @@ private slots:
     void forwardJumpRestartsAtHeader();
     void backwardJumpReturnsToEarlierHeader();
     void fullVideoQueueStopsReading();
+    void backlogBoundedByBytes();
     void endOfData_data();
     void endOfData();
 };
@@ -403,6 +404,35 @@ void TestReadThread::fullVideoQueueStopsReading()
     QTRY_COMPARE(c.video.size(), 301);
     for (int i = 0; i < 300; ++i)
         QCOMPARE(c.video[i + 1].payload, QByteArray::number(i));
+}
+
+void TestReadThread::backlogBoundedByBytes()
+{
+    // Large elements that are all due at once, taken by a receiver that gives none back:
+    // sending stops once what is in flight reaches the limit, and goes on as it is taken.
+    const int size = 1024 * 1024;
+    const int count = 48;
+    RecordingBuilder b;
+    b.header(kBase, {{2, 54, 0}});
+    for (int i = 0; i < count; ++i)
+        b.element(2, 0, kBase, QByteArray(size, char('a' + i % 26)));
+    ReadRun run(b);
+    run.startPlaying();
+    run.setClock(0);
+    Collector& c = run.collector;
+    const int inLimit = int(CReadThread::kInFlightLimit / (size + 5 + 256)) + 1;
+    QTRY_COMPARE(c.video.size(), 1 + inLimit);
+    QTest::qWait(100);
+    QCOMPARE(c.video.size(), 1 + inLimit);
+    QVERIFY(run.reader().bytesInFlight() >= CReadThread::kInFlightLimit);
+
+    for (const Released& r : std::as_const(c.video)) {
+        FileQueueElement taken;
+        taken.nLength = int32_t(r.frame ? r.payload.size() + lumo::kElementBufferHead : r.payload.size());
+        run.reader().elementConsumed(taken);
+    }
+    QTRY_COMPARE(c.video.size(), 1 + count);
+    QCOMPARE(c.video.last().payload, QByteArray(size, char('a' + (count - 1) % 26)));
 }
 
 void TestReadThread::endOfData_data()
