@@ -4,12 +4,15 @@
 #include "LumoFormat.h"
 
 #include <QIODevice>
+#include <climits>
 #include <cstring>
 
 namespace lumo {
 
 namespace {
 constexpr qint64 kCacheSize = 64 * 1024;
+// Largest payload an element buffer (payload + 5 bytes, signed 32-bit size) can describe.
+constexpr uint32_t kMaxPayload = INT_MAX - 5;
 }  // namespace
 
 int ElementChunk::stream() const
@@ -144,9 +147,7 @@ ChunkType ChunkWalker::next(Chunk& chunk)
         e.timeStamp = be32(head + kElementTimeOffset);
         e.length = be32(head + kElementLengthOffset);
         e.payloadOffset = m_position + kElementHeadSize;
-        if (e.length > kMaxElementLength)
-            return chunk.type = ChunkType::Damaged;
-        if (e.payloadOffset + e.length > m_end)
+        if (e.length > kMaxPayload || e.payloadOffset + e.length > m_end)
             return chunk.type = ChunkType::Truncated;
         chunk.next = e.payloadOffset + e.length;
         m_position = chunk.next;

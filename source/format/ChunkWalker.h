@@ -19,7 +19,6 @@ enum class ChunkType {
     End,        // position reached the end of element data
     BadTag,     // four bytes that are neither tag: the rest is not readable
     Truncated,  // a declared length runs past the end of element data
-    Damaged,    // a field no real recording holds (an element longer than any picture)
     ReadError,  // the device failed to deliver bytes that should be there
 };
 
@@ -51,11 +50,6 @@ struct Chunk {
     HeaderChunk header;
     ElementChunk element;
 };
-
-// Longest element payload taken as real: 8 MiB, well above the largest coded 1080p picture
-// (even a raw 1920 x 1080 4:2:0 picture is 3.1 MB) and any audio element. A longer declared
-// length is damage and is never allocated.
-constexpr uint32_t kMaxElementLength = 8u * 1024 * 1024;
 
 // End of element data from the 48-bit indexOffset: the file size when it is 0 or beyond.
 quint64 endOfElementData(uint64_t indexOffset, quint64 fileSize);

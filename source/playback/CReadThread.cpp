@@ -464,12 +464,6 @@ CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
         msleep(kChunkPauseMs);
         return ReadResult::EndOfData;
 
-    case lumo::ChunkType::Damaged:
-        qCDebug(lcPlayback) << "damaged element at" << chunk.offset;
-        m_bEndOfFile = true;
-        msleep(kChunkPauseMs);
-        return ReadResult::EndOfData;
-
     case lumo::ChunkType::BadTag:
         qCDebug(lcPlayback) << QByteArray(reinterpret_cast<const char*>(chunk.tag), 4).toHex() << chunk.offset;
         qCDebug(lcPlayback) << "!!!!!!!  i'm Here  !!!!!!!!";

@@ -1,5 +1,6 @@
 #include "CReadThread.h"
 #include "CodecInfo.h"
+#include "LumoFormat.h"
 #include "RecordingBuilder.h"
 
 #include <QFile>
@@ -153,6 +154,7 @@ private slots:
     void backwardJumpReturnsToEarlierHeader();
     void fullVideoQueueStopsReading();
     void backlogBoundedByBytes();
+    void elementLongerThanAnyPictureSkipped();
     void endOfData_data();
     void endOfData();
 };
@@ -433,6 +435,20 @@ void TestReadThread::backlogBoundedByBytes()
     }
     QTRY_COMPARE(c.video.size(), 1 + count);
     QCOMPARE(c.video.last().payload, QByteArray(size, char('a' + (count - 1) % 26)));
+}
+
+void TestReadThread::elementLongerThanAnyPictureSkipped()
+{
+    RecordingBuilder b;
+    b.header(kBase, {{2, 54, 0}});
+    b.element(2, 0, kBase, tag("before"));
+    b.element(2, 0, kBase + 10, QByteArray(int(lumo::kMaxElementPayload) + 1, 'x'));
+    b.element(2, 0, kBase + 20, tag("after"));
+    ReadRun run(b);
+    run.startPlaying();
+    run.setClock(100);
+    QTRY_COMPARE(run.collector.videoStops, 1);
+    QCOMPARE(run.collector.videoTags(), (QStringList{"H0", "before", "after"}));
 }
 
 void TestReadThread::endOfData_data()
