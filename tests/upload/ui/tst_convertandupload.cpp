@@ -61,6 +61,8 @@ void TestConvertAndUpload::initTestCase()
 {
     setUpUploadUiTests();
     qputenv("ZD_X264_PRESET", "ultrafast");
+    // The converter's segment of this run only, so that other programs' converters are not held up.
+    qputenv("LUMOCONVERTER_SEGMENT", QByteArray("SMForLumoConvertWizardTest") + QByteArray::number(QCoreApplication::applicationPid()));
     QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:160x120@10", "--remote", "h264:160x120@10",
                                 "--audio"}, &m_recording));
 }
