@@ -555,8 +555,13 @@ private slots:
         QCOMPARE(outputsIn(m_outDir), sorted);
         QVERIFY(!values.isEmpty());
         QCOMPARE(values.last(), 100);
-        for (int i = 1; i < values.size(); ++i)
-            QVERIFY(values.at(i) > values.at(i - 1) || values.at(i) == 100);
+        // Two rounds, parsing then transcoding and writing, each shown from the start of the bar.
+        int drops = 0;
+        for (int i = 1; i < values.size(); ++i) {
+            if (values.at(i) <= values.at(i - 1))
+                ++drops;
+        }
+        QVERIFY2(drops <= 1, qPrintable(QString::number(drops)));
         QVERIFY(!times.isEmpty());
         QCOMPARE(times.first(), QStringLiteral("Parsing file: Elapsed time 00:00:00"));
         QVERIFY(!host.page->progressServer()->isRunning());
