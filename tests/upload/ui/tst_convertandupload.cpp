@@ -7,6 +7,7 @@
 #include "UiYouTubeUpload.h"
 #include "UiYouTubeUploadItem.h"
 #include "UploadManage.h"
+#include "NamedChild.h"
 #include "UploadUiFixture.h"
 
 #include "MessageBoxAnswerer.h"
@@ -40,13 +41,6 @@ private slots:
     void uploadEndings();
 
 private:
-    template <typename T> static T *child(QObject *o, const char *name)
-    {
-        T *c = o->findChild<T *>(QLatin1String(name));
-        if (!c)
-            qFatal("no child %s", name);
-        return c;
-    }
     void make(const QStringList &linked);
     QString recording(const QString &name);
     void tick(QWidget *page, const QStringList &boxes);
@@ -102,7 +96,7 @@ QString TestConvertAndUpload::recording(const QString &name)
 void TestConvertAndUpload::tick(QWidget *page, const QStringList &boxes)
 {
     for (const QString &box : boxes)
-        child<QCheckBox>(page, box.toLatin1().constData())->setChecked(true);
+        namedChild<QCheckBox>(page, box.toLatin1().constData())->setChecked(true);
 }
 
 void TestConvertAndUpload::expectPagesReset()
@@ -110,7 +104,7 @@ void TestConvertAndUpload::expectPagesReset()
     UploadManage *upload = m_wizard->uploadPage();
     QVERIFY(upload->uploadList().isEmpty());
     for (const char *box : {"ckxGoogleDrive", "ckxDropbox", "ckxYoutube"})
-        QVERIFY(!child<QCheckBox>(upload, box)->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(upload, box)->isChecked());
     QVERIFY(!m_wizard->progressDialog()->isVisible());
     QCOMPARE(m_wizard->progressDialog()->state(), PROGRESS_IDLE);
     QVERIFY(!m_wizard->convertPage()->isConverting());
@@ -123,10 +117,10 @@ void TestConvertAndUpload::convertAndUploadToThreeServices()
     QVERIFY(m_wizard->setFile(recording(QStringLiteral("meeting.lumo"))));
     UploadUiFixture::shot(QStringLiteral("wizard-convert"));
     LumoConvert *convert = m_wizard->convertPage();
-    QCOMPARE(child<QComboBox>(convert, "cbxFormat")->currentIndex(), 0);
+    QCOMPARE(namedChild<QComboBox>(convert, "cbxFormat")->currentIndex(), 0);
     tick(convert, {"ckxGoogleDrive", "ckxDropbox", "ckxYoutube"});
     MessageBoxAnswerer answerer;
-    child<QPushButton>(m_wizard.get(), "btnOK")->click();
+    namedChild<QPushButton>(m_wizard.get(), "btnOK")->click();
     QCOMPARE(m_wizard->progressDialog()->state(), PROGRESS_CONVERT);
 
     // After the conversion the details are asked for the MP4 file.
@@ -138,13 +132,13 @@ void TestConvertAndUpload::convertAndUploadToThreeServices()
     QCOMPARE(mp4.left(mp4.lastIndexOf(QLatin1Char('/'))), m_fx->dir.path());
     QVERIFY(mp4.endsWith(QLatin1String(".mp4")));
     rows[0]->click();
-    child<QLineEdit>(details, "lineEditTitle")->setText(QStringLiteral("Weekly meeting"));
-    child<QTextEdit>(details, "textEditDescription")->setPlainText(QStringLiteral("Minutes <draft>\nsecond line"));
-    child<QLineEdit>(details, "lineEditKeyword")->setText(QStringLiteral("meeting, weekly"));
-    child<QComboBox>(details, "cbxPermission")->setCurrentIndex(1);
+    namedChild<QLineEdit>(details, "lineEditTitle")->setText(QStringLiteral("Weekly meeting"));
+    namedChild<QTextEdit>(details, "textEditDescription")->setPlainText(QStringLiteral("Minutes <draft>\nsecond line"));
+    namedChild<QLineEdit>(details, "lineEditKeyword")->setText(QStringLiteral("meeting, weekly"));
+    namedChild<QComboBox>(details, "cbxPermission")->setCurrentIndex(1);
     UploadUiFixture::shot(QStringLiteral("youtube-filled"));
-    QSignalSpy bar(child<QProgressBar>(m_wizard->progressDialog(), "progressBar"), &QProgressBar::valueChanged);
-    child<QPushButton>(details, "btnOK")->click();
+    QSignalSpy bar(namedChild<QProgressBar>(m_wizard->progressDialog(), "progressBar"), &QProgressBar::valueChanged);
+    namedChild<QPushButton>(details, "btnOK")->click();
 
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 60000);
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("Uploading completed.")});
@@ -180,7 +174,7 @@ void TestConvertAndUpload::conversionWithoutServices()
     make({QStringLiteral("dropboxOAuth")});
     QVERIFY(m_wizard->setFile(recording(QStringLiteral("talk.lumo"))));
     MessageBoxAnswerer answerer;
-    child<QPushButton>(m_wizard.get(), "btnOK")->click();
+    namedChild<QPushButton>(m_wizard.get(), "btnOK")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 120000);
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("Conversion completed.")});
     QCOMPARE(answerer.titles, QStringList{QString()});
@@ -197,11 +191,11 @@ void TestConvertAndUpload::movWithOnlyYouTube()
     make({QStringLiteral("youtube")});
     QVERIFY(m_wizard->setFile(recording(QStringLiteral("talk.lumo"))));
     LumoConvert *convert = m_wizard->convertPage();
-    child<QComboBox>(convert, "cbxFormat")->setCurrentIndex(1);
+    namedChild<QComboBox>(convert, "cbxFormat")->setCurrentIndex(1);
     // MOV greys YouTube out on the conversion page; ticked anyway, it must still be dropped.
-    child<QCheckBox>(convert, "ckxYoutube")->setChecked(true);
+    namedChild<QCheckBox>(convert, "ckxYoutube")->setChecked(true);
     MessageBoxAnswerer answerer;
-    child<QPushButton>(m_wizard.get(), "btnOK")->click();
+    namedChild<QPushButton>(m_wizard.get(), "btnOK")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 120000);
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("Should select effective services!")});
     const QStringList list = m_wizard->uploadPage()->uploadList();
@@ -211,7 +205,7 @@ void TestConvertAndUpload::movWithOnlyYouTube()
     // Left as the conversion left it until the wizard is cancelled.
     QVERIFY(m_wizard->progressDialog()->isVisible());
     QVERIFY(convert->isConverting());
-    child<QPushButton>(m_wizard.get(), "btnCancel")->click();
+    namedChild<QPushButton>(m_wizard.get(), "btnCancel")->click();
     QVERIFY(m_wizard->isHidden());
     QVERIFY(!m_wizard->progressDialog()->isVisible());
     QVERIFY(!convert->isConverting());
@@ -248,25 +242,25 @@ void TestConvertAndUpload::uploadEndings()
     else if (ending == QLatin1String("cancel"))
         m_fx->emulator.stallNext(drivePath);
 
-    child<QToolButton>(m_wizard.get(), "btnUpload")->click();
-    QCOMPARE(child<QStackedWidget>(m_wizard.get(), "stackedWidget")->currentWidget(), m_wizard->uploadPage());
+    namedChild<QToolButton>(m_wizard.get(), "btnUpload")->click();
+    QCOMPARE(namedChild<QStackedWidget>(m_wizard.get(), "stackedWidget")->currentWidget(), m_wizard->uploadPage());
     UploadManage *page = m_wizard->uploadPage();
     UploadUiFixture::drop(page, {QUrl::fromLocalFile(m_fx->makeFile(QStringLiteral("first talk.mp4"), QByteArray(5000, 'a'))),
                                  QUrl::fromLocalFile(m_fx->makeFile(QStringLiteral("second.MP4"), QByteArray(7000, 'b')))});
     tick(page, boxes);
     UploadUiFixture::shot(QStringLiteral("wizard-upload"));
     MessageBoxAnswerer answerer;
-    child<QPushButton>(m_wizard.get(), "btnOK")->click();
+    namedChild<QPushButton>(m_wizard.get(), "btnOK")->click();
     if (ending == QLatin1String("details")) {
         QVERIFY(page->youTubeDialog()->isVisible());
         UploadUiFixture::shot(QStringLiteral("youtube-details"));
-        child<QPushButton>(page->youTubeDialog(), "btnCancel")->click();
+        namedChild<QPushButton>(page->youTubeDialog(), "btnCancel")->click();
     } else if (ending == QLatin1String("refuse")) {
-        child<QPushButton>(page->youTubeDialog(), "btnOK")->click();
+        namedChild<QPushButton>(page->youTubeDialog(), "btnOK")->click();
     } else if (ending == QLatin1String("cancel")) {
         QTRY_VERIFY_WITH_TIMEOUT(m_fx->emulator.requests(drivePath) == 1, 20000);
         QTRY_VERIFY(m_wizard->progressDialog()->isVisible());
-        child<QPushButton>(m_wizard->progressDialog(), "btnCancel")->click();
+        namedChild<QPushButton>(m_wizard->progressDialog(), "btnCancel")->click();
     }
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 30000);
     QCOMPARE(answerer.texts, QStringList{message});
