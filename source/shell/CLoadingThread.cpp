@@ -2,13 +2,13 @@
 
 #include "CManager.h"
 #include "Process.h"
+#include "ShellLog.h"
 #include "SingleInstance.h"
 #include "dazidaz_player.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSharedMemory>
-#include <QtDebug>
 
 CLoadingThread::CLoadingThread(dazidaz_player *owner) : QThread(owner), m_pOwner(owner)
 {
@@ -21,8 +21,9 @@ void CLoadingThread::run()
 
     const int result = manager->scanRecording();
     if (result != 0) {
-        emit warning(QCoreApplication::translate("QObject", "Warning"),
-                     result == 1 ? tr("Can't open the file !") : tr("Error file !"));
+        emit loadFailed(QCoreApplication::translate("QObject", "Warning"),
+                        result == 1 ? tr("Can't open the file !") : tr("Error file !"),
+                        manager->currentFileName(), result);
         if (m_pOwner->m_strFileName.isEmpty()) {
             emit setTextLabel(QString());
             emit setTextLabelToolTip(QString());
@@ -48,7 +49,7 @@ void CLoadingThread::run()
     if (!m_bForConvert)
         return;
 
-    qDebug("QSharedMemory sm_find(SMForLumoConvert)");
+    qCDebug(lcShell, "QSharedMemory sm_find(SMForLumoConvert)");
     QSharedMemory converter(SingleInstance::userScopedKey(QStringLiteral("SMForLumoConvert")));
     if (!converter.create(1)) {
         emit warning(QCoreApplication::translate("QObject", "Warning"),
