@@ -63,10 +63,11 @@ void IfComposer::displayVideo(int stream, qint64 time, IfDecoder::Decoded status
     push(std::move(t));
 }
 
-void IfComposer::playAudio(const AVFrame* samples)
+void IfComposer::playAudio(qint64 time, const AVFrame* samples)
 {
     Task t;
     t.kind = Task::Audio;
+    t.time = time;
     t.frame.reset(samples ? av_frame_clone(samples) : nullptr);
     if (t.frame)
         push(std::move(t));
@@ -115,7 +116,7 @@ void IfComposer::run()
                 m_bEmitted = true;
             break;
         case Task::Audio:
-            m_pCodec->playAudio(task.frame.get());
+            m_pCodec->playAudio(task.time, task.frame.get());
             break;
         }
         task.frame.reset();

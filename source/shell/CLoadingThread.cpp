@@ -50,12 +50,13 @@ void CLoadingThread::run()
         return;
 
     qCDebug(lcShell, "QSharedMemory sm_find(SMForLumoConvert)");
-    QSharedMemory converter(SingleInstance::userScopedKey(QStringLiteral("SMForLumoConvert")));
+    const dazidaz_player::ConverterGuard guard = m_pOwner->converterGuard();
+    QSharedMemory converter(SingleInstance::userScopedKey(guard.segmentKey));
     if (!converter.create(1)) {
         emit warning(QCoreApplication::translate("QObject", "Warning"),
                      tr("LumoConvert.exe has been called by other application!"));
         return;
     }
-    killProcessByName(QStringLiteral("lumoconverter.exe"));
+    killProcessByName(guard.converterImage);
     converter.detach();
 }

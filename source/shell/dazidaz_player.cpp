@@ -8,11 +8,14 @@
 #include "LoadFailure.h"
 #include "PlayThread.h"
 #include "PlayerPreferences.h"
+#include "Process.h"
+#include "RecordingInfo.h"
 #include "ScreenWidget.h"
 #include "SeekBar.h"
 #include "ShellLog.h"
 #include "VideoLayout.h"
 #include "Settings.h"
+#include "SingleInstance.h"
 #include "Snapshot.h"
 #include "Startup.h"
 #include "ui_dazidaz_player.h"
@@ -32,6 +35,7 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QResizeEvent>
+#include <QSharedMemory>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -521,12 +525,50 @@ void dazidaz_player::on_layoutButton_clicked()
 
 void dazidaz_player::on_convertButton_clicked()
 {
-    // The convert-and-upload wizard comes with its own window.
+    if (m_pLoadingThread->isRunning())
+        return;
+    if (m_strFileName.isNull()) {
+        // The user picks a recording inside the wizard.
+        return;
+    }
+    if (m_pManager->state() != 2) {
+        m_bConvertPrompt = true;
+        const auto answer = QMessageBox::warning(this, tr("Zidadarero is playing!"), tr("Please stop playing first"),
+                                                 QMessageBox::Yes | QMessageBox::No);
+        m_bConvertPrompt = false;
+        if (answer != QMessageBox::Yes)
+            return;
+        m_pManager->stop();
+        m_pPlayThread->terminate();
+    }
+    if (!QFile::exists(m_strFileName)) {
+        QMessageBox::warning(this, warningTitle(), tr("Can't open the file !"));
+        return;
+    }
+    // Held only while this handler runs: an external converter that holds it is busy.
+    QSharedMemory converter(SingleInstance::userScopedKey(m_converterGuard.segmentKey));
+    if (!converter.create(1)) {
+        QMessageBox::warning(this, warningTitle(), tr("LumoConvert.exe has been called by other application!"));
+        return;
+    }
+    killProcessByName(m_converterGuard.converterImage);
+    killProcessByName(m_converterGuard.transcoderImage);
+
+    int streamMask = 0;
+    RecordingInfo info;
+    getRecordingInfo(m_pManager->currentFileName(), streamMask, info);
+    m_pLoadingThread->m_bForConvert = true;
+    // No totals yet: the recording has no info block and was not scanned in this process.
+    if (info.audioValue == 0) {
+        ui->textLabel->setText(tr("Loading file, please wait..."));
+        m_pLoadingThread->start();
+    }
 }
 
 void dazidaz_player::on_settingsButton_clicked()
 {
-    // The settings window comes with its own pages.
+    m_pSettings->refresh();
+    m_pSettings->show();
 }
 
 void dazidaz_player::on_btnRecording_toggled(bool checked)
