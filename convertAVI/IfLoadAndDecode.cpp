@@ -6,6 +6,7 @@
 #include "IfComposer.h"
 #include "IfDecoder.h"
 #include "LumoFormat.h"
+#include "RecordingFile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -169,8 +170,7 @@ void IfLoadAndDecode::onInternalProcess()
         emit sendComplete(COMPLETE_NO_INPUT);
         return;
     }
-    m_file.setFileName(m_strFileName);
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    if (!lumo::openRecordingFile(m_file, m_strFileName)) {
         emit sendComplete(COMPLETE_OPEN_INPUT_FAILED);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "ChunkWalker.h"
 #include "LumoFormat.h"
+#include "RecordingFile.h"
 
 #include <QFile>
 
@@ -23,8 +24,8 @@ bool hasInfoBlock(QFile& file)
 RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& progress)
 {
     RecordingSurvey survey;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!lumo::openRecordingFile(file, fileName)) {
         survey.result = RecordingSurvey::CannotOpen;
         return survey;
     }

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSharedMemory>
 
 CLoadingThread::CLoadingThread(dazidaz_player *owner) : QThread(owner), m_pOwner(owner)
 {
@@ -50,13 +49,14 @@ void CLoadingThread::run()
         return;
 
     qCDebug(lcShell, "QSharedMemory sm_find(SMForLumoConvert)");
+    // Settled like the single instance, so that the segment of a converter that died is
+    // taken as free instead of blocking conversions until the next reboot.
     const dazidaz_player::ConverterGuard guard = m_pOwner->converterGuard();
-    QSharedMemory converter(SingleInstance::userScopedKey(guard.segmentKey));
-    if (!converter.create(1)) {
+    SingleInstance converter(guard.segmentKey, 1);
+    if (converter.settle() != SingleInstance::FirstInstance) {
         emit warning(QCoreApplication::translate("QObject", "Warning"),
                      tr("LumoConvert.exe has been called by other application!"));
         return;
     }
     killProcessByName(guard.converterImage);
-    converter.detach();
 }

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -35,7 +36,6 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QResizeEvent>
-#include <QSharedMemory>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -61,6 +61,8 @@ constexpr int kSeekStepMs = 10000;
 constexpr int kVolumeStep = 5;
 // How often a seek that waits for the jump before it looks again.
 constexpr int kSeekRetryMs = 40;
+// Longest a poll blocks on a file switch before leaving the rest to the next poll.
+constexpr int kSwitchWaitMs = 1000;
 
 QString warningTitle()
 {
@@ -202,9 +204,15 @@ void dazidaz_player::settlePreviousPlayback()
 bool dazidaz_player::playAndStartThread()
 {
     settlePreviousPlayback();
-    if (!m_pManager->play())
-        return false;
+    // A playback can end, and its stop callback run, before play() has returned (a recording
+    // with no elements): the play thread is armed and the callback counted first, so that
+    // such an end is neither undone nor waited for.
+    m_pPlayThread->arm();
     m_bCallbackPending = true;
+    if (!m_pManager->play()) {
+        m_bCallbackPending = false;
+        return false;
+    }
     m_pPlayThread->start();
     ui->opButton->hide();
     ui->pauseButton->show();
@@ -464,7 +472,8 @@ void dazidaz_player::on_pauseButton_clicked()
 {
     if (m_pLoadingThread->isRunning())
         return;
-    m_pManager->pause();
+    if (!m_pManager->pause())
+        return;
     ui->pauseButton->hide();
     ui->opButton->show();
 }
@@ -545,9 +554,10 @@ void dazidaz_player::on_convertButton_clicked()
         QMessageBox::warning(this, warningTitle(), tr("Can't open the file !"));
         return;
     }
-    // Held only while this handler runs: an external converter that holds it is busy.
-    QSharedMemory converter(SingleInstance::userScopedKey(m_converterGuard.segmentKey));
-    if (!converter.create(1)) {
+    // Held only while this handler runs: an external converter that holds it is busy; one
+    // that died leaves it free.
+    SingleInstance converter(m_converterGuard.segmentKey, 1);
+    if (converter.settle() != SingleInstance::FirstInstance) {
         QMessageBox::warning(this, warningTitle(), tr("LumoConvert.exe has been called by other application!"));
         return;
     }
@@ -644,16 +654,14 @@ void dazidaz_player::checkSharedMemory()
 
         m_pManager->addFile(normalised(path));
         m_pLoadingThread->start();
-        while (!m_pLoadingThread->isFinished())
-            QThread::msleep(1);
-        int rounds = 0;
-        while (m_pManager->state() != 2) {
-            ++rounds;
-            qCDebug(lcShell) << "state != Stop," << rounds;
-            if (rounds == 100)
-                m_pManager->stop();
-            QThread::msleep(2);
-        }
+        m_bSwitchPending = true;
+        m_nStopRounds = 0;
+    }
+
+    // The new file is ready once it has loaded and the old playback has stopped. Each poll
+    // waits for that only a bounded time; a later poll finishes the switch.
+    if (m_bSwitchPending && switchSettled(kSwitchWaitMs)) {
+        m_bSwitchPending = false;
         m_bFileReady = true;
     }
 
@@ -689,6 +697,26 @@ QString dazidaz_player::tipText(const Tip &tip) const
     if (tip.key.isEmpty())
         return text;
     return tr("%1 (%2)").arg(text, tip.key.toString(QKeySequence::NativeText));
+}
+
+bool dazidaz_player::switchSettled(int maxWaitMs)
+{
+    const QDeadlineTimer deadline(maxWaitMs);
+    while (!m_pLoadingThread->isFinished()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    while (m_pManager->state() != 2) {
+        ++m_nStopRounds;
+        qCDebug(lcShell) << "state != Stop," << m_nStopRounds;
+        if (m_nStopRounds == 100)
+            m_pManager->stop();
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 void dazidaz_player::mouseMoveEvent(QMouseEvent *event)

@@ -132,6 +132,9 @@ private:
     // the whenStop it queued, so that it cannot reset the controls of the new one.
     void settlePreviousPlayback();
     bool playAndStartThread();
+    // True once the loading thread has ended and the manager is stopped; waits at most
+    // maxWaitMs for both.
+    bool switchSettled(int maxWaitMs);
     void startPlay();
     // After a recording was added and the loading thread started: plays it once it has
     // loaded; when it could not be loaded the recording before stays where it was.
@@ -179,6 +182,9 @@ private:
     ConverterGuard m_converterGuard;
     // A playback was started whose stop callback has not yet run.
     std::atomic<bool> m_bCallbackPending{false};
+    // A handed-over file is loading, or the playback before it is still stopping.
+    bool m_bSwitchPending = false;
+    int m_nStopRounds = 0;
 
     std::unique_ptr<PlayerPreferences> m_pPreferences;
     // Places of the control strip's widgets in the form, moved along when the window resizes.
