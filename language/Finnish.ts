@@ -5,103 +5,111 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan tiedostoa, odota...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ei voi avata!</translation>
     </message>
     <message>
         <source>Error file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen tiedosto!</translation>
     </message>
 </context>
 <context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidadarerolla ei ole oikeutta ladata tiedostoja tilillesi. Haluatko antaa Zidadarerolle oikeuden?</translation>
     </message>
     <message>
         <source>Connection time out</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteyden aikakatkaisu</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkkovirhe!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Dropbox again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjäprofiili on ristiriitainen. Kirjaudu Dropboxiin uudelleen!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Google Drive again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjäprofiili on ristiriitainen. Kirjaudu Google Driveen uudelleen!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login YouTube again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjäprofiili on ristiriitainen. Kirjaudu YouTubeen uudelleen!</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The username or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjänimi tai salasana on virheellinen</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Toinen sovellus käyttää jo LumoConvert.exe-ohjelmaa!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Ei ladattavia tiedostoja!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Valitse kelvolliset palvelut!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistetään</translation>
     </message>
     <message>
         <source>Request token...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyydetään tunnusta...</translation>
     </message>
     <message>
         <source>Request token Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnuksen pyyntö epäonnistui!</translation>
     </message>
     <message>
         <source>Request token Compelete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnuksen pyyntö valmis!</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset</translation>
     </message>
     <message>
         <source>Image Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva-asetukset</translation>
     </message>
     <message>
         <source>Upload Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Latausasetukset</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>
@@ -110,126 +118,128 @@
         <source>Version %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versio %1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsImage</name>
     <message>
         <source>Default file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostojen oletussijainti</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostomuoto</translation>
     </message>
     <message>
         <source>Bitmaps(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittikartat (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image Files(*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-kuvat (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-kuvat (*.png)</translation>
     </message>
     <message>
         <source>Destination search / Browse Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etsi kohde / Selaa kohdetta:</translation>
     </message>
 </context>
 <context>
     <name>SettingsUpload</name>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivoi</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista linkitys</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansio:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkitä</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>You&apos;v already opened this application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovellus on jo auki!</translation>
     </message>
 </context>
 <context>
     <name>UiProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Muunna tiedostoja</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Muunnetaan</translation>
     </message>
     <message>
         <source>Upload Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa tiedostoja</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan...</translation>
     </message>
 </context>
 <context>
     <name>UiYouTubeUpload</name>
     <message>
         <source>Upload to YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa YouTubeen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsikko</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaus</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Avainsana</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Näkyvyys</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>Julkinen</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksityinen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>
@@ -244,7 +254,15 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     border-color: #7da2ce;
     background-color:#c9e0f7;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
     </message>
     <message>
         <source>QWidget
@@ -252,126 +270,227 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
 	font-size:20px;
     font-weight:bold;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaus</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Avainsana</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Näkyvyys</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>Julkinen</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksityinen</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Lataa</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Valitse verkkopalvelut kohteiden jakamista varten.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Lisää kohteita vetämällä ne tähän ruutuun</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tyyppi</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Tuettu palvelu</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Linkitä</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Poista linkitys</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>YouTubeen</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>Dropboxiin</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>Google Driveen</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Valmistellaan latausta.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Valmistellaan tiedoston latausta:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Ladataan tiedostoa:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Siirretään tiedostoa:</translation>
     </message>
 </context>
 <context>
     <name>dazidaz_player</name>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloita tallennus</translation>
     </message>
     <message>
         <source>Start Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloita vienti</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa</translation>
     </message>
     <message>
         <source>Lumo files (*.lumo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumo-tiedostot (*.lumo)</translation>
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa ensin Lumo-tiedosto.</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä tiedostoa ei voi toistaa!</translation>
     </message>
     <message>
         <source>Zidadarero is playing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidadarero toistaa!</translation>
     </message>
     <message>
         <source>Please stop playing first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysäytä toisto ensin</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ei voi avata!</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Toinen sovellus käyttää jo LumoConvert.exe-ohjelmaa!</translation>
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan tiedostoa, odota...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe toistettaessa tiedostoa:</translation>
     </message>
     <message>
         <source>open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa tiedosto</translation>
     </message>
     <message>
         <source>backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Taaksepäin</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Eteenpäin</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysäytä</translation>
     </message>
     <message>
         <source>play</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauko</translation>
     </message>
     <message>
         <source>ScreenShot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvakaappaus</translation>
     </message>
     <message>
         <source>change layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaihda asettelua</translation>
     </message>
     <message>
         <source>Convert &amp; Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Muunna ja lataa</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset</translation>
     </message>
 </context>
 </TS>

@@ -5,103 +5,111 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込んでいます。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません！</translation>
     </message>
     <message>
         <source>Error file !</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルにエラーがあります！</translation>
     </message>
 </context>
 <context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidadarero にはお使いのアカウントへファイルをアップロードする権限がありません。Zidadarero に権限を付与しますか？</translation>
     </message>
     <message>
         <source>Connection time out</source>
-        <translation type="unfinished"></translation>
+        <translation>接続がタイムアウトしました</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク エラー！</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Dropbox again!</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー プロファイルに不整合があります。Dropbox にもう一度ログインしてください！</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Google Drive again!</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー プロファイルに不整合があります。Google Drive にもう一度ログインしてください！</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login YouTube again!</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー プロファイルに不整合があります。YouTube にもう一度ログインしてください！</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The username or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名またはパスワードが正しくありません</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>LumoConvert.exe は他のアプリケーションによって使用されています！</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>アップロードするファイルがありません！</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>有効なサービスを選択してください！</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>Request token...</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンを要求しています...</translation>
     </message>
     <message>
         <source>Request token Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンの要求に失敗しました！</translation>
     </message>
     <message>
         <source>Request token Compelete!</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンの要求が完了しました！</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Image Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の設定</translation>
     </message>
     <message>
         <source>Upload Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードの設定</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -110,126 +118,128 @@
         <source>Version %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsImage</name>
     <message>
         <source>Default file location</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の保存場所</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル形式</translation>
     </message>
     <message>
         <source>Bitmaps(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットマップ (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image Files(*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 画像ファイル (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 画像ファイル (*.png)</translation>
     </message>
     <message>
         <source>Destination search / Browse Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先の検索 / 参照:</translation>
     </message>
 </context>
 <context>
     <name>SettingsUpload</name>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>有効化</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク解除</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>You&apos;v already opened this application!</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリケーションは既に起動しています！</translation>
     </message>
 </context>
 <context>
     <name>UiProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの変換</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中</translation>
     </message>
     <message>
         <source>Upload Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのアップロード</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード中...</translation>
     </message>
 </context>
 <context>
     <name>UiYouTubeUpload</name>
     <message>
         <source>Upload to YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube にアップロード</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワード</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>公開設定</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>公開</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>非公開</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -244,7 +254,15 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     border-color: #7da2ce;
     background-color:#c9e0f7;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
     </message>
     <message>
         <source>QWidget
@@ -252,126 +270,227 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
 	font-size:20px;
     font-weight:bold;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワード</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>公開設定</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>公開</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>非公開</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>アイテムを共有するオンライン サービスを選択してください。</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>ここにドラッグしてアイテムを追加します</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>対応サービス</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>リンク解除</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>YouTube へ</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>Dropbox へ</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>Google Drive へ</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>アップロードを準備しています。</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>ファイルのアップロードを準備しています:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>ファイルをアップロードしています:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>ファイルを転送しています:</translation>
     </message>
 </context>
 <context>
     <name>dazidaz_player</name>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>録画開始</translation>
     </message>
     <message>
         <source>Start Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート開始</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Lumo files (*.lumo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumo ファイル (*.lumo)</translation>
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に Lumo ファイルを読み込んでください。</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを再生できません！</translation>
     </message>
     <message>
         <source>Zidadarero is playing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidadarero は再生中です！</translation>
     </message>
     <message>
         <source>Please stop playing first</source>
-        <translation type="unfinished"></translation>
+        <translation>先に再生を停止してください</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません！</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>LumoConvert.exe は他のアプリケーションによって使用されています！</translation>
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込んでいます。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの再生中にエラーが発生しました:</translation>
     </message>
     <message>
         <source>open file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>backward</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>進む</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>ScreenShot</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショット</translation>
     </message>
     <message>
         <source>change layout</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトの切り替え</translation>
     </message>
     <message>
         <source>Convert &amp; Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>変換とアップロード</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 </TS>

@@ -5,103 +5,111 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster inn filen, vent litt ...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åpne filen!</translation>
     </message>
     <message>
         <source>Error file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil i filen!</translation>
     </message>
 </context>
 <context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidadarero har ikke tillatelse til å laste opp filer til kontoen din. Vil du gi Zidadarero tillatelse?</translation>
     </message>
     <message>
         <source>Connection time out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsavbrudd for tilkoblingen</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettverksfeil!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Dropbox again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukerprofilen er inkonsekvent. Logg på Dropbox igjen!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Google Drive again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukerprofilen er inkonsekvent. Logg på Google Drive igjen!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login YouTube again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukerprofilen er inkonsekvent. Logg på YouTube igjen!</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The username or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukernavnet eller passordet er feil</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>LumoConvert.exe brukes allerede av et annet program!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Ingen filer å laste opp!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Velg gyldige tjenester!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Kobler til</translation>
     </message>
     <message>
         <source>Request token...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber om token ...</translation>
     </message>
     <message>
         <source>Request token Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Forespørselen om token mislyktes!</translation>
     </message>
     <message>
         <source>Request token Compelete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Forespørselen om token er fullført!</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Image Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildeinnstillinger</translation>
     </message>
     <message>
         <source>Upload Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Opplastingsinnstillinger</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -110,126 +118,128 @@
         <source>Version %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon %1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsImage</name>
     <message>
         <source>Default file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardplassering for filer</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Filformat</translation>
     </message>
     <message>
         <source>Bitmaps(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgrafikk (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image Files(*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-bilder (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-bilder (*.png)</translation>
     </message>
     <message>
         <source>Destination search / Browse Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk etter mål / Bla gjennom:</translation>
     </message>
 </context>
 <context>
     <name>SettingsUpload</name>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Koble fra</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Koble til</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>You&apos;v already opened this application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet er allerede åpent!</translation>
     </message>
 </context>
 <context>
     <name>UiProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverter filer</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterer</translation>
     </message>
     <message>
         <source>Upload Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Last opp filer</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster opp ...</translation>
     </message>
 </context>
 <context>
     <name>UiYouTubeUpload</name>
     <message>
         <source>Upload to YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Last opp til YouTube</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tittel</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøkkelord</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighet</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>Offentlig</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -244,7 +254,15 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     border-color: #7da2ce;
     background-color:#c9e0f7;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
     </message>
     <message>
         <source>QWidget
@@ -252,126 +270,227 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
 	font-size:20px;
     font-weight:bold;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøkkelord</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighet</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>Offentlig</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Last opp</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Velg nettjenester for å dele elementene dine.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Legg til elementer ved å dra dem inn i feltet</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Støttet tjeneste</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koble til</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Koble fra</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>til YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>til Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>til Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Forbereder opplasting.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Forbereder opplasting av fil:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Laster opp fil:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Overfører fil:</translation>
     </message>
 </context>
 <context>
     <name>dazidaz_player</name>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Start opptak</translation>
     </message>
     <message>
         <source>Start Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Start eksport</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne</translation>
     </message>
     <message>
         <source>Lumo files (*.lumo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumo-filer (*.lumo)</translation>
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en Lumo-fil først.</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke spille av denne filen!</translation>
     </message>
     <message>
         <source>Zidadarero is playing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidadarero spiller av!</translation>
     </message>
     <message>
         <source>Please stop playing first</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp avspillingen først</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åpne filen!</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>LumoConvert.exe brukes allerede av et annet program!</translation>
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster inn filen, vent litt ...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil under avspilling av filen:</translation>
     </message>
     <message>
         <source>open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne fil</translation>
     </message>
     <message>
         <source>backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakover</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremover</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>ScreenShot</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjermbilde</translation>
     </message>
     <message>
         <source>change layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt oppsett</translation>
     </message>
     <message>
         <source>Convert &amp; Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverter og last opp</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
 </context>
 </TS>

@@ -5,103 +5,111 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar o ficheiro, aguarde...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ficheiro!</translation>
     </message>
     <message>
         <source>Error file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro com erros!</translation>
     </message>
 </context>
 <context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zidadarero não tem permissão para carregar ficheiros na sua conta. Pretende conceder permissão ao Zidadarero?</translation>
     </message>
     <message>
         <source>Connection time out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite de ligação esgotado</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Dropbox again!</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil de utilizador é inconsistente. Inicie sessão novamente no Dropbox!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Google Drive again!</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil de utilizador é inconsistente. Inicie sessão novamente no Google Drive!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login YouTube again!</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil de utilizador é inconsistente. Inicie sessão novamente no YouTube!</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The username or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de utilizador ou a palavra-passe estão incorretos</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>O LumoConvert.exe já está a ser utilizado por outra aplicação!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Não há ficheiros para carregar!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Selecione serviços válidos!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligar</translation>
     </message>
     <message>
         <source>Request token...</source>
-        <translation type="unfinished"></translation>
+        <translation>A pedir o token...</translation>
     </message>
     <message>
         <source>Request token Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no pedido do token!</translation>
     </message>
     <message>
         <source>Request token Compelete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido do token concluído!</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Image Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de imagem</translation>
     </message>
     <message>
         <source>Upload Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de carregamento</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -110,126 +118,128 @@
         <source>Version %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsImage</name>
     <message>
         <source>Default file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Localização predefinida dos ficheiros</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de ficheiro</translation>
     </message>
     <message>
         <source>Bitmaps(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas de bits (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image Files(*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
         <source>Destination search / Browse Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar / Escolher destino:</translation>
     </message>
 </context>
 <context>
     <name>SettingsUpload</name>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Desassociar</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Associar</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>You&apos;v already opened this application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta aplicação já está aberta!</translation>
     </message>
 </context>
 <context>
     <name>UiProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter ficheiros</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>A converter</translation>
     </message>
     <message>
         <source>Upload Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar ficheiros</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar...</translation>
     </message>
 </context>
 <context>
     <name>UiYouTubeUpload</name>
     <message>
         <source>Upload to YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar no YouTube</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-chave</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>Público</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -244,7 +254,15 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     border-color: #7da2ce;
     background-color:#c9e0f7;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
     </message>
     <message>
         <source>QWidget
@@ -252,126 +270,227 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
 	font-size:20px;
     font-weight:bold;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-chave</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>Público</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privado</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Selecione os serviços online para partilhar os seus itens.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Adicione itens arrastando-os para esta caixa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Serviço suportado</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Associar</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Desassociar</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>para o YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>para o Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>para o Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>A preparar o carregamento.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>A preparar o carregamento do ficheiro:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>A carregar o ficheiro:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>A transferir o ficheiro:</translation>
     </message>
 </context>
 <context>
     <name>dazidaz_player</name>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar gravação</translation>
     </message>
     <message>
         <source>Start Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar exportação</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Lumo files (*.lumo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros Lumo (*.lumo)</translation>
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregue primeiro um ficheiro Lumo.</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível reproduzir este ficheiro!</translation>
     </message>
     <message>
         <source>Zidadarero is playing!</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zidadarero está a reproduzir!</translation>
     </message>
     <message>
         <source>Please stop playing first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare primeiro a reprodução</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ficheiro!</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>O LumoConvert.exe já está a ser utilizado por outra aplicação!</translation>
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar o ficheiro, aguarde...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao reproduzir o ficheiro:</translation>
     </message>
     <message>
         <source>open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ficheiro</translation>
     </message>
     <message>
         <source>backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuar</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>ScreenShot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de ecrã</translation>
     </message>
     <message>
         <source>change layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar esquema</translation>
     </message>
     <message>
         <source>Convert &amp; Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter e carregar</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
 </context>
 </TS>

@@ -5,103 +5,111 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in filen, vänta...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna filen!</translation>
     </message>
     <message>
         <source>Error file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Felaktig fil!</translation>
     </message>
 </context>
 <context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidadarero har inte behörighet att ladda upp filer till ditt konto. Vill du ge Zidadarero behörighet?</translation>
     </message>
     <message>
         <source>Connection time out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsgränsen för anslutningen överskreds</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätverksfel!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Dropbox again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarprofilen är inkonsekvent. Logga in på Dropbox igen!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Google Drive again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarprofilen är inkonsekvent. Logga in på Google Drive igen!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login YouTube again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarprofilen är inkonsekvent. Logga in på YouTube igen!</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The username or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarnamnet eller lösenordet är felaktigt</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>LumoConvert.exe används redan av ett annat program!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Inga filer att ladda upp!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Välj giltiga tjänster!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter</translation>
     </message>
     <message>
         <source>Request token...</source>
-        <translation type="unfinished"></translation>
+        <translation>Begär token...</translation>
     </message>
     <message>
         <source>Request token Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Begäran om token misslyckades!</translation>
     </message>
     <message>
         <source>Request token Compelete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Begäran om token slutförd!</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Image Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinställningar</translation>
     </message>
     <message>
         <source>Upload Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningsinställningar</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -110,126 +118,128 @@
         <source>Version %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsImage</name>
     <message>
         <source>Default file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardplats för filer</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Filformat</translation>
     </message>
     <message>
         <source>Bitmaps(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmappar (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image Files(*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-bilder (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-bilder (*.png)</translation>
     </message>
     <message>
         <source>Destination search / Browse Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök mål / Bläddra efter mål:</translation>
     </message>
 </context>
 <context>
     <name>SettingsUpload</name>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppla från</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppla</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>You&apos;v already opened this application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet är redan öppet!</translation>
     </message>
 </context>
 <context>
     <name>UiProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera filer</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterar</translation>
     </message>
     <message>
         <source>Upload Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda upp filer</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar upp...</translation>
     </message>
 </context>
 <context>
     <name>UiYouTubeUpload</name>
     <message>
         <source>Upload to YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda upp till YouTube</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckelord</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighet</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>Offentlig</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -244,7 +254,15 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     border-color: #7da2ce;
     background-color:#c9e0f7;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
     </message>
     <message>
         <source>QWidget
@@ -252,126 +270,227 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
 	font-size:20px;
     font-weight:bold;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckelord</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighet</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>Offentlig</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Ladda upp</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Välj onlinetjänster för att dela dina objekt.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Lägg till objekt genom att dra dem till rutan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Tjänst som stöds</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koppla</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Koppla från</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>till YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>till Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>till Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Förbereder uppladdningen.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Förbereder uppladdning av fil:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Laddar upp fil:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Överför fil:</translation>
     </message>
 </context>
 <context>
     <name>dazidaz_player</name>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta inspelning</translation>
     </message>
     <message>
         <source>Start Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta export</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Lumo files (*.lumo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumo-filer (*.lumo)</translation>
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en Lumo-fil först.</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att spela upp filen!</translation>
     </message>
     <message>
         <source>Zidadarero is playing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidadarero spelar upp!</translation>
     </message>
     <message>
         <source>Please stop playing first</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa uppspelningen först</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna filen!</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation type="unfinished"></translation>
+        <translation>LumoConvert.exe används redan av ett annat program!</translation>
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in filen, vänta...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid uppspelning av filen:</translation>
     </message>
     <message>
         <source>open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna fil</translation>
     </message>
     <message>
         <source>backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakåt</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Framåt</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <source>play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Paus</translation>
     </message>
     <message>
         <source>ScreenShot</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmbild</translation>
     </message>
     <message>
         <source>change layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt layout</translation>
     </message>
     <message>
         <source>Convert &amp; Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera och ladda upp</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
 </context>
 </TS>

@@ -34,11 +34,15 @@ public:
 
     const YouTubeItemRecord &record() const { return m_record; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void showPermission();
+    void alignCaptions();
 
     std::unique_ptr<Ui::UiYouTubeUploadItem> m_ui;
     YouTubeItemRecord m_record;

@@ -6,6 +6,8 @@
 #include "ServiceEmulator.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -51,6 +53,16 @@ struct UploadUiFixture
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &drop);
         QVERIFY(drop.isAccepted());
+    }
+
+    // Under a real display (ZD_SHOT_DIR set) keeps a picture of the screen to look at.
+    static void shot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("ZD_SHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     QTemporaryDir dir;

@@ -248,6 +248,7 @@ void TestUploadManage::droppedFilesUploaded()
     // Only the video is described for YouTube.
     UiYouTubeUpload *dialog = m_page->youTubeDialog();
     QVERIFY(dialog->isVisible());
+    UploadUiFixture::shot(QStringLiteral("page-details"));
     const QList<UiYouTubeUploadItem *> rows = dialog->findChildren<UiYouTubeUploadItem *>();
     QCOMPARE(rows.size(), 1);
     rows[0]->click();
