@@ -8,6 +8,7 @@
 #include "FFmpegPtr.h"
 #include "IfDecoder.h"
 #include "IfLabel.h"
+#include "TemporaryOutput.h"
 
 #include <QObject>
 #include <QRect>
@@ -54,9 +55,14 @@ public:
     void encodeVideo(AVFrame* picture, quint64 ms);
     // Writer thread: writes and frees the packet.
     void writePacket(AVPacket* packet);
-    // Writer thread, once: remove clear drains the encoders, writes the trailer and gives the
-    // file its final name (unless a failure was reported); remove set deletes the file.
+    // Writer thread, once: remove clear drains the encoders and writes the trailer, so that
+    // the temporary file is complete (unless a failure was reported); remove set deletes it.
     void finish(bool remove);
+    // After a complete finish, once the whole run has succeeded: gives the file its final
+    // name. False (with code 10 sent) when that fails. Uncommitted files go with the codec.
+    bool commit();
+    // Deletes the file (the run was cancelled or failed).
+    void removeOutput() { removeTemporary(); }
 
     bool hasFailed() const { return m_bFailed.load(); }
     const AVFrame* canvas() const { return m_canvas.get(); }
@@ -95,6 +101,7 @@ private:
     const QString m_strOutputFile;
     const bool m_bAddTime;
     QString m_strTempFile;
+    TemporaryOutput m_temp;
 
     StreamState m_streams[3];
     QRect m_shown[6];
