@@ -1047,6 +1047,8 @@ void TestPlayer::droppedFiles()
     auto window = openWindow(m_recA);
     QTRY_COMPARE(stateOf(*window), 0);
     QTRY_VERIFY(window->windowTitle().contains(QStringLiteral("first.lumo")));
+    // Like the buttons, a drop waits for no loading thread: it is taken only after one.
+    QTRY_VERIFY(window->loadingThread()->isFinished());
 
     dropOn(window.get(), m_recB);
     QTRY_COMPARE(window->m_strFileName, m_recB);
@@ -1082,6 +1084,7 @@ void TestPlayer::rememberedBetweenStarts()
     {
         DialogAnswerer answerer({inFolder});
         auto window = openWindow(m_recA);
+        QTRY_VERIFY(window->loadingThread()->isFinished());
         QTRY_COMPARE(stateOf(*window), 0);
         window->openRecording(gone);
         QTRY_COMPARE(window->m_strFileName, gone);
