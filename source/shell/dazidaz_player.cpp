@@ -826,13 +826,18 @@ void dazidaz_player::seekBy(int deltaMs)
 
 void dazidaz_player::seekToFraction(double fraction, bool final)
 {
-    Q_UNUSED(final);
     if (m_pLoadingThread->isRunning() || m_pManager->state() == 2)
         return;
     const quint32 length = m_pManager->duration();
     if (length == 0)
         return;
-    m_nPendingSeek = qint64(fraction * length);
+    const qint64 target = qint64(fraction * length);
+    // Let go where the last jump went (a click): nothing more to do.
+    if (final && target == m_nLastSeek) {
+        m_nPendingSeek = -1;
+        return;
+    }
+    m_nPendingSeek = target;
     applyPendingSeek();
 }
 
@@ -851,6 +856,7 @@ void dazidaz_player::applyPendingSeek()
     }
     const quint32 target = quint32(m_nPendingSeek);
     m_nPendingSeek = -1;
+    m_nLastSeek = target;
     if (m_pManager->seekTo(target) && m_pManager->state() == 0)
         setMovieStart(true);
 }

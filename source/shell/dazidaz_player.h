@@ -192,5 +192,6 @@ private:
     // Seek bar: the latest place asked for, applied once the jump before it has landed.
     QTimer *m_pSeekTimer = nullptr;
     qint64 m_nPendingSeek = -1;
+    qint64 m_nLastSeek = -1;
     int m_nVolumeBeforeMute = -1;
 };

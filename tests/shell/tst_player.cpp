@@ -912,7 +912,8 @@ void TestPlayer::seekBarDrag()
     if (!before.isEmpty()) {
         drag(bar, before);
         QTRY_VERIFY_WITH_TIMEOUT(!window->seekPending() && !window->manager()->isJumping(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->manager()->currentTime() >= quint32(before.last() * length) - 1000, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(window->manager()->currentTime() >= quint32(before.last() * length) - 1000,
+                                  qPrintable(QString::number(window->manager()->currentTime())), 10000);
     }
 
     drag(bar, shares);
