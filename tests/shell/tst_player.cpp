@@ -935,7 +935,10 @@ void TestPlayer::keys()
     DialogAnswerer answerer({QString()});
     auto window = openWindow(m_long);
     window->settings()->storeImageSettings(folder, 2);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The transport keys, like the buttons, wait for no loading thread.
+    QTRY_VERIFY(window->loadingThread()->isFinished());
     QTRY_VERIFY(window->manager()->currentTime() > 0);
     CManager *manager = window->manager();
 
