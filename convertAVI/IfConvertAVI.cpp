@@ -6,6 +6,7 @@
 #include "IfSaveAndEncode.h"
 
 #include <QDateTime>
+#include <QThread>
 
 struct IfConvertAVI::Output {
     std::unique_ptr<IfCodec> codec;
@@ -35,6 +36,9 @@ IfConvertAVI::~IfConvertAVI()
         output->encoder->setCanceled();
         output->writer->setCanceled();
     }
+    // No encoder may hand a packet to a writer that is going away.
+    for (auto& output : m_outputs)
+        output->codec->abortVideo();
     m_pLoader.reset();
     for (auto& output : m_outputs) {
         output->encoder.reset();
@@ -51,9 +55,10 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
     connect(m_pDecoder.get(), &IfDecoder::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
 
     QList<IfCodec*> codecs;
+    const EncoderPlan plan = encoderPlan(int(outputs.size()));
     for (const ConvertOutput& spec : outputs) {
         auto output = std::make_unique<Output>();
-        output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime);
+        output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime, nullptr, plan);
         codecs.append(output->codec.get());
         m_outputs.push_back(std::move(output));
     }
@@ -94,6 +99,24 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
     m_nComplete = 0;
     m_nLeftTime = kParsingWord;
     m_timer.start(1000);
+}
+
+EncoderPlan IfConvertAVI::encoderPlan(int outputs)
+{
+    EncoderPlan plan;
+    const int forced = qEnvironmentVariableIntValue("ZD_X264_ENCODERS");
+    const int cores = qMax(1, QThread::idealThreadCount());
+    int lanes = qEnvironmentVariableIsSet("ZD_X264_ENCODERS") ? forced : cores / 4;
+    lanes = qMax(1, lanes / qMax(1, outputs));
+    if (lanes <= 1)
+        return plan;  // one encoder, threads chosen by the library
+    plan.lanes = lanes;
+    plan.threads = qEnvironmentVariableIsSet("ZD_X264_THREADS") ? qEnvironmentVariableIntValue("ZD_X264_THREADS")
+                                                               : qMax(1, cores * 5 / 4 / (lanes * qMax(1, outputs)));
+    plan.segmentPictures = qEnvironmentVariableIsSet("ZD_X264_SEGMENT") ? qEnvironmentVariableIntValue("ZD_X264_SEGMENT") : 25;
+    plan.queuePictures = qEnvironmentVariableIsSet("ZD_X264_QUEUE") ? qEnvironmentVariableIntValue("ZD_X264_QUEUE") : 25;
+    plan.lookahead = qEnvironmentVariableIsSet("ZD_X264_LOOKAHEAD") ? qEnvironmentVariableIntValue("ZD_X264_LOOKAHEAD") : -1;
+    return plan;
 }
 
 void IfConvertAVI::cancel()

@@ -40,6 +40,7 @@
 
 class IfCodec;
 class IfDecoder;
+struct EncoderPlan;
 class IfLoadAndDecode;
 class IfSaveAndEncode;
 
@@ -67,6 +68,9 @@ public:
     static constexpr uint kParsingWord = 0xFFFFFFFFu;
     static constexpr uint kCancellingWord = 0x80000000u;
     static constexpr uint kTranscodingMark = 0x7F000000u;  // low 24 bits: seconds left
+
+    // How each output's pictures are coded in a run of `outputs` outputs on this machine.
+    static EncoderPlan encoderPlan(int outputs);
 
 signals:
     // Every second: seconds since the start, percent (0..95 while reading, 97 while the
