@@ -9,7 +9,7 @@ endfunction()
 
 # zd_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...]): one QtTest executable run
 # headless by ctest. Tests find the generator through ZD_LUMOGEN and the program folder
-# through ZD_APP_DIR.
+# through ZD_APP_DIR. The locale is fixed: the interface language follows it.
 function(zd_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -31,7 +31,7 @@ function(zd_test name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZD_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZD_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;LC_ALL=C.UTF-8")
 endfunction()
 
 # zd_app_executable(NAME ...): an executable that lives in the program folder.

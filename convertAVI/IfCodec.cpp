@@ -3,6 +3,7 @@
 #include "AspectFit.h"
 #include "DumpLog.h"
 #include "AacSettings.h"
+#include "AudioTimeline.h"
 #include "H264Settings.h"
 #include "IfLayout.h"
 #include "YuvCanvas.h"
@@ -19,6 +20,7 @@ extern "C" {
 }
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -451,35 +453,59 @@ void IfCodec::displayBlank(int stream, const AVFrame* still)
 // ---------------------------------------------------------------------------------------------
 // Audio (loader thread)
 
-int IfCodec::audioPacketBytes() const
-{
-    const int frameSize = m_audioEncoder && m_audioEncoder->frame_size > 0 ? m_audioEncoder->frame_size : 1024;
-    // G.722 codes two samples per byte.
-    return frameSize / 2;
-}
-
-void IfCodec::playAudio(const AVFrame* samples)
+void IfCodec::playAudio(qint64 time, const AVFrame* samples)
 {
     if (!m_audioEncoder || !m_bHeaderWritten || !samples || samples->nb_samples <= 0)
         return;
-    const int frameSize = m_audioEncoder->frame_size > 0 ? m_audioEncoder->frame_size : samples->nb_samples;
+    if (m_nAudioOrigin == 0)
+        m_nAudioOrigin = m_nFirstTime != 0 ? m_nFirstTime : time;
+    const int64_t runEnd = m_nAudioSamples + av_audio_fifo_size(m_pFifo);
+    const media::AudioAlignment align
+        = media::alignAudio((time - m_nAudioOrigin) * kSampleRate / 1000, runEnd, kSampleRate);
+    if (align.drop >= samples->nb_samples)
+        return;
+    if (align.silence > 0 && !writeSilence(align.silence))
+        return;
+    const int skip = int(align.drop);
+    const int count = samples->nb_samples - skip;
+    const uint8_t* in[1] = {samples->extended_data[0]
+                            + skip * av_get_bytes_per_sample(AVSampleFormat(samples->format))};
     uint8_t* converted = nullptr;
-    if (av_samples_alloc(&converted, nullptr, 1, samples->nb_samples, AV_SAMPLE_FMT_FLTP, 0) < 0) {
+    if (av_samples_alloc(&converted, nullptr, 1, count, AV_SAMPLE_FMT_FLTP, 0) < 0) {
         fail(COMPLETE_ALLOC_FAILED, "Alloc Frame fail.");
         return;
     }
-    const int count = swr_convert(m_swr.get(), &converted, samples->nb_samples,
-                                  const_cast<const uint8_t**>(samples->extended_data), samples->nb_samples);
-    if (count > 0)
-        av_audio_fifo_write(m_pFifo, reinterpret_cast<void**>(&converted), count);
+    const int got = swr_convert(m_swr.get(), &converted, count, in, count);
+    if (got > 0)
+        av_audio_fifo_write(m_pFifo, reinterpret_cast<void**>(&converted), got);
     av_freep(&converted);
+    const int frameSize = m_audioEncoder->frame_size > 0 ? m_audioEncoder->frame_size : 1024;
     while (av_audio_fifo_size(m_pFifo) >= frameSize) {
-        if (!encodeAudioFrame())
+        if (!encodeAudioFrame(false))
             break;
     }
 }
 
-bool IfCodec::encodeAudioFrame()
+// Silence is encoded frame by frame as it is written, so a long gap takes no memory.
+bool IfCodec::writeSilence(int64_t samples)
+{
+    const int frameSize = m_audioEncoder->frame_size > 0 ? m_audioEncoder->frame_size : 1024;
+    std::vector<float> zeros(size_t(frameSize), 0.0f);
+    void* planes[1] = {zeros.data()};
+    while (samples > 0) {
+        const int n = int(qMin<int64_t>(samples, frameSize - av_audio_fifo_size(m_pFifo) % frameSize));
+        if (av_audio_fifo_write(m_pFifo, planes, n) < n) {
+            fail(COMPLETE_ALLOC_FAILED, "Alloc Frame fail.");
+            return false;
+        }
+        samples -= n;
+        while (av_audio_fifo_size(m_pFifo) >= frameSize)
+            encodeAudioFrame(false);
+    }
+    return true;
+}
+
+bool IfCodec::encodeAudioFrame(bool direct)
 {
     AVCodecContext* c = m_audioEncoder.get();
     const int frameSize = c->frame_size > 0 ? c->frame_size : 1024;
@@ -505,7 +531,7 @@ bool IfCodec::encodeAudioFrame()
         qDebug() << "IfCodec::playAudio" << "encode fail=" << ret;
         return true;
     }
-    receivePackets(c, m_pAudioStream, false);
+    receivePackets(c, m_pAudioStream, direct);
     return true;
 }
 
@@ -617,7 +643,8 @@ void IfCodec::finish(bool remove)
     }
     // The video encoders were drained by the encoder stage (finishVideo).
     if (m_audioEncoder) {
-        while (encodeAudioFrame()) {}
+        // In the writer thread: the last packets are written at once, before the trailer.
+        while (encodeAudioFrame(true)) {}
         drainEncoder(m_audioEncoder.get(), m_pAudioStream);
     }
     m_bFinished = true;

@@ -67,10 +67,10 @@ public:
     static media::SwsPtr makeScaler(const AVFrame* source, const QRect& target, int threads = -1);
     // First header chunk: fixes the first time and emits the first (placeholder) picture.
     void startTime(qint64 time);
-    // Bytes of G.722 that make one AAC frame.
-    int audioPacketBytes() const;
-    // Encodes decoded signed 16-bit samples on the output's own sample clock.
-    void playAudio(const AVFrame* samples);
+    // Encodes decoded signed 16-bit samples that belong at `time` (ms since 1970). Sound
+    // keeps to the recording's clock: a gap before them is filled with silence, and what
+    // overlaps sound already written is dropped.
+    void playAudio(qint64 time, const AVFrame* samples);
 
     // Encoder thread: encodes and frees the picture.
     void encodeVideo(AVFrame* picture, quint64 ms);
@@ -118,8 +118,10 @@ private:
     void deliverVideo(media::PacketPtr packet);
     void segmentCoded(const AVCodecContext* encoder, int pictures, qint64 bytes);
     bool openAudioEncoder();
-    // Encodes up to one frame of samples from the FIFO; false when it was empty.
-    bool encodeAudioFrame();
+    // Encodes up to one frame of samples from the FIFO; false when it was empty. Direct
+    // writes the packets at once (writer thread, during finish).
+    bool encodeAudioFrame(bool direct);
+    bool writeSilence(int64_t samples);
     void drainEncoder(AVCodecContext* ctx, AVStream* stream);
     void receivePackets(AVCodecContext* ctx, AVStream* stream, bool direct);
     void removeTemporary();
@@ -155,6 +157,7 @@ private:
 
     // Loader thread.
     int64_t m_nAudioSamples = 0;
+    qint64 m_nAudioOrigin = 0;  // the time of sample 0: the time of the first picture
     media::SwrPtr m_swr;
     AVAudioFifo* m_pFifo = nullptr;
     media::FramePtr m_audioFrame;

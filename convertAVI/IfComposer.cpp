@@ -137,10 +137,11 @@ void IfComposer::displayVideo(int stream, qint64 time, IfDecoder::Decoded status
     push(std::move(t));
 }
 
-void IfComposer::playAudio(const AVFrame* samples)
+void IfComposer::playAudio(qint64 time, const AVFrame* samples)
 {
     Task t;
     t.kind = Task::Audio;
+    t.time = time;
     t.frame.reset(samples ? av_frame_clone(samples) : nullptr);
     if (t.frame)
         push(std::move(t));
@@ -197,7 +198,7 @@ void IfComposer::run()
             break;
         }
         case Task::Audio:
-            m_pCodec->playAudio(task.frame.get());
+            m_pCodec->playAudio(task.time, task.frame.get());
             break;
         }
         task.frame.reset();

@@ -33,7 +33,7 @@ public:
     void startTime(qint64 time);
     void displayBlank(int stream, const AVFrame* still);
     void displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture);
-    void playAudio(const AVFrame* samples);
+    void playAudio(qint64 time, const AVFrame* samples);
 
     // Waits until everything queued has been done.
     void drain();

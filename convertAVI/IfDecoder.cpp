@@ -176,41 +176,25 @@ const AVFrame* IfDecoder::placeholder(int stream)
     return m_placeholders[which].get();
 }
 
-std::vector<media::FramePtr> IfDecoder::decodeAudio(const uint8_t* payload, int length, int packetBytes)
+std::vector<media::FramePtr> IfDecoder::decodeAudio(const uint8_t* payload, int length)
 {
     std::vector<media::FramePtr> out;
-    if (!m_audio || !payload || length <= 0 || packetBytes <= 0)
+    if (!m_audio || !payload || length <= 0)
         return out;
-    const int room = int(sizeof m_audioInput) - m_audioFill;
-    const int take = qMin(room, length);
-    if (take < length)
-        qDebug() << "IfCodec::playAudio" << "audio input full, dropped" << (length - take);
-    std::memcpy(m_audioInput + m_audioFill, payload, size_t(take));
-    m_audioFill += take;
-
-    packetBytes = qMin(packetBytes, int(sizeof m_audioInput));
-    while (m_audioFill >= packetBytes) {
-        decodeAudioPacket(m_audioInput, packetBytes, out);
-        std::memmove(m_audioInput, m_audioInput + packetBytes, size_t(m_audioFill - packetBytes));
-        m_audioFill -= packetBytes;
+    // G.722 has no framing: any cut decodes to the same samples, so an element larger than
+    // the input is simply decoded in several packets.
+    for (int done = 0; done < length;) {
+        const int take = qMin(kAudioInputBytes, length - done);
+        std::memcpy(m_audioInput, payload + done, size_t(take));
+        decodeAudioPacket(take, out);
+        done += take;
     }
     return out;
 }
 
-std::vector<media::FramePtr> IfDecoder::finishAudio()
+void IfDecoder::decodeAudioPacket(int length, std::vector<media::FramePtr>& out)
 {
-    std::vector<media::FramePtr> out;
-    if (m_audio && m_audioFill > 0)
-        decodeAudioPacket(m_audioInput, m_audioFill, out);
-    m_audioFill = 0;
-    return out;
-}
-
-void IfDecoder::decodeAudioPacket(const uint8_t* data, int length, std::vector<media::FramePtr>& out)
-{
-    std::vector<uint8_t> padded(size_t(length) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
-    std::memcpy(padded.data(), data, size_t(length));
-    m_packet->data = padded.data();
+    m_packet->data = m_audioInput;
     m_packet->size = length;
     const int ret = avcodec_send_packet(m_audio.get(), m_packet.get());
     m_packet->data = nullptr;

@@ -15,6 +15,7 @@ class IfDecoder : public QObject {
     Q_OBJECT
 public:
     enum class Decoded { Error, NoPicture, Picture };
+    static constexpr int kAudioInputBytes = 2048;
 
     explicit IfDecoder(QObject* parent = nullptr);
     ~IfDecoder() override;
@@ -34,11 +35,9 @@ public:
     // cannot be decoded.
     const AVFrame* placeholder(int stream);
 
-    // Appends G.722 bytes (dropping what does not fit the 2,048-byte input) and decodes every
-    // whole packet of packetBytes. Returns the decoded signed 16-bit frames, in order.
-    std::vector<media::FramePtr> decodeAudio(const uint8_t* payload, int length, int packetBytes);
-    // At the end of the recording: decodes what is left of the input, less than one packet.
-    std::vector<media::FramePtr> finishAudio();
+    // Decodes a whole G.722 element, however long, in packets of the 2,048-byte audio input.
+    // Returns the decoded signed 16-bit frames, in order.
+    std::vector<media::FramePtr> decodeAudio(const uint8_t* payload, int length);
 
 signals:
     void sendComplete(COMPLETE_CODE code);
@@ -51,7 +50,7 @@ private:
     };
 
     int openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report);
-    void decodeAudioPacket(const uint8_t* data, int length, std::vector<media::FramePtr>& out);
+    void decodeAudioPacket(int length, std::vector<media::FramePtr>& out);
 
     Stream m_streams[3];
     media::CodecContextPtr m_audio;
@@ -59,6 +58,6 @@ private:
     media::FramePtr m_frame;
     media::FramePtr m_placeholders[2];  // camera, content
     bool m_placeholderTried[2] = {false, false};
-    uint8_t m_audioInput[2048];
-    int m_audioFill = 0;
+    // One audio packet, with the zeroed padding the decoder may read past its end.
+    uint8_t m_audioInput[kAudioInputBytes + AV_INPUT_BUFFER_PADDING_SIZE] = {};
 };

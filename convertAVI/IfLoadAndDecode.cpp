@@ -6,6 +6,7 @@
 #include "IfComposer.h"
 #include "IfDecoder.h"
 #include "LumoFormat.h"
+#include "RecordingFile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -14,6 +15,10 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
+
+namespace {
+constexpr int kAudioSampleRate = 16000;
+}  // namespace
 
 IfLoadAndDecode::IfLoadAndDecode(const QString& inputFile, IfDecoder* decoder, const QList<IfCodec*>& codecs,
                                  QObject* parent)
@@ -111,6 +116,7 @@ void IfLoadAndDecode::clearElements()
 {
     qDeleteAll(m_elements);
     m_elements.clear();
+    m_nWindowBytes = 0;
 }
 
 bool IfLoadAndDecode::processFirst()
@@ -118,6 +124,7 @@ bool IfLoadAndDecode::processFirst()
     if (m_elements.isEmpty())
         return false;
     std::unique_ptr<Element> e(m_elements.takeFirst());
+    m_nWindowBytes -= e->payload.size();
     bool emitted = false;
     if (e->length == 0) {
         blank(e->stream);
@@ -163,8 +170,7 @@ void IfLoadAndDecode::onInternalProcess()
         emit sendComplete(COMPLETE_NO_INPUT);
         return;
     }
-    m_file.setFileName(m_strFileName);
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    if (!lumo::openRecordingFile(m_file, m_strFileName)) {
         emit sendComplete(COMPLETE_OPEN_INPUT_FAILED);
         return;
     }
@@ -194,8 +200,11 @@ void IfLoadAndDecode::onInternalProcess()
     for (int stream = 0; stream < 3; ++stream)
         blank(stream);
 
-    const int packetBytes = m_codecs.isEmpty() ? 512 : m_codecs.first()->audioPacketBytes();
     lumo::ConversionTimeBase timeBase;
+    // The latest element time read so far and the length the first header declares, in ms
+    // from the start: elements far beyond both have damaged stamps.
+    quint64 clock = 0;
+    quint64 declaredLength = 0;
     int headerMask = 0;
     bool firstHeader = true;
     bool endOfFile = false;
@@ -212,9 +221,6 @@ void IfLoadAndDecode::onInternalProcess()
         if (walker.position() >= end || endOfFile) {
             // What was read of a damaged file is converted too.
             processAll();
-            for (const media::FramePtr& frame : m_pDecoder->finishAudio())
-                for (auto& composer : m_composers)
-                    composer->playAudio(frame.get());
             stopComposers(true);
             qDebug() << "IfLoadAndDecode::onInternalProcess" << "End of File";
             emit sendComplete(COMPLETE_LOAD_FINISHED);
@@ -229,11 +235,15 @@ void IfLoadAndDecode::onInternalProcess()
         bool progressDue = false;
         if (m_elements.size() >= kWindow)
             progressDue = processFirst();
+        while (m_nWindowBytes > kWindowBytes && !m_elements.isEmpty())
+            progressDue = processFirst() || progressDue;
 
         if (type == lumo::ChunkType::Header) {
             const lumo::HeaderChunk& h = chunk.header;
-            if (!timeBase.isSet())
+            if (!timeBase.isSet()) {
                 timeBase.set(h.startTime, h.timeStamp);
+                declaredLength = h.endTime > h.startTime ? quint64(h.endTime - h.startTime) * 1000 : 0;
+            }
             const int previousMask = headerMask;
             headerMask = h.codecs.mask;
             for (int stream = 0; stream < 3; ++stream)
@@ -253,7 +263,14 @@ void IfLoadAndDecode::onInternalProcess()
             const lumo::ElementChunk& e = chunk.element;
             const qint64 time = timeBase.time(e.timeStamp);
             const int stream = e.stream();
-            if (stream == lumo::kStreamAudio) {
+            const qint64 sinceStart = time - qint64(timeBase.startMs());
+            if (e.length > lumo::kMaxElementPayload) {
+                qDebug() << "IfLoadAndDecode::onInternalProcess" << "element of" << e.length << "bytes skipped";
+            } else if (timeBase.isSet() && sinceStart > 0
+                       && quint64(sinceStart) > lumo::beyondEndLimit(clock, declaredLength)) {
+                qDebug() << "IfLoadAndDecode::onInternalProcess" << "element after the end dropped, time=" << time;
+            } else if (stream == lumo::kStreamAudio) {
+                clock = qMax<quint64>(clock, quint64(qMax<qint64>(sinceStart, 0)));
                 if (e.length > 0) {
                     if (qint64(e.length) > audio.size())
                         audio.resize(qint64(e.length));
@@ -262,17 +279,23 @@ void IfLoadAndDecode::onInternalProcess()
                         emit sendComplete(COMPLETE_BAD_INPUT);
                         return;
                     }
-                    const auto frames = m_pDecoder->decodeAudio(reinterpret_cast<const uint8_t*>(audio.constData()),
-                                                                int(e.length), packetBytes);
-                    for (const media::FramePtr& frame : frames)
+                    const auto frames
+                        = m_pDecoder->decodeAudio(reinterpret_cast<const uint8_t*>(audio.constData()), int(e.length));
+                    // Each piece of a long element plays at its own place after the element's time.
+                    qint64 frameTime = time;
+                    for (const media::FramePtr& frame : frames) {
                         for (auto& composer : m_composers)
-                            composer->playAudio(frame.get());
+                            composer->playAudio(frameTime, frame.get());
+                        frameTime += qint64(frame->nb_samples) * 1000 / kAudioSampleRate;
+                    }
                 }
             } else if (stream >= 0) {
+                clock = qMax<quint64>(clock, quint64(qMax<qint64>(sinceStart, 0)));
                 Element* added = nullptr;
                 if (addElement(chunk.offset, stream, time, e.length, &added) && e.length > 0) {
                     // Zeroed padding: decoders may read a little past the packet.
                     added->payload = QByteArray(qint64(e.length) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+                    m_nWindowBytes += added->payload.size();
                     if (!walker.readPayload(e, added->payload.data())) {
                         qDebug() << "IfLoadAndDecode::onInternalProcess" << "read error";
                         emit sendComplete(COMPLETE_BAD_INPUT);

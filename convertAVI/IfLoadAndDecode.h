@@ -23,6 +23,9 @@ class IfLoadAndDecode : public QThread {
     Q_OBJECT
 public:
     static constexpr int kWindow = 30;
+    // The window holds at most this many payload bytes: a few damaged lengths cannot make
+    // the reading hold gigabytes.
+    static constexpr qint64 kWindowBytes = 32 * 1024 * 1024;
 
     struct Element {
         int stream = 0;           // 0 local, 1 remote, 2 content
@@ -72,6 +75,7 @@ private:
     IfDecoder* m_pDecoder;
     QList<IfCodec*> m_codecs;
     QList<Element*> m_elements;
+    qint64 m_nWindowBytes = 0;
     std::vector<std::unique_ptr<IfComposer>> m_composers;  // one per codec, while reading
     const AVFrame* m_stills[3] = {nullptr, nullptr, nullptr};
     bool m_bCancel = false;

@@ -3,6 +3,7 @@
 #include "ExitCodes.h"
 #include "LayoutFile.h"
 #include "RecordingInfo.h"
+#include "SourceFile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,17 +14,19 @@ namespace lumoconv {
 namespace {
 
 // Scans the recording (unless it has an info block) so that getRecordingInfo finds its totals.
+// A readable file that does not scan as a recording (too short for a header, another kind of
+// file, a read that fails half-way) is "not a recording", as for a conversion.
 int readRecording(const QString& fileName, int& mask, RecordingInfo& info)
 {
     QTextStream err(stderr);
-    const int scan = lumo::scanRecordingFile(fileName);
-    if (scan == lumo::ScanNotRecording) {
+    QString error;
+    if (checkSource(fileName, &error) != ExitSuccess) {
+        err << "LumoConverter: " << error << "\n";
+        return ExitBadInput;
+    }
+    if (lumo::scanRecordingFile(fileName) != lumo::ScanOk || !getRecordingInfo(fileName, mask, info)) {
         err << "LumoConverter: " << fileName << ": not a recording\n";
         return ExitParseFailed;
-    }
-    if (scan != lumo::ScanOk || !getRecordingInfo(fileName, mask, info)) {
-        err << "LumoConverter: " << fileName << ": cannot be read\n";
-        return ExitBadInput;
     }
     return ExitSuccess;
 }

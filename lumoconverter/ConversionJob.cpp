@@ -5,6 +5,7 @@
 #include "IfConvertAVI.h"
 #include "ProgressReport.h"
 #include "RecordingSurvey.h"
+#include "SourceFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,11 +79,9 @@ void ConversionJob::cancel()
 
 void ConversionJob::run()
 {
-    const QFileInfo source(m_spec.source);
-    if (!source.exists())
-        return fail(ExitBadInput, QStringLiteral("%1: no such file").arg(m_spec.source));
-    if (!source.isFile() || !source.isReadable())
-        return fail(ExitBadInput, QStringLiteral("%1: not a readable file").arg(m_spec.source));
+    QString error;
+    if (checkSource(m_spec.source, &error) != ExitSuccess)
+        return fail(ExitBadInput, error);
 
     const QString folder = QFileInfo(m_spec.namePattern).path();
     const QFileInfo folderInfo(folder);
@@ -123,6 +122,15 @@ void ConversionJob::run()
         const LayoutEntry* layout = m_layouts.find(number);
         if (!layout)
             return fail(ExitConvertFailed, QStringLiteral("layout %1 is not in layout.ini").arg(number));
+        if (m_spec.fittingOnly && (layout->types & ~survey.mask) != 0) {
+            QStringList fitting;
+            for (const LayoutEntry& entry : m_layouts.fitting(survey.mask))
+                fitting.append(QString::number(entry.number));
+            return fail(ExitConvertFailed, QStringLiteral("layout %1 (%2) shows a stream the recording does not "
+                                                          "have; layouts that fit: %3")
+                                               .arg(number)
+                                               .arg(layout->description, fitting.join(QStringLiteral(", "))));
+        }
         for (int s = 0; s < 3; ++s) {
             if ((layout->types & (1 << s)) && survey.h261[s])
                 return fail(ExitH261, QStringLiteral("Can't convert file with format H261."));
@@ -139,7 +147,7 @@ void ConversionJob::run()
 
     // Free space as the conversion page measures it; no check when the volume cannot be asked.
     const quint64 needed = quint64(outputs.size())
-        * (quint64(qMax<qint64>(survey.info.durationSeconds, 0)) * kOutputBytesPerSecond + kOutputOverheadBytes);
+        * (quint64(survey.outputSeconds()) * kOutputBytesPerSecond + kOutputOverheadBytes);
     quint64 freeBytes = 0;
     if (platform::volumeFreeBytes(folder, freeBytes) && freeBytes < needed)
         return fail(ExitNoSpaceBefore, QStringLiteral("%1: %2 MB free, about %3 MB needed")

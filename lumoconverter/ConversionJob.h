@@ -27,6 +27,9 @@ struct JobSpec {
     QList<int> layouts;  // empty: the default layout of the recording's mask
     bool label = false;
     QString suffix = QStringLiteral("mp4");
+    // Refuse a layout that shows a stream the recording does not have (plain form); the
+    // caller form converts it with the stream's placeholder.
+    bool fittingOnly = false;
 };
 
 QString outputName(const QString& namePattern, const QString& description, const QString& suffix);

@@ -55,6 +55,7 @@ void ConverterRun::startNext()
     spec.layouts = m_request.layouts;
     spec.label = m_request.label;
     spec.suffix = m_request.suffix;
+    spec.fittingOnly = !m_request.callerForm;
 
     m_pTerminal.reset();
     if (TerminalProgress::wanted())

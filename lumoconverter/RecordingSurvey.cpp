@@ -1,7 +1,9 @@
 #include "RecordingSurvey.h"
 
 #include "ChunkWalker.h"
+#include "ElementTime.h"
 #include "LumoFormat.h"
+#include "RecordingFile.h"
 
 #include <QFile>
 
@@ -20,11 +22,18 @@ bool hasInfoBlock(QFile& file)
 
 }  // namespace
 
+qint64 RecordingSurvey::outputSeconds() const
+{
+    const qint64 header = qMax<qint64>(info.durationSeconds, 0);
+    const qint64 elements = (elementMs + 999) / 1000;
+    return qint64(quint64(header) * 1000) > elementMs + qint64(lumo::kBeyondEndSlackMs) ? elements : header;
+}
+
 RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& progress)
 {
     RecordingSurvey survey;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!lumo::openRecordingFile(file, fileName)) {
         survey.result = RecordingSurvey::CannotOpen;
         return survey;
     }
@@ -43,6 +52,7 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
     const quint64 end = qMax<quint64>(walker.endOfData(), 1);
     RecordingInfo totals;
     bool firstHeader = true;
+    lumo::ConversionTimeBase timeBase;
     int lastPercent = -1;
     lumo::Chunk chunk;
     for (;;) {
@@ -63,6 +73,7 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
             const lumo::HeaderChunk& h = chunk.header;
             if (firstHeader) {
                 firstHeader = false;
+                timeBase.set(h.startTime, h.timeStamp);
                 totals.durationSeconds = h.endTime > h.startTime ? qint64(h.endTime - h.startTime) : 0;
             }
             for (int s = 0; s < 3; ++s) {
@@ -75,6 +86,10 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
             break;  // end of data, or damage: the rest is not readable
         survey.hasElements = true;
         const lumo::ElementChunk& e = chunk.element;
+        // Without the header's length to go by, only a steady progression of stamps counts.
+        const qint64 sinceStart = timeBase.time(e.timeStamp) - qint64(timeBase.startMs());
+        if (sinceStart > survey.elementMs && quint64(sinceStart) <= lumo::beyondEndLimit(quint64(survey.elementMs), 0))
+            survey.elementMs = sinceStart;
         switch (e.stream()) {
         case lumo::kStreamLocal: totals.localBytes += e.length; break;
         case lumo::kStreamRemote: totals.remoteBytes += e.length; break;

@@ -17,6 +17,11 @@ struct RecordingSurvey {
     RecordingInfo info;
     bool h261[3] = {false, false, false};  // stream announced as H.261 by some header
     bool hasElements = false;
+    qint64 elementMs = 0;  // latest element time from the first header, damaged stamps left out
+
+    // The length the outputs will have: the header's duration, unless that is beyond what the
+    // element data covers (a damaged end time).
+    qint64 outputSeconds() const;
 };
 
 // percent is 0..100; returning false stops the walk (result Stopped).

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Branding.h"
+#include "DumpLog.h"
 #include "Globals.h"
 #include "Paths.h"
 
@@ -44,6 +45,7 @@ bool Startup::run(const QStringList &arguments)
     gFirstInstance = this;
     settleApplicationName();
     initPaths(QCoreApplication::applicationDirPath());
+    setDumpLogFile(logFileFor(gExePath, gDataPath));
     return true;
 }
 
@@ -71,6 +73,14 @@ void Startup::initPaths(const QString &exeDir)
                 + QLatin1Char('/') + branding.productName;
     gDataPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
     qDebug().noquote() << "gDataPath:" << gDataPath;
+}
+
+QString Startup::logFileFor(const QString &exeDir, const QString &dataDir)
+{
+    if (platform::canCreateFilesIn(exeDir))
+        return exeDir + QStringLiteral("/dumpLog.txt");
+    QDir().mkpath(dataDir);
+    return dataDir + QStringLiteral("/dumpLog.txt");
 }
 
 QString Startup::applicationNameFor(const QString &current, const QString &exeFilePath)

@@ -39,6 +39,9 @@ public:
 
     // Sets gExePath from exeDir and gDataPath from the data location and about.ini there.
     static void initPaths(const QString &exeDir);
+    // Where the diagnostic log goes: the program folder when files can be made there (an
+    // installed program's cannot), else the data folder, which is then created.
+    static QString logFileFor(const QString &exeDir, const QString &dataDir);
     // The executable's file name without its extension; current when that is set.
     static QString applicationNameFor(const QString &current, const QString &exeFilePath);
 

@@ -6,6 +6,15 @@
 
 namespace lumo {
 
+// A damaged stamp can put an element hours after the end of a recording. Elements later than
+// both the clock (how far playback or conversion has got, in ms from the start) and the length
+// the first header declares, by more than this, are dropped.
+constexpr uint64_t kBeyondEndSlackMs = 10000;
+inline uint64_t beyondEndLimit(uint64_t clock, uint64_t declaredLength)
+{
+    return (clock > declaredLength ? clock : declaredLength) + kBeyondEndSlackMs;
+}
+
 // Playback: relative to the raw stamp of the first media element (0 until one is read).
 class PlaybackTimeBase {
 public:

@@ -1,5 +1,7 @@
 #include "FileQueueElement.h"
 
+#include "LumoFormat.h"
+
 #include <climits>
 #include <cstring>
 #include <new>
@@ -8,7 +10,7 @@ namespace lumo {
 
 char* allocElementBuffer(uint32_t payloadLength, int stream)
 {
-    if (payloadLength > uint32_t(INT_MAX - kElementBufferHead))
+    if (payloadLength > kMaxElementPayload)
         return nullptr;
     const int32_t size = int32_t(payloadLength) + kElementBufferHead;
     char* buffer = new (std::nothrow) char[size_t(size)];

@@ -20,7 +20,7 @@ namespace lumo {
 constexpr int kElementBufferHead = 5;
 
 // Element buffer: native 32-bit size (payload + 5), the stream number, then the payload.
-// Returns null when the payload is too large to describe.
+// Returns null for a payload longer than kMaxElementPayload (damage) or when memory runs out.
 char* allocElementBuffer(uint32_t payloadLength, int stream);
 void freeElementBuffer(char* buffer);
 inline const uint8_t* elementPayload(const char* buffer)

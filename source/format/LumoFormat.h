@@ -46,6 +46,10 @@ constexpr int kInfoBlockOffset = 416;
 constexpr int kInfoBlockSize = 24;
 constexpr int kInfoTotalsOffset = 424;  // four 32-bit totals: local, remote, content, audio x4
 
+// Largest element payload taken as real: a picture longer than an uncompressed 4K one cannot
+// come from the equipment, so a longer element is damage and is skipped unread.
+constexpr uint32_t kMaxElementPayload = 16 * 1024 * 1024;
+
 // Stream numbers.
 constexpr int kStreamLocal = 0;
 constexpr int kStreamRemote = 1;

@@ -2,6 +2,7 @@
 
 #include "ByteOrder.h"
 #include "LumoFormat.h"
+#include "RecordingFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -83,8 +84,8 @@ int scanChunks(QIODevice* device, ScanTotals& totals)
 
 int scanRecordingFile(const QString& fileName, ScanTotals* out)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRecordingFile(file, fileName))
         return ScanCannotRead;
     uint8_t tag[4];
     if (file.read(reinterpret_cast<char*>(tag), 4) != 4)
@@ -122,8 +123,8 @@ int scanRecordingFile(const QString& fileName, ScanTotals* out)
 
 bool readFirstHeader(const QString& fileName, HeaderChunk& header)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRecordingFile(file, fileName))
         return false;
     ChunkWalker walker(&file);
     if (!walker.begin())
@@ -143,8 +144,8 @@ bool getRecordingInfo(const QString& fileName, int& streamMask, RecordingInfo& i
 {
     streamMask = 0;
     info = RecordingInfo();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRecordingFile(file, fileName))
         return false;
 
     uint8_t times[8];

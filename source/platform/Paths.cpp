@@ -1,6 +1,8 @@
 #include "Paths.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace platform {
 
@@ -17,6 +19,14 @@ QString picturesLocation()
 QString moviesLocation()
 {
     return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+}
+
+bool canCreateFilesIn(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.zd-write-XXXXXX"));
+    return probe.open();
 }
 
 }  // namespace platform

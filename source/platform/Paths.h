@@ -11,5 +11,8 @@ QString dataLocation();
 QString picturesLocation();
 // The user's videos folder.
 QString moviesLocation();
+// Whether a file can be made in folder, found by trying: permissions alone do not tell
+// (read-only mounts, the superuser).
+bool canCreateFilesIn(const QString &folder);
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 #include "SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QtDebug>
 
 #include <cstring>
 
 #ifndef Q_OS_WIN
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -31,24 +34,54 @@ QString SingleInstance::userScopedKey(const QString &baseKey)
 
 QString SingleInstance::lockFilePathFor(const QString &baseKey)
 {
+#ifdef Q_OS_WIN
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty() || !QDir(dir).exists())
         dir = QDir::tempPath();
+#else
+    // Every start of one user must meet the same lock, however it was started (su, ssh, a
+    // launcher without XDG_RUNTIME_DIR or with another TMPDIR): the folder is named after the
+    // user id only, never after the environment.
+    const QString dir = QStringLiteral("/tmp/zidadarero-%1").arg(getuid());
+    if (!ensurePrivateFolder(dir))
+        return QString();
+#endif
     return dir + QLatin1Char('/') + userScopedKey(baseKey) + QStringLiteral(".lock");
 }
+
+#ifndef Q_OS_WIN
+bool SingleInstance::ensurePrivateFolder(const QString &dir)
+{
+    const QByteArray path = QFile::encodeName(dir);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // Only a folder of this user that nobody else can write in holds the lock safely; a lock
+    // file that cannot be made there leaves the decision to the segment alone.
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+        return false;
+    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
+        return false;
+    return true;
+}
+#endif
 
 SingleInstance::Role SingleInstance::settle()
 {
     if (m_nRole != NotSettled)
         return m_nRole;
 
-    m_pLock = std::make_unique<QLockFile>(m_strLockPath);
-    // Only a dead owner makes the lock stale, never its age.
-    m_pLock->setStaleLockTime(0);
-    const bool locked = m_pLock->tryLock(0);
-    const QLockFile::LockError lockError = m_pLock->error();
-    if (!locked)
-        m_pLock.reset();
+    bool locked = false;
+    QLockFile::LockError lockError = QLockFile::PermissionError;  // no safe folder for it
+    if (!m_strLockPath.isEmpty()) {
+        m_pLock = std::make_unique<QLockFile>(m_strLockPath);
+        // Only a dead owner makes the lock stale, never its age.
+        m_pLock->setStaleLockTime(0);
+        locked = m_pLock->tryLock(0);
+        lockError = m_pLock->error();
+        if (!locked)
+            m_pLock.reset();
+    }
 
     if (locked || lockError != QLockFile::LockFailedError) {
         // With the lock, an existing segment was left by an instance that died. Without a
@@ -70,11 +103,9 @@ SingleInstance::Role SingleInstance::settle()
                     return m_nRole;
                 }
             }
-            // Still held by some other process: use it as it is.
-            if (m_segment.isAttached() || m_segment.attach())
-                clearSegment();
-            m_nRole = FirstInstance;
-            return m_nRole;
+            // Still attached by a live process that runs without this lock: that one is the
+            // first instance, and its segment is not touched.
+            m_pLock.reset();
         }
     }
 

@@ -1,7 +1,8 @@
 // One instance per user session. A named segment of the system is machine-wide here and
 // outlives a crashed owner, so the key carries the user id and the first instance also holds
-// a lock file in the user's runtime folder. Whoever gets the lock is the first instance; a
-// segment that still exists then is a leftover and is made afresh.
+// a lock file in a folder of the user that no environment variable moves. Whoever gets the
+// lock is the first instance; a segment that still exists then is a leftover and is made
+// afresh.
 #pragma once
 
 #include <QByteArray>
@@ -44,6 +45,10 @@ public:
     static QString lockFilePathFor(const QString &baseKey);
 
 private:
+#ifndef Q_OS_WIN
+    // Makes dir (mode 0700) if missing; false when it is not a private folder of this user.
+    static bool ensurePrivateFolder(const QString &dir);
+#endif
     bool createSegment();
     bool clearSegment();
 

@@ -5,6 +5,7 @@
 #include "EncodeThread.h"
 #include "Globals.h"
 #include "LumoFormat.h"
+#include "RecordingFile.h"
 #include "RecordingFolder.h"
 #include "PlaybackLog.h"
 #include "RecordingInfo.h"
@@ -128,7 +129,12 @@ int CManager::scanRecording()
     const QString name = currentFileName();
     if (name.isEmpty())
         return lumo::ScanCannotRead;
-    return lumo::scanRecordingFile(name);
+    return m_scan ? m_scan(name) : lumo::scanRecordingFile(name);
+}
+
+void CManager::setScanFunction(ScanFunction scan)
+{
+    m_scan = std::move(scan);
 }
 
 quint32 CManager::duration()
@@ -154,8 +160,7 @@ bool CManager::openCurrentFile()
     const QString name = currentFileName();
     if (name.isEmpty())
         return false;
-    m_file.setFileName(name);
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!lumo::openRecordingFile(m_file, name))
         return false;
     char tag[4];
     if (m_file.read(tag, 4) == 4 && memcmp(tag, lumo::kHeaderTag, 4) == 0)
@@ -194,18 +199,26 @@ void CManager::stop()
     m_bStopRequested = true;
 }
 
-void CManager::pause()
+bool CManager::pause()
 {
-    m_nState = Paused;
+    // Only a running playback can pause: a press that comes after the clean-up would leave
+    // a paused state that no playback ever ends.
+    int expected = Playing;
+    if (!m_nState.compare_exchange_strong(expected, Paused))
+        return false;
     m_readThread.pause();
     m_pAudioThread->Pause();
+    return true;
 }
 
-void CManager::resume()
+bool CManager::resume()
 {
-    m_nState = Playing;
+    int expected = Paused;
+    if (!m_nState.compare_exchange_strong(expected, Playing))
+        return false;
     m_readThread.resume();
     m_pAudioThread->Resume();
+    return true;
 }
 
 quint32 CManager::skipBackTarget(quint32 now)

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 struct SDL_Surface;
@@ -43,14 +44,18 @@ public:
 
     // 0 ok, 1 cannot read, 2 not a recording; keeps the totals for getRecordingInfo.
     int scanRecording();
+    // The scan behind scanRecording(), by file name; tests hold it to keep a load running.
+    using ScanFunction = std::function<int(const QString&)>;
+    void setScanFunction(ScanFunction scan);
     // Length of the current recording in ms from its first header (0 when unknown).
     quint32 duration();
     quint32 currentTime() const;
 
     bool play();
     void stop();
-    void pause();
-    void resume();
+    // Pause acts only while playing, resume only while paused; false when nothing changed.
+    bool pause();
+    bool resume();
     bool skipBack();
     bool skipForward();
     void switchLayout();
@@ -111,4 +116,5 @@ private:
     std::atomic<int> m_nState{Stopped};
     std::atomic<quint32> m_nDuration{0};
     std::atomic<bool> m_bStopRequested{false};
+    ScanFunction m_scan;
 };

@@ -2,6 +2,7 @@
 
 #include "ChunkWalker.h"
 #include "CodecInfo.h"
+#include "ElementTime.h"
 #include "LumoFormat.h"
 #include "PlaybackLog.h"
 #include "Ticks.h"
@@ -17,8 +18,6 @@ constexpr quint64 kRewindWindowMs = 3500;
 // Main-video frames are shown later than recorded, by camera.
 constexpr quint32 kLocalDelayMs = 250;
 constexpr quint32 kRemoteDelayMs = 300;
-// How far past the recording's length an element is still waited for at the end of data.
-constexpr quint64 kBeyondEndSlackMs = 10000;
 constexpr unsigned long kChunkPauseMs = 3;
 constexpr unsigned long kFullPauseMs = 2;
 }  // namespace
@@ -390,7 +389,7 @@ void CReadThread::dropBeyondEnd(quint32 clock)
 {
     if (m_nDeclaredLength == 0)
         return;
-    const quint64 limit = qMax<quint64>(clock, m_nDeclaredLength) + kBeyondEndSlackMs;
+    const quint64 limit = lumo::beyondEndLimit(clock, m_nDeclaredLength);
     const int dropped = m_videoQueue.dropAfter(limit) + m_audioQueue.dropAfter(limit);
     if (dropped > 0)
         qCDebug(lcPlayback) << dropped << "elements after the end of the recording dropped";

@@ -48,7 +48,8 @@ EncodeThread::~EncodeThread()
 
 QString EncodeThread::logFileNameFor(const QString& fileName)
 {
-    static const QRegularExpression suffix(QStringLiteral(".avi|.mp4"));
+    // Only the suffix: a folder such as "/srv/navigation/" holds the same letters.
+    static const QRegularExpression suffix(QStringLiteral("\\.(avi|mp4)$"));
     QString name = fileName;
     const QRegularExpressionMatch m = suffix.match(name);
     if (m.hasMatch())

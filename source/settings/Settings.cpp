@@ -4,19 +4,118 @@
 #include "Globals.h"
 #include "Paths.h"
 #include "RegistryValues.h"
+#include "SettingsAbout.h"
+#include "SettingsImage.h"
+#include "SettingsUpload.h"
+#include "ui_Settings.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QSettings>
+
+// The artwork lives in this static library; its resources are registered by whoever
+// builds a window from it.
+static void initResources()
+{
+    Q_INIT_RESOURCE(img);
+    Q_INIT_RESOURCE(upload);
+}
 
 namespace {
 constexpr int kDefaultLanguage = 1033;
 }
 
-Settings::Settings(QWidget *parent) : QFrame(parent)
+Settings::Settings(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::Settings>())
 {
+    initResources();
+    ui->setupUi(this);
+    m_pImagePage = ui->pageImage;
+    m_pUploadPage = ui->pageUpload;
+    m_pAboutPage = ui->pageAbout;
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+
     load();
+
+    m_pImagePage->setValues({m_strImagePath, m_nImageFormat});
+    m_pAboutPage->setTexts({m_strProductName, m_strVersion, m_strAboutText, m_strWebSite});
+    ui->buttonGroup->setId(ui->btnImage, 0);
+    ui->buttonGroup->setId(ui->btnUpload, 1);
+    ui->buttonGroup->setId(ui->btnAbout, 2);
+    connect(ui->buttonGroup, &QButtonGroup::idClicked, ui->stackedWidget, &QStackedWidget::setCurrentIndex);
+    ui->stackedWidget->setCurrentIndex(ui->buttonGroup->checkedId());
     hide();
+}
+
+Settings::~Settings() = default;
+
+void Settings::refresh()
+{
+    m_pImagePage->setValues({m_strImagePath, m_nImageFormat});
+    m_pUploadPage->refresh();
+}
+
+void Settings::on_btnOK_clicked()
+{
+    const ImageSettings values = m_pImagePage->values();
+    storeImageSettings(values.path, values.format);
+    m_pUploadPage->finish();
+    close();
+    emit settingsApplied();
+}
+
+void Settings::on_btnCancel_clicked()
+{
+    m_pUploadPage->undo();
+    close();
+}
+
+void Settings::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QFrame::changeEvent(event);
+}
+
+int Settings::languageFor(const QVariantMap &installerValues, const QLocale &locale)
+{
+    bool ok = false;
+    const int installed = installerValues.value(QStringLiteral("Language")).toInt(&ok);
+    if (ok)
+        return installed;
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        // Traditional script, or the territories that write it when no script is named.
+        if (locale.script() == QLocale::TraditionalHanScript
+            || (locale.script() == QLocale::AnyScript
+                && (locale.territory() == QLocale::Taiwan || locale.territory() == QLocale::HongKong
+                    || locale.territory() == QLocale::Macao)))
+            return 1028;
+        return 2052;
+    case QLocale::Czech: return 1029;
+    case QLocale::Danish: return 1030;
+    case QLocale::German: return 1031;
+    case QLocale::Spanish: return 1034;
+    case QLocale::Finnish: return 1035;
+    case QLocale::French: return 1036;
+    case QLocale::Hungarian: return 1038;
+    case QLocale::Italian: return 1040;
+    case QLocale::Japanese: return 1041;
+    case QLocale::Korean: return 1042;
+    case QLocale::Dutch: return 1043;
+    case QLocale::NorwegianBokmal:
+    case QLocale::NorwegianNynorsk: return 1044;
+    case QLocale::Polish: return 1045;
+    case QLocale::Portuguese: return 1046;
+    case QLocale::Romanian: return 1048;
+    case QLocale::Russian: return 1049;
+    case QLocale::Swedish: return 1053;
+    case QLocale::Thai: return 1054;
+    case QLocale::Turkish: return 1055;
+    default: return kDefaultLanguage;
+    }
 }
 
 QString Settings::settingsFile()
@@ -40,14 +139,10 @@ void Settings::load()
     m_strAboutText = branding.aboutText;
     m_strVersion = branding.uiTagString;
 
-    m_nLanguage = kDefaultLanguage;
-    if (!branding.regAppPath.isEmpty()) {
-        const QVariantMap values = platform::readRegistryValues(branding.regAppPath, gExePath);
-        bool ok = false;
-        const int language = values.value(QStringLiteral("Language")).toInt(&ok);
-        if (ok)
-            m_nLanguage = language;
-    }
+    QVariantMap installerValues;
+    if (!branding.regAppPath.isEmpty())
+        installerValues = platform::readRegistryValues(branding.regAppPath, gExePath);
+    m_nLanguage = languageFor(installerValues, QLocale::system());
 
     if (!QDir(gDataPath).exists()) {
         appendFirstRunLine(branding.regAppPath);

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSharedMemory>
 #include <QtDebug>
 
 CLoadingThread::CLoadingThread(dazidaz_player *owner) : QThread(owner), m_pOwner(owner)
@@ -49,12 +48,14 @@ void CLoadingThread::run()
         return;
 
     qDebug("QSharedMemory sm_find(SMForLumoConvert)");
-    QSharedMemory converter(SingleInstance::userScopedKey(QStringLiteral("SMForLumoConvert")));
-    if (!converter.create(1)) {
+    // Settled like the single instance, so that the segment of a converter that died is
+    // taken as free instead of blocking conversions until the next reboot.
+    const dazidaz_player::ConverterGuard guard = m_pOwner->converterGuard();
+    SingleInstance converter(guard.segmentKey, 1);
+    if (converter.settle() != SingleInstance::FirstInstance) {
         emit warning(QCoreApplication::translate("QObject", "Warning"),
                      tr("LumoConvert.exe has been called by other application!"));
         return;
     }
-    killProcessByName(QStringLiteral("lumoconverter.exe"));
-    converter.detach();
+    killProcessByName(guard.converterImage);
 }

@@ -43,13 +43,10 @@ static QString baseName(const QString &name)
     return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-void PlayThread::start()
+void PlayThread::arm()
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_bFinish = false;
-    }
-    QThread::start();
+    QMutexLocker lock(&m_mutex);
+    m_bFinish = false;
 }
 
 void PlayThread::run()

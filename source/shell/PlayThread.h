@@ -32,9 +32,9 @@ public:
 
     std::atomic<bool> m_bNearEnd{false};
 
-    // Clears the finish flag, then starts: a terminate() or finish that comes before run()
-    // has begun must not be undone by it. Shadows QThread::start on purpose.
-    void start();
+    // Clears the finish flag; called before the playback starts, so that a finish that
+    // comes before start() (or before run() has begun) ends the thread at once.
+    void arm();
 
 signals:
     void getValue(int value);

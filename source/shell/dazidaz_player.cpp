@@ -6,8 +6,11 @@
 #include "Globals.h"
 #include "HandOver.h"
 #include "PlayThread.h"
+#include "Process.h"
+#include "RecordingInfo.h"
 #include "ScreenWidget.h"
 #include "Settings.h"
+#include "SingleInstance.h"
 #include "Snapshot.h"
 #include "Startup.h"
 #include "ui_dazidaz_player.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -38,6 +42,8 @@ static void initResources()
 namespace {
 
 constexpr int kPollMs = 200;
+// Longest a poll blocks on a file switch before leaving the rest to the next poll.
+constexpr int kSwitchWaitMs = 1000;
 
 QString warningTitle()
 {
@@ -158,9 +164,15 @@ void dazidaz_player::settlePreviousPlayback()
 bool dazidaz_player::playAndStartThread()
 {
     settlePreviousPlayback();
-    if (!m_pManager->play())
-        return false;
+    // A playback can end, and its stop callback run, before play() has returned (a recording
+    // with no elements): the play thread is armed and the callback counted first, so that
+    // such an end is neither undone nor waited for.
+    m_pPlayThread->arm();
     m_bCallbackPending = true;
+    if (!m_pManager->play()) {
+        m_bCallbackPending = false;
+        return false;
+    }
     m_pPlayThread->start();
     ui->opButton->hide();
     ui->pauseButton->show();
@@ -354,7 +366,8 @@ void dazidaz_player::on_pauseButton_clicked()
 {
     if (m_pLoadingThread->isRunning())
         return;
-    m_pManager->pause();
+    if (!m_pManager->pause())
+        return;
     ui->pauseButton->hide();
     ui->opButton->show();
 }
@@ -407,12 +420,51 @@ void dazidaz_player::on_layoutButton_clicked()
 
 void dazidaz_player::on_convertButton_clicked()
 {
-    // The convert-and-upload wizard comes with its own window.
+    if (m_pLoadingThread->isRunning())
+        return;
+    if (m_strFileName.isNull()) {
+        // The user picks a recording inside the wizard.
+        return;
+    }
+    if (m_pManager->state() != 2) {
+        m_bConvertPrompt = true;
+        const auto answer = QMessageBox::warning(this, tr("Zidadarero is playing!"), tr("Please stop playing first"),
+                                                 QMessageBox::Yes | QMessageBox::No);
+        m_bConvertPrompt = false;
+        if (answer != QMessageBox::Yes)
+            return;
+        m_pManager->stop();
+        m_pPlayThread->terminate();
+    }
+    if (!QFile::exists(m_strFileName)) {
+        QMessageBox::warning(this, warningTitle(), tr("Can't open the file !"));
+        return;
+    }
+    // Held only while this handler runs: an external converter that holds it is busy; one
+    // that died leaves it free.
+    SingleInstance converter(m_converterGuard.segmentKey, 1);
+    if (converter.settle() != SingleInstance::FirstInstance) {
+        QMessageBox::warning(this, warningTitle(), tr("LumoConvert.exe has been called by other application!"));
+        return;
+    }
+    killProcessByName(m_converterGuard.converterImage);
+    killProcessByName(m_converterGuard.transcoderImage);
+
+    int streamMask = 0;
+    RecordingInfo info;
+    getRecordingInfo(m_pManager->currentFileName(), streamMask, info);
+    m_pLoadingThread->m_bForConvert = true;
+    // No totals yet: the recording has no info block and was not scanned in this process.
+    if (info.audioValue == 0) {
+        ui->textLabel->setText(tr("Loading file, please wait..."));
+        m_pLoadingThread->start();
+    }
 }
 
 void dazidaz_player::on_settingsButton_clicked()
 {
-    // The settings window comes with its own pages.
+    m_pSettings->refresh();
+    m_pSettings->show();
 }
 
 void dazidaz_player::on_btnRecording_toggled(bool checked)
@@ -488,16 +540,14 @@ void dazidaz_player::checkSharedMemory()
 
         m_pManager->addFile(normalised(path));
         m_pLoadingThread->start();
-        while (!m_pLoadingThread->isFinished())
-            QThread::msleep(1);
-        int rounds = 0;
-        while (m_pManager->state() != 2) {
-            ++rounds;
-            qDebug() << "state != Stop," << rounds;
-            if (rounds == 100)
-                m_pManager->stop();
-            QThread::msleep(2);
-        }
+        m_bSwitchPending = true;
+        m_nStopRounds = 0;
+    }
+
+    // The new file is ready once it has loaded and the old playback has stopped. Each poll
+    // waits for that only a bounded time; a later poll finishes the switch.
+    if (m_bSwitchPending && switchSettled(kSwitchWaitMs)) {
+        m_bSwitchPending = false;
         m_bFileReady = true;
     }
 
@@ -509,6 +559,26 @@ void dazidaz_player::checkSharedMemory()
         playAndStartThread();
     }
     m_mutex.unlock();
+}
+
+bool dazidaz_player::switchSettled(int maxWaitMs)
+{
+    const QDeadlineTimer deadline(maxWaitMs);
+    while (!m_pLoadingThread->isFinished()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    while (m_pManager->state() != 2) {
+        ++m_nStopRounds;
+        qDebug() << "state != Stop," << m_nStopRounds;
+        if (m_nStopRounds == 100)
+            m_pManager->stop();
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 void dazidaz_player::mouseMoveEvent(QMouseEvent *event)

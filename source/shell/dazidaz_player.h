@@ -43,6 +43,18 @@ public:
     // The segment polled for handed-over files; by default that of this process's start-up.
     void setHandOverSegment(SingleInstance *segment) { m_pHandOver = segment; }
 
+    // What a conversion needs to itself: the segment an external converter holds while it
+    // runs, and the images of converters an earlier conversion may have left running.
+    struct ConverterGuard
+    {
+        QString segmentKey = QStringLiteral("SMForLumoConvert");
+        QString converterImage = QStringLiteral("lumoconverter.exe");
+        QString transcoderImage = QStringLiteral("263_to_264.exe");
+    };
+    const ConverterGuard &converterGuard() const { return m_converterGuard; }
+    // Tests name processes and a segment of their own, so that parallel runs are never hit.
+    void setConverterGuard(const ConverterGuard &guard) { m_converterGuard = guard; }
+
     // "%1:%2:%3" for elapsed and total, the elapsed hours padded when the total has ten.
     static QString timeText(quint32 nElapsedTime, quint32 nTotalTime);
     // Name of the .qm file for a language identifier; "English" for any unknown one.
@@ -95,6 +107,9 @@ private:
     // the whenStop it queued, so that it cannot reset the controls of the new one.
     void settlePreviousPlayback();
     bool playAndStartThread();
+    // True once the loading thread has ended and the manager is stopped; waits at most
+    // maxWaitMs for both.
+    bool switchSettled(int maxWaitMs);
     void startPlay();
 
     QTimer *m_pTimer = nullptr;
@@ -115,6 +130,10 @@ private:
     bool m_bSkipPoll = false;
     QMovie *m_pMovie = nullptr;
     SingleInstance *m_pHandOver = nullptr;
+    ConverterGuard m_converterGuard;
     // A playback was started whose stop callback has not yet run.
     std::atomic<bool> m_bCallbackPending{false};
+    // A handed-over file is loading, or the playback before it is still stopping.
+    bool m_bSwitchPending = false;
+    int m_nStopRounds = 0;
 };

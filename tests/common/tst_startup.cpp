@@ -72,6 +72,7 @@ class TestStartup : public QObject
 private slots:
     void firstInstanceGoesOn();
     void initPathsFromAboutIni();
+    void logFileWhereItCanBeWritten();
     void applicationName_data();
     void applicationName();
     void secondWithOneArgumentHandsOver();
@@ -136,6 +137,19 @@ void TestStartup::initPathsFromAboutIni()
     QVERIFY(!QFile::exists(dataPath));
     // Without about.ini vendor and product are empty components.
     QCOMPARE(gDataPath, withoutAbout);
+}
+
+void TestStartup::logFileWhereItCanBeWritten()
+{
+    QTemporaryDir exeDir, dataHome;
+    QVERIFY(exeDir.isValid() && dataHome.isValid());
+    const QString data = dataHome.filePath(QStringLiteral("Vendor/Product"));
+    QCOMPARE(Startup::logFileFor(exeDir.path(), data), exeDir.filePath(QStringLiteral("dumpLog.txt")));
+    QVERIFY(!QFile::exists(data));
+    // No file can be made in /proc, not even by the superuser: like an installed program's
+    // folder, the log goes to the data folder, which is made for it.
+    QCOMPARE(Startup::logFileFor(QStringLiteral("/proc"), data), data + QStringLiteral("/dumpLog.txt"));
+    QVERIFY(QFileInfo(data).isDir());
 }
 
 void TestStartup::applicationName_data()

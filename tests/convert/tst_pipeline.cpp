@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 const Yuv kRed{81, 90, 240};
@@ -83,6 +86,67 @@ bool dropContentEntries(const QString& file)
         f.write("NONE", 4);
     }
     return !tags.isEmpty();
+}
+
+// Lets `patch` change the 18-byte head of every element (type at 4, stamp at 6); `ms` is the
+// element's time from the first header. Returns how many heads were changed.
+int patchElements(const QString& file, const std::function<bool(int ms, QByteArray& head)>& patch)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return -1;
+    QList<QPair<qint64, QByteArray>> changed;
+    {
+        lumo::ChunkWalker walker(&f);
+        if (!walker.begin())
+            return -1;
+        lumo::Chunk chunk;
+        qint64 origin = -1;
+        for (lumo::ChunkType t; (t = walker.next(chunk)) == lumo::ChunkType::Header || t == lumo::ChunkType::Element;) {
+            if (t == lumo::ChunkType::Header) {
+                if (origin < 0)
+                    origin = chunk.header.timeStamp;
+                continue;
+            }
+            f.seek(qint64(chunk.offset));
+            QByteArray head = f.read(18);
+            if (patch(int(qint64(chunk.element.timeStamp) - origin), head))
+                changed.append({qint64(chunk.offset), head});
+        }
+    }
+    for (const auto& c : changed) {
+        f.seek(c.first);
+        f.write(c.second);
+    }
+    return int(changed.size());
+}
+
+// The sound of a file, decoded as 16 kHz mono signed 16-bit samples.
+QVector<qint16> decodeSound(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", file, "-vn", "-f", "s16le", "-ac", "1", "-ar", "16000", "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    const QByteArray raw = p.readAllStandardOutput();
+    QVector<qint16> samples(raw.size() / 2);
+    memcpy(samples.data(), raw.constData(), size_t(samples.size()) * 2);
+    return samples;
+}
+
+// Root mean square of samples [from, to).
+double loudness(const QVector<qint16>& s, int from, int to)
+{
+    double sum = 0;
+    for (int i = from; i < to; ++i)
+        sum += double(s[i]) * s[i];
+    return to > from ? std::sqrt(sum / (to - from)) : 0;
+}
+
+void setStamp(QByteArray& head, quint32 stamp)
+{
+    for (int i = 0; i < 4; ++i)
+        head[6 + i] = char(stamp >> (24 - 8 * i));
 }
 
 QStringList leftovers(const QString& dir)
@@ -260,6 +324,90 @@ private slots:
         QVERIFY(near(meanColour(after, 40, 40, 880, 640), meanColour(placeholder, 40, 40, 880, 640), 3));
         QVERIFY(!near(meanColour(after, 40, 40, 880, 640), kBlue));
         QVERIFY(near(meanColour(after, 1000, 40, 240, 160), kRed));
+    }
+
+    void soundKeepsTheRecordingsClock_data()
+    {
+        QTest::addColumn<QString>("elementBytes");
+        QTest::addColumn<int>("gapFrom");  // ms; audio elements in [gapFrom, gapTo) are lost
+        QTest::addColumn<int>("gapTo");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("20 ms elements") << "160" << -1 << -1 << 4;
+        QTest::newRow("500 ms elements") << "8000" << -1 << -1 << 4;
+        QTest::newRow("lost sound") << "160" << 2000 << 4000 << 6;
+    }
+
+    // Every byte of sound reaches the file, and sound after a gap plays at its own time.
+    void soundKeepsTheRecordingsClock()
+    {
+        QFETCH(QString, elementBytes);
+        QFETCH(int, gapFrom);
+        QFETCH(int, gapTo);
+        QFETCH(int, seconds);
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", QString::number(seconds), "--local", "h264:320x240", "--audio",
+                                    "--audio-element", elementBytes},
+                                   &rec));
+        if (gapFrom >= 0) {
+            // An element of an unknown type is skipped by the reading, as if it were not there.
+            QVERIFY(patchElements(rec, [&](int ms, QByteArray& head) {
+                        if (head[4] != 1 || ms < gapFrom || ms >= gapTo)
+                            return false;
+                        head[4] = 9;
+                        return true;
+                    }) > 0);
+        }
+        ConvertRun run;
+        run.run(rec, {ConvertOutput{out("sound.mp4"), 0}}, false);
+        QCOMPARE(run.codes, QList<int>{0});
+        const QVector<qint16> sound = decodeSound(out("sound.mp4"));
+        // AAC pads only the last frame of 1,024 samples.
+        const int expected = seconds * 16000;
+        QVERIFY2(sound.size() >= expected && sound.size() < expected + 1024, qPrintable(QString::number(sound.size())));
+        if (gapFrom < 0)
+            return;
+        const double tone = loudness(sound, 16 * 500, 16 * 1500);
+        QVERIFY(tone > 1000);
+        QVERIFY2(loudness(sound, 16 * (gapFrom + 100), 16 * (gapTo - 100)) < tone / 20, "no silence in the gap");
+        int onset = 16 * (gapFrom + 100);
+        while (onset + 80 < sound.size() && loudness(sound, onset, onset + 80) < tone / 2)
+            onset += 80;
+        QVERIFY2(qAbs(onset / 16 - gapTo) <= 40, qPrintable(QString::number(onset / 16)));
+    }
+
+    void farFutureStamp_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("picture") << 0;
+        QTest::newRow("sound") << 1;
+    }
+
+    // One element stamped an hour ahead is dropped: neither track grows by an hour.
+    void farFutureStamp()
+    {
+        QFETCH(int, type);
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", "4", "--local", "h264:320x240", "--audio"}, &rec));
+        bool done = false;
+        QCOMPARE(patchElements(rec, [&](int ms, QByteArray& head) {
+                     if (done || head[4] != type || ms < 2000)
+                         return false;
+                     done = true;
+                     const quint32 stamp = quint32(uchar(head[6])) << 24 | quint32(uchar(head[7])) << 16
+                         | quint32(uchar(head[8])) << 8 | uchar(head[9]);
+                     setStamp(head, stamp + 3600000u);
+                     return true;
+                 }),
+                 1);
+        ConvertRun run;
+        run.run(rec, {ConvertOutput{out("future.mp4"), 0}}, false);
+        QCOMPARE(run.codes, QList<int>{0});
+        const QJsonObject probe = ffprobe(out("future.mp4"));
+        for (const QString kind : {"video", "audio"}) {
+            const double duration = streamOf(probe, kind).value("duration").toString().toDouble();
+            QVERIFY2(qAbs(duration - 4.0) <= 0.1, qPrintable(kind + " " + QString::number(duration)));
+        }
+        QVERIFY(qAbs(decodeSound(out("future.mp4")).size() - 4 * 16000) < 1024);
     }
 
     // The loader's left time is passed on with the transcoding mark: 100 s -> 0x7F000064.

@@ -1,5 +1,6 @@
 // LumoConverter run as a process, the way the player and scripts run it: exit codes, the two
 // TCP channels against a test listener on free ports, --info and --list-layouts.
+#include "../format/RecordingBytes.h"
 #include "LumoFixtures.h"
 #include "PathCodec.h"
 
@@ -8,6 +9,12 @@
 #include <QtTest>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using lumoconv::encodePathArgument;
 
@@ -104,6 +111,54 @@ Run runConverter(const QStringList& args, const QString& program = kConverter, i
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// Runs the program with its address space limited to limitBytes and its output thrown away;
+// gives its exit status (as wait() reports it) and its own peak resident size.
+struct BoundedRun {
+    int status = -1;
+    long peakKb = 0;
+};
+
+BoundedRun runBounded(const QStringList& args, rlim_t limitBytes)
+{
+    // Everything exec needs is made before fork(): the child only calls what is safe there.
+    QList<QByteArray> argStore{QFile::encodeName(kConverter)};
+    for (const QString& a : args)
+        argStore.append(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& a : argStore)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    QList<QByteArray> envStore{"ZD_X264_PRESET=ultrafast", "QT_QPA_PLATFORM=offscreen"};
+    for (const QString& key : {QStringLiteral("PATH"), QStringLiteral("HOME"), QStringLiteral("XDG_RUNTIME_DIR")})
+        if (qEnvironmentVariableIsSet(qPrintable(key)))
+            envStore.append(key.toLatin1() + '=' + qgetenv(qPrintable(key)));
+    std::vector<char*> envp;
+    for (QByteArray& e : envStore)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    BoundedRun run;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return run;
+    if (pid == 0) {
+        const rlimit limit{limitBytes, limitBytes};
+        setrlimit(RLIMIT_AS, &limit);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 1);
+        dup2(devNull, 2);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+        run.status = status;
+        run.peakKb = usage.ru_maxrss;
+    }
     return run;
 }
 
@@ -237,6 +292,12 @@ private slots:
     void info_data();
     void info();
     void infoFailures();
+    void sourceChecks_data();
+    void sourceChecks();
+    void unfitLayout();
+    void damagedEndTime();
+    void damagedLengthsStayBounded_data();
+    void damagedLengthsStayBounded();
     void listLayouts_data();
     void listLayouts();
     void help();
@@ -274,10 +335,19 @@ void TestLumoConverter::exitCodes_data()
     QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:320x240", "--damage", "truncate:400"},
                                &headerOnly));
 
-    // A header that claims thirty years: no volume has room for the outputs of that.
-    QString ageLong;
-    QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:320x240", "--start", "1000000000", "--end",
-                                "1950000000"}, &ageLong));
+    // Elements every 10 s for twice as long as the free space of the folder can take in
+    // output: a recording of next to no bytes whose outputs would not fit.
+    QString ageLong = dir + "/long.lumo";
+    {
+        const quint64 seconds = quint64(QStorageInfo(dir).bytesFree()) / ((4194304 + 256000) / 8) * 2 + 10;
+        RecordingBytes r;
+        r.header(0, {{0, 54, 0}}, 1000000000, uint32_t(1000000000 + seconds));
+        for (quint64 t = 0; t <= seconds; t += 10)
+            r.element(0, 0, uint32_t(t * 1000), QByteArray(8, '\0'));
+        QFile f(ageLong);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(r.bytes);
+    }
 
     QTest::newRow("no arguments") << QStringList{} << 1;
     QTest::newRow("source missing") << QStringList{"-u", b64(dir + "/none.lumo")} << 1;
@@ -290,6 +360,7 @@ void TestLumoConverter::exitCodes_data()
     QTest::newRow("bad layout count") << QStringList{"-u", b64(m_rec3), "-l", "x"} << 7;
     QTest::newRow("layout not in layout.ini") << QStringList{"-u", b64(m_rec3), "-l", "1", "14"} << 7;
     QTest::newRow("plain layout not in layout.ini") << QStringList{"--layout", "99", m_rec3} << 7;
+    QTest::newRow("plain layout the recording cannot show") << QStringList{"--layout", "2", m_rec3} << 7;
     QTest::newRow("unknown option") << QStringList{"--fast", m_rec3} << 7;
     QTest::newRow("not a recording") << QStringList{"-u", b64(dir + "/text.lumo")} << 8;
     QTest::newRow("empty file") << QStringList{"--format", "mov", dir + "/empty.lumo"} << 8;
@@ -634,6 +705,107 @@ void TestLumoConverter::infoFailures()
     infoOf(text.fileName(), &run);
     QCOMPARE(run.exitCode, 8);
     QVERIFY(run.out.isEmpty());
+}
+
+void TestLumoConverter::sourceChecks_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("exitCode");
+    const QString fifo = m_dir.path() + "/fifo.lumo";
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 || errno == EEXIST);
+    QList<QPair<QString, QByteArray>> shortFiles{{"1 byte", "A"}, {"header tag only", "AVI0"},
+                                                 {"31 bytes", QByteArray("AVI0").leftJustified(31, '\0')}};
+    for (const auto& [name, bytes] : shortFiles) {
+        QFile f(m_dir.path() + "/short-" + QString::number(bytes.size()) + ".lumo");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QList<QPair<QString, QStringList>> commands{
+        {"info", {"--info"}}, {"list", {"--list-layouts"}}, {"convert", {"--format", "mov"}}};
+    for (const auto& [name, command] : commands) {
+        QTest::addRow("%s, fifo", qPrintable(name)) << command << fifo << 1;
+        for (const auto& [what, bytes] : shortFiles)
+            QTest::addRow("%s, %s", qPrintable(name), qPrintable(what))
+                << command << m_dir.path() + "/short-" + QString::number(bytes.size()) + ".lumo" << 8;
+    }
+}
+
+// Every command checks its source the same way: what is not a regular file is never opened,
+// and a readable file that is not a recording is answered as such.
+void TestLumoConverter::sourceChecks()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, source);
+    QFETCH(int, exitCode);
+    const Run run = runConverter(command + QStringList{source}, kConverter, 20000);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!run.err.trimmed().isEmpty());
+}
+
+// The plain form refuses a layout that shows a stream the recording lacks and names those
+// that fit; the caller form converts it with the stream's placeholder.
+void TestLumoConverter::unfitLayout()
+{
+    QTemporaryDir out;
+    const Run plain = runConverter({"--layout", "6", "--output-dir", out.path(), m_rec3});
+    QCOMPARE(plain.exitCode, 7);
+    QVERIFY2(plain.err.contains("0, 1, 3, 4, 5"), qPrintable(plain.err));
+    QCOMPARE(outputsIn(out.path()), QStringList());
+    const Run caller = runConverter({"-u", b64(m_rec3), "-o", b64(out.filePath("c.lumo")), "-l", "1", "6"});
+    QCOMPARE(caller.exitCode, 0);
+    QCOMPARE(outputsIn(out.path()).size(), 1);
+}
+
+// An end time of 0xFFFFFFFF claims 136 years; the outputs are sized by the element data.
+void TestLumoConverter::damagedEndTime()
+{
+    QString rec;
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:320x240", "--audio", "--end", "4294967295"}, &rec));
+    QTemporaryDir out;
+    const Run run = runConverter({"--output-dir", out.path(), rec});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(outputsIn(out.path()).size(), 1);
+}
+
+void TestLumoConverter::damagedLengthsStayBounded_data()
+{
+    QTest::addColumn<quint32>("length");
+    // Longer than any picture: damage, skipped unread.
+    QTest::newRow("31 elements of 128 MiB") << quint32(128u << 20);
+    // Just under that limit: the reading window is bounded by bytes, not only by elements.
+    QTest::newRow("31 elements of 15 MiB") << quint32(15u << 20);
+}
+
+// Sparse elements of huge declared lengths: the conversion completes within bounded memory
+// and leaves only its output.
+void TestLumoConverter::damagedLengthsStayBounded()
+{
+    QFETCH(quint32, length);
+    QTemporaryDir out(LumoFixtures::tempDir() + "/bounded-XXXXXX");
+    const QString rec = out.filePath("sparse.lumo");
+    {
+        QFile f(rec);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        RecordingBytes header;
+        header.header(0, {{0, 54, 0}}, 1700000000, 1700000002);
+        f.write(header.bytes);
+        qint64 at = header.bytes.size();
+        for (int i = 0; i < 31; ++i) {
+            RecordingBytes head;
+            head.element(0, 0, uint32_t(i * 40), {}, length);
+            QVERIFY(f.seek(at));
+            f.write(head.bytes);
+            at += head.bytes.size() + qint64(length);
+        }
+        QVERIFY(f.resize(at));
+    }
+    const BoundedRun run = runBounded({"--output-dir", out.path(), rec}, rlim_t(2) << 30);
+    QVERIFY2(WIFEXITED(run.status), qPrintable(QString::number(run.status)));
+    QCOMPARE(WEXITSTATUS(run.status), 0);
+    QVERIFY2(run.peakKb < 500 * 1024, qPrintable(QString("peak %1 KB").arg(run.peakKb)));
+    QCOMPARE(outputsIn(out.path()), QStringList{"sparse_Near.mp4"});
 }
 
 void TestLumoConverter::listLayouts_data()

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ConversionJob.h"
 #include "ExitCodes.h"
+#include "IfConvertAVI.h"
 #include "LayoutFile.h"
 #include "PathCodec.h"
 #include "ProgressChannel.h"
@@ -19,6 +20,14 @@ QString b64(const QString& path)
 {
     return encodePathArgument(path);
 }
+
+struct RecordedReport : ProgressReport {
+    QList<int> values;
+    QList<int> seconds;
+    void progress(int value) override { values.append(value); }
+    void secondsLeft(int s) override { seconds.append(s); }
+    void finished() override {}
+};
 
 }  // namespace
 
@@ -42,6 +51,8 @@ private slots:
     void shippedLayoutsMatchEngine();
     void shippedDefaultsFitTheirMask();
     void layoutFileRules();
+    void engineProgressMapping_data();
+    void engineProgressMapping();
 };
 
 void TestLumoConverterParts::pathEncoding_data()
@@ -333,6 +344,37 @@ void TestLumoConverterParts::layoutFileRules()
     QCOMPARE(movEstimate(*file.find(2), info), quint64(4));   // 4,999,999 bytes
     QCOMPARE(movEstimate(*file.find(4), info), quint64(8));
     QCOMPARE(mp4Estimate(info), 281);
+}
+
+void TestLumoConverterParts::engineProgressMapping_data()
+{
+    QTest::addColumn<uint>("complete");
+    QTest::addColumn<uint>("word");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QList<int>>("seconds");
+    const uint mark = IfConvertAVI::kTranscodingMark;
+    QTest::newRow("reading starts") << 0u << (mark | 100u) << QList<int>{101} << QList<int>{100};
+    QTest::newRow("half read") << 50u << (mark | 7u) << QList<int>{149} << QList<int>{7};
+    QTest::newRow("read to the end") << 95u << mark << QList<int>{194} << QList<int>{0};
+    QTest::newRow("writing") << 97u << 0u << QList<int>{195} << QList<int>{};
+    QTest::newRow("parsing") << 0u << IfConvertAVI::kParsingWord << QList<int>{} << QList<int>{};
+    QTest::newRow("cancelling") << 40u << IfConvertAVI::kCancellingWord << QList<int>{} << QList<int>{};
+}
+
+// The engine's 0..95 percent of reading map onto 101..194, writing is 195.
+void TestLumoConverterParts::engineProgressMapping()
+{
+    QFETCH(uint, complete);
+    QFETCH(uint, word);
+    QFETCH(QList<int>, values);
+    QFETCH(QList<int>, seconds);
+    LayoutFile layouts;
+    RecordedReport report;
+    ConversionJob job(JobSpec{}, layouts, &report);
+    QVERIFY(QMetaObject::invokeMethod(&job, "onProgress", Qt::DirectConnection, Q_ARG(uint, 3), Q_ARG(uint, complete),
+                                      Q_ARG(uint, word)));
+    QCOMPARE(report.values, values);
+    QCOMPARE(report.seconds, seconds);
 }
 
 QTEST_GUILESS_MAIN(TestLumoConverterParts)

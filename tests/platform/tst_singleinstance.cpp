@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QSharedMemory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -25,6 +26,7 @@ private slots:
     void secondWritesFirstTakes();
     void killedOwnerLeavesStaleSegment();
     void lockHeldWithoutSegmentCannotAttach();
+    void environmentDoesNotMoveTheLock();
 };
 
 void TestSingleInstance::secondStartWhileFirstRuns()
@@ -100,6 +102,49 @@ void TestSingleInstance::lockHeldWithoutSegmentCannotAttach()
     QCOMPARE(instance.settle(), SingleInstance::AttachFailed);
     QVERIFY(!instance.isAttached());
     QVERIFY(!instance.write("x"));
+}
+
+void TestSingleInstance::environmentDoesNotMoveTheLock()
+{
+    // A start through su, ssh or a launcher sees another runtime folder than the first one;
+    // it must still find the first instance and leave its segment alone.
+    const QString key = uniqueKey();
+    QTemporaryDir firstDirs, secondDirs;
+    QVERIFY(firstDirs.isValid() && secondDirs.isValid());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(firstDirs.path()));
+    InstanceHolder first(key);
+    QCOMPARE(first.readLine(), QStringLiteral("first"));
+    QCOMPARE(first.command("write " + QByteArray("live").toHex()), QStringLiteral("written"));
+
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(secondDirs.path()));
+    {
+        SingleInstance second(key, 200);
+        QCOMPARE(second.settle(), SingleInstance::SecondInstance);
+    }
+    qunsetenv("XDG_RUNTIME_DIR");
+    {
+        InstanceHolder third(key);
+        QCOMPARE(third.readLine(), QStringLiteral("second"));
+    }
+    // Another temporary folder names another segment; the lock still refuses a second
+    // first instance.
+    qputenv("TMPDIR", QFile::encodeName(secondDirs.path()));
+    {
+        SingleInstance fourth(key, 200);
+        QVERIFY(fourth.settle() != SingleInstance::FirstInstance);
+    }
+    QCOMPARE(first.take().left(4), QByteArray("live"));
+
+    if (savedRuntime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (savedTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemp);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

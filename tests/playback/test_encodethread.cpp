@@ -48,6 +48,8 @@ private slots:
     void noNameNoFile();
     void destructionFinishesQueuedWork();
     void logLiesBesideCombinedRecording();
+    void logNameReplacesTheSuffixOnly_data();
+    void logNameReplacesTheSuffixOnly();
 
 private:
     QTemporaryDir m_dir;
@@ -193,6 +195,25 @@ void TestEncodeThread::logLiesBesideCombinedRecording()
     QVERIFY2(text.contains("MSG:Recording stream 3 Video total frams = 3, write frames = 3|"), qPrintable(text));
     QVERIFY(text.contains("MSG:Recording stream 3 Audio total frams = 0"));
     QVERIFY(text.contains("MSG:close recording stream 3."));
+}
+
+void TestEncodeThread::logNameReplacesTheSuffixOnly_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("mp4") << "/data/Lumo_combine_1.mp4" << "/data/Lumo_combine_1.txt";
+    QTest::newRow("avi") << "/data/Lumo_combine_1.avi" << "/data/Lumo_combine_1.txt";
+    QTest::newRow("folder with the letters") << "/srv/navigation/Lumo_combine_1.mp4"
+                                             << "/srv/navigation/Lumo_combine_1.txt";
+    QTest::newRow("folder with the suffix") << "/srv/x.mp4/Lumo_combine_1.mp4" << "/srv/x.mp4/Lumo_combine_1.txt";
+    QTest::newRow("dot is no wildcard") << "/data/Lumo_combinexmp4" << "/data/Lumo_combinexmp4";
+}
+
+void TestEncodeThread::logNameReplacesTheSuffixOnly()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, log);
+    QCOMPARE(EncodeThread::logFileNameFor(file), log);
 }
 
 QTEST_GUILESS_MAIN(TestEncodeThread)

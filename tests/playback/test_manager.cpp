@@ -45,6 +45,7 @@ private slots:
     void outputNames();
     void ownScreen();
     void pauseResumeStop();
+    void pauseAfterCleanUpIsIgnored();
     void skipsMoveThePlayback();
 
 private:
@@ -247,6 +248,38 @@ void TestManager::pauseResumeStop()
     QTRY_VERIFY(movie.count() >= 2);
     manager.stop();
     QTRY_COMPARE(calls.load(), 2);
+}
+
+void TestManager::pauseAfterCleanUpIsIgnored()
+{
+    const QString path = writeRecording(m_dir, "late-pause.lumo", 60);
+    QVERIFY(!path.isEmpty());
+    CManager manager;
+    // Nothing plays yet: neither press means anything.
+    QVERIFY(!manager.pause());
+    QVERIFY(!manager.resume());
+    QCOMPARE(manager.state(), int(CManager::Stopped));
+
+    // A pause press that lands between the clean-up and the window's stop handling.
+    std::atomic<int> calls{0};
+    std::atomic<bool> latePause{true};
+    manager.setStopCallback([&] {
+        latePause = manager.pause();
+        ++calls;
+    });
+    manager.addFile(path);
+    QVERIFY(manager.play());
+    manager.stop();
+    QTRY_COMPARE(calls.load(), 1);
+    QVERIFY(!latePause.load());
+    QCOMPARE(manager.state(), int(CManager::Stopped));
+
+    // The manager is still usable: play starts, stop reaches stopped.
+    QVERIFY(manager.play());
+    QCOMPARE(manager.state(), int(CManager::Playing));
+    manager.stop();
+    QTRY_COMPARE(calls.load(), 2);
+    QCOMPARE(manager.state(), int(CManager::Stopped));
 }
 
 void TestManager::skipsMoveThePlayback()

@@ -6,8 +6,10 @@
 #include "DialogAnswerer.h"
 #include "Globals.h"
 #include "HandOver.h"
+#include "InstanceHolder.h"
 #include "LumoFixtures.h"
 #include "PlayThread.h"
+#include "RecordingInfo.h"
 #include "Settings.h"
 #include "Snapshot.h"
 #include "Startup.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolTip>
 #include <QtTest>
 
@@ -31,6 +35,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -55,18 +60,62 @@ bool showsPause(dazidaz_player &window)
     return button(&window, "pauseButton")->isVisible() && !button(&window, "opButton")->isVisible();
 }
 
-// Opens the write end of a pipe once, so that a reader blocked on it goes on, and removes
-// the pipe, so that later reads of that name fail at once.
-struct PipeRelease
+// Holds the window's scan until released: the loading thread runs as long as the test wants.
+class HeldScan
 {
-    QString pipe;
-    ~PipeRelease()
+public:
+    explicit HeldScan(CManager *manager) : m_released(std::make_shared<std::atomic<bool>>(false))
     {
-        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-        QFile::remove(pipe);
+        auto released = m_released;
+        manager->setScanFunction([released](const QString &name) {
+            while (!released->load())
+                QThread::msleep(5);
+            return lumo::scanRecordingFile(name);
+        });
     }
+    ~HeldScan() { release(); }
+    void release() { m_released->store(true); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_released;
+};
+
+// Opens the write end of a pipe when told to give up, so that a reader blocked on it goes
+// on; records whether it had to.
+class PipeWatchdog
+{
+public:
+    explicit PipeWatchdog(const QString &pipe) : m_pipe(pipe)
+    {
+        m_thread.reset(QThread::create([this] {
+            QDeadlineTimer deadline(10000);
+            while (!m_stop.load() && !deadline.hasExpired())
+                QThread::msleep(10);
+            while (!m_stop.load()) {
+                const int fd = ::open(QFile::encodeName(m_pipe).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    m_released = true;
+                    ::close(fd);
+                }
+                QThread::msleep(10);
+            }
+        }));
+        m_thread->start();
+    }
+    ~PipeWatchdog() { stop(); }
+    // True when a reader was found blocked on the pipe after the grace time.
+    bool stop()
+    {
+        m_stop = true;
+        m_thread->wait();
+        return m_released.load();
+    }
+
+private:
+    QString m_pipe;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_released{false};
+    std::unique_ptr<QThread> m_thread;
 };
 
 }  // namespace
@@ -89,6 +138,9 @@ private slots:
     void firstFileCancelled();
     void guardsWhileLoading();
     void missingFileFirst();
+    void onlyRegularFilesOpened_data();
+    void onlyRegularFilesOpened();
+    void playbackEndingAtOnce();
     void notRecordingAfterRecording();
     void pauseResumeAndRefusedSkip();
     void skipsOnALongRecording();
@@ -105,6 +157,8 @@ private slots:
     void snapshotPopup();
     void handOverFromSecondProcess();
     void handOverDroppedWhileLoading();
+    void converterSegment_data();
+    void converterSegment();
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
@@ -283,14 +337,10 @@ void TestPlayer::firstFileCancelled()
 
 void TestPlayer::guardsWhileLoading()
 {
-    // The scan of a pipe blocks until something writes to it: the loading thread runs as
-    // long as the test wants.
-    const QString pipe = m_dir.path() + QStringLiteral("/pipe.lumo");
-    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
     auto window = openWindow();
-    PipeRelease release{pipe};
+    HeldScan scan(window->manager());
     DialogAnswerer answerer({m_recA});
-    window->manager()->addFile(pipe);
+    window->manager()->addFile(m_notRecording);
     window->loadingThread()->start();
     QTRY_VERIFY(window->loadingThread()->isRunning());
     QTest::qWait(100);
@@ -306,10 +356,7 @@ void TestPlayer::guardsWhileLoading()
     QCOMPARE(stateOf(*window), 2);
     QVERIFY(button(window.get(), "opButton")->isVisible());
 
-    QFile writer(pipe);
-    QVERIFY(writer.open(QIODevice::WriteOnly));
-    writer.write("not a recording");
-    writer.close();
+    scan.release();
     QTRY_VERIFY(window->loadingThread()->isFinished());
     QTRY_COMPARE(answerer.boxTexts, QStringList{QStringLiteral("Error file !")});
     QCOMPARE(answerer.boxTitles, QStringList{QStringLiteral("Warning")});
@@ -327,6 +374,70 @@ void TestPlayer::missingFileFirst()
     QCOMPARE(label(window.get(), "textLabel")->text(), QString());
     QCOMPARE(stateOf(*window), 2);
     QVERIFY(button(window.get(), "opButton")->isVisible());
+}
+
+void TestPlayer::onlyRegularFilesOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+    QTest::newRow("device") << QStringLiteral("/dev/zero");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void TestPlayer::onlyRegularFilesOpened()
+{
+    QFETCH(QString, kind);
+    QString path = kind;
+    std::unique_ptr<PipeWatchdog> watchdog;
+    if (kind == QLatin1String("pipe")) {
+        path = m_dir.path() + QStringLiteral("/pipe.lumo");
+        QFile::remove(path);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        watchdog = std::make_unique<PipeWatchdog>(path);
+    } else if (kind == QLatin1String("folder")) {
+        path = m_dir.path() + QStringLiteral("/folder.lumo");
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    // Given on the command line: the window comes up at once and says the file cannot be
+    // opened; neither the GUI thread nor the loading thread waits on it.
+    DialogAnswerer answerer;
+    auto window = openWindow(path);
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QTRY_COMPARE(answerer.boxTexts, QStringList{QStringLiteral("Can't open the file !")});
+    if (watchdog)
+        QVERIFY2(!watchdog->stop(), "a reader blocked on the pipe");
+    QCOMPARE(stateOf(*window), 2);
+    QVERIFY(window->m_strFileName.isNull());
+    QVERIFY(button(window.get(), "opButton")->isVisible());
+}
+
+void TestPlayer::playbackEndingAtOnce()
+{
+    // A finish that comes before the play thread has started ends it at once.
+    DialogAnswerer answerer;
+    auto window = openWindow();
+    PlayThread *thread = window->playThread();
+    thread->arm();
+    thread->setFinishFlag();
+    thread->start();
+    QTRY_VERIFY(thread->isFinished());
+
+    // A recording that is only its tag ends as soon as it starts, every time.
+    const QString tagOnly = m_dir.path() + QStringLiteral("/tag-only.lumo");
+    QFile file(tagOnly);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("AVI0").append(8, '\0'));
+    file.close();
+    window->manager()->addFile(tagOnly);
+    window->loadingThread()->start();
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    for (int round = 0; round < 3; ++round) {
+        button(window.get(), "opButton")->click();
+        QTRY_VERIFY(thread->isFinished());
+        QTRY_COMPARE(stateOf(*window), 2);
+        QTRY_VERIFY(button(window.get(), "opButton")->isVisible());
+    }
 }
 
 void TestPlayer::notRecordingAfterRecording()
@@ -676,12 +787,10 @@ void TestPlayer::handOverDroppedWhileLoading()
     gExePath = m_dir.path();
     gDataPath = m_dir.path() + QStringLiteral("/data");
 
-    const QString pipe = m_dir.path() + QStringLiteral("/busy.lumo");
-    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
     DialogAnswerer answerer;
     auto window = openWindow();
-    PipeRelease release{pipe};
-    window->manager()->addFile(pipe);
+    HeldScan scan(window->manager());
+    window->manager()->addFile(m_short);
     window->loadingThread()->start();
     QTRY_VERIFY(window->loadingThread()->isRunning());
 
@@ -693,14 +802,45 @@ void TestPlayer::handOverDroppedWhileLoading()
     QTest::qWait(600);
     QVERIFY(window->loadingThread()->isRunning());
 
-    QFile writer(pipe);
-    QVERIFY(writer.open(QIODevice::WriteOnly));
-    writer.close();
+    scan.release();
     QTRY_VERIFY(window->loadingThread()->isFinished());
     QTest::qWait(600);
     QVERIFY(window->manager()->currentFileName() != m_recB);
     QCOMPARE(stateOf(*window), 2);
     QVERIFY(takeHandedOverPath(startup.segment()).isEmpty());
+}
+
+void TestPlayer::converterSegment_data()
+{
+    QTest::addColumn<bool>("crashed");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("left by a converter that died") << true << QStringList();
+    QTest::newRow("held by a running converter")
+        << false << QStringList{QStringLiteral("LumoConvert.exe has been called by other application!")};
+}
+
+void TestPlayer::converterSegment()
+{
+    QFETCH(bool, crashed);
+    QFETCH(QStringList, boxes);
+    const QString key = QStringLiteral("tstPlayerConvert%1%2").arg(QCoreApplication::applicationPid()).arg(crashed);
+    InstanceHolder holder(key);
+    QCOMPARE(holder.readLine(), QStringLiteral("first"));
+    if (crashed)
+        holder.killHard();
+
+    DialogAnswerer answerer;
+    auto window = openWindow();
+    window->manager()->addFile(m_recA);
+    dazidaz_player::ConverterGuard guard;
+    guard.segmentKey = key;
+    guard.converterImage = guard.transcoderImage = QStringLiteral("zd-no-such-converter-%1").arg(crashed);
+    window->setConverterGuard(guard);
+    window->loadingThread()->m_bForConvert = true;
+    window->loadingThread()->start();
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QTest::qWait(300);
+    QCOMPARE(answerer.boxTexts, boxes);
 }
 
 QTEST_MAIN(TestPlayer)

@@ -4,6 +4,7 @@
 #include "IfUploadImpl.h"
 #include "IfUploadManager.h"
 #include "IfUploadProcess.h"
+#include "LinkedAccounts.h"
 #include "MessageBoxAnswerer.h"
 #include "RC4SimpleSNAccountFileStore.h"
 #include "ServiceEmulator.h"
@@ -22,10 +23,9 @@ using Site = UploadIntf::SOCIALSITE;
 
 namespace {
 const int kMaskAll = 0x01 | 0x04 | 0x40;
-const QString kClientNumber = QStringLiteral("123456789012-abcdefghijklmnopqrstuvwxyz012345");
-const QString kClientSecret = QStringLiteral("AbCdEfGhIjKlMnOpQrStUv12");
-const QString kBoxKey = QStringLiteral("abcdefghijklmno");
-const QString kBoxSecret = QStringLiteral("pqrstuvwxyz0123");
+using linkedaccounts::kBoxKey;
+using linkedaccounts::kClientNumber;
+using linkedaccounts::kClientSecret;
 }
 
 class TestUpload : public QObject
@@ -80,11 +80,7 @@ private:
 void TestUpload::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Zidadarero"));
-    qputenv("ZD_GOOGLE_CLIENT_NUMBER", kClientNumber.toLatin1());
-    qputenv("ZD_GOOGLE_CLIENT_SECRET", kClientSecret.toLatin1());
-    qputenv("ZD_DROPBOX_APP_KEY", kBoxKey.toLatin1());
-    qputenv("ZD_DROPBOX_APP_SECRET", kBoxSecret.toLatin1());
-    qputenv("ZD_CREDENTIALS_FILE", "/nonexistent/credentials.ini");
+    linkedaccounts::setClientCredentials();
 }
 
 void TestUpload::init()
@@ -122,22 +118,7 @@ bool TestUpload::waitCompleted(QSignalSpy &spy, int ms)
 // Accounts linked before the engine starts, as a previous session would leave them.
 void TestUpload::seed(const QStringList &services)
 {
-    auto *store = new RC4SimpleSNAccountFileStore(m_dir->filePath(QStringLiteral("upload.dat")), IfUploadManager::makeStoreKey());
-    QSettings ini(m_dir->filePath(QStringLiteral("upload.ini")), QSettings::IniFormat);
-    for (const QString &s : services) {
-        const bool box = s == QLatin1String("dropboxOAuth");
-        const auto t = m_emu->issueTokens(box ? QStringLiteral("dropbox") : QStringLiteral("google"));
-        const QString key = s == QLatin1String("youtube") ? QStringLiteral("youtube-account")
-                            : box ? QStringLiteral("dropbox-account") : QStringLiteral("googledrive-account");
-        store->setAccount(s, key, {{QStringLiteral("access_token"), t.value(QStringLiteral("access_token"))},
-                                   {QStringLiteral("refresh_token"), t.value(QStringLiteral("refresh_token"))}});
-    }
-    store->decRef();
-    ini.setValue(QStringLiteral("YoutubeAccount"), QStringLiteral("Emulated Channel"));
-    ini.setValue(QStringLiteral("DropboxAccount"), QStringLiteral("box.user@example.org"));
-    ini.setValue(QStringLiteral("DropboxPath"), QStringLiteral("public/RodedoVovuze"));
-    ini.setValue(QStringLiteral("GoogledriveAccount"), QStringLiteral("drive.user@example.org"));
-    ini.setValue(QStringLiteral("GoogledrivePath"), QStringLiteral("RodedoVovuze"));
+    linkedaccounts::seed(*m_emu, m_dir->path(), services);
 }
 
 QString TestUpload::makeFile(const QString &name, qint64 size)

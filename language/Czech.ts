@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Načítání souboru, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Soubor nelze otevřít!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Chybný soubor!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero nemá oprávnění nahrávat soubory do vašeho účtu. Chcete aplikaci Zidadarero udělit oprávnění?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Vypršel časový limit připojení</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Chyba sítě!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Uživatelský profil je nekonzistentní, přihlaste se znovu ke službě Dropbox!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Uživatelský profil je nekonzistentní, přihlaste se znovu ke službě Google Drive!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Uživatelský profil je nekonzistentní, přihlaste se znovu ke službě YouTube!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Uživatelské jméno nebo heslo je nesprávné</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe již používá jiná aplikace!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Žádné soubory k nahrání!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Vyberte platné služby!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Připojování</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Žádost o token...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Žádost o token se nezdařila!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Žádost o token dokončena!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Nastavení obrázků</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Nastavení nahrávání</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Verze %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Výchozí umístění souborů</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Formát souboru</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Bitmapy (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>Obrázky JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>Obrázky PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Vyhledat / Procházet cíl:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivovat</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Odpojit</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Složka:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Propojit</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Aplikace je již otevřená!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Převést soubory</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Převádění</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Nahrát soubory</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Nahrávání...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Nahrát na YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Klíčové slovo</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Viditelnost</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Veřejné</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Soukromé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Klíčové slovo</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Viditelnost</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Veřejné</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Soukromé</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Vyberte online služby pro sdílení svých položek.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Položky přidáte přetažením do tohoto pole</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Podporovaná služba</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Propojit</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Odpojit</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>na YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>na Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>na Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Příprava nahrávání.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Příprava nahrávání souboru:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Nahrávání souboru:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Přenos souboru:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Spustit nahrávání</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Spustit export</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Soubory Lumo (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Nejprve načtěte soubor Lumo.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Tento soubor nelze přehrát!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero právě přehrává!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Nejprve zastavte přehrávání</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Soubor nelze otevřít!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe již používá jiná aplikace!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Načítání souboru, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Chyba při přehrávání souboru:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Snímek obrazovky</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Změnit rozvržení</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Převést a nahrát</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Nastavení</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Bestand wordt geladen, even geduld...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Kan het bestand niet openen!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Foutief bestand!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero heeft geen toestemming om bestanden naar uw account te uploaden. Wilt u Zidadarero toestemming geven?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Time-out van de verbinding</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Netwerkfout!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Het gebruikersprofiel is inconsistent. Meld u opnieuw aan bij Dropbox!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Het gebruikersprofiel is inconsistent. Meld u opnieuw aan bij Google Drive!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Het gebruikersprofiel is inconsistent. Meld u opnieuw aan bij YouTube!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>De gebruikersnaam of het wachtwoord is onjuist</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe wordt al door een andere toepassing gebruikt!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Geen bestanden om te uploaden!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Selecteer geldige diensten!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Token aanvragen...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Token aanvragen mislukt!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Token aanvragen voltooid!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Afbeeldingsinstellingen</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Uploadinstellingen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Versie %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Standaardlocatie voor bestanden</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Bestandsindeling</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>JPEG-afbeeldingen (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Bestemming zoeken / Bladeren:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Activeren</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Ontkoppelen</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Map:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koppelen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Deze toepassing is al geopend!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Bestanden converteren</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Bezig met converteren</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Bestanden uploaden</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Bezig met uploaden...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Uploaden naar YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Trefwoord</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Zichtbaarheid</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Openbaar</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Trefwoord</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Zichtbaarheid</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Openbaar</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privé</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Selecteer onlinediensten om uw items te delen.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Voeg items toe door ze naar dit vak te slepen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Ondersteunde dienst</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koppelen</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Ontkoppelen</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>naar YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>naar Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>naar Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Upload wordt voorbereid.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Upload wordt voorbereid voor bestand:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Bestand uploaden:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Bestand overdragen:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Opname starten</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Export starten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Lumo-bestanden (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Laad eerst een Lumo-bestand.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Kan dit bestand niet afspelen!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero is aan het afspelen!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Stop eerst het afspelen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Kan het bestand niet openen!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe wordt al door een andere toepassing gebruikt!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Bestand wordt geladen, even geduld...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Fout bij het afspelen van bestand:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Schermafbeelding</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Indeling wijzigen</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Converteren en uploaden</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Ladataan tiedostoa, odota...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Tiedostoa ei voi avata!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Virheellinen tiedosto!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarerolla ei ole oikeutta ladata tiedostoja tilillesi. Haluatko antaa Zidadarerolle oikeuden?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Yhteyden aikakatkaisu</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Verkkovirhe!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Käyttäjäprofiili on ristiriitainen. Kirjaudu Dropboxiin uudelleen!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Käyttäjäprofiili on ristiriitainen. Kirjaudu Google Driveen uudelleen!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Käyttäjäprofiili on ristiriitainen. Kirjaudu YouTubeen uudelleen!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Käyttäjänimi tai salasana on virheellinen</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>Toinen sovellus käyttää jo LumoConvert.exe-ohjelmaa!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Ei ladattavia tiedostoja!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Valitse kelvolliset palvelut!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Yhdistetään</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Pyydetään tunnusta...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Tunnuksen pyyntö epäonnistui!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Tunnuksen pyyntö valmis!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Kuva-asetukset</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Latausasetukset</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Versio %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Tiedostojen oletussijainti</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Tiedostomuoto</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Bittikartat (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>JPEG-kuvat (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>PNG-kuvat (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Etsi kohde / Selaa kohdetta:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivoi</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Poista linkitys</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Kansio:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Linkitä</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Sovellus on jo auki!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Muunna tiedostoja</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Muunnetaan</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Lataa tiedostoja</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Ladataan...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Lataa YouTubeen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Otsikko</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Kuvaus</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Avainsana</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Näkyvyys</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Julkinen</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Yksityinen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tiedosto</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Kuvaus</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Avainsana</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Näkyvyys</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Julkinen</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Yksityinen</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Lataa</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Valitse verkkopalvelut kohteiden jakamista varten.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Lisää kohteita vetämällä ne tähän ruutuun</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tyyppi</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Tuettu palvelu</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Linkitä</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Poista linkitys</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>YouTubeen</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>Dropboxiin</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>Google Driveen</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Valmistellaan latausta.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Valmistellaan tiedoston latausta:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Ladataan tiedostoa:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Siirretään tiedostoa:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Aloita tallennus</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Aloita vienti</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Lumo-tiedostot (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Lataa ensin Lumo-tiedosto.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Tätä tiedostoa ei voi toistaa!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero toistaa!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Pysäytä toisto ensin</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Tiedostoa ei voi avata!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>Toinen sovellus käyttää jo LumoConvert.exe-ohjelmaa!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Ladataan tiedostoa, odota...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Virhe toistettaessa tiedostoa:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Avaa tiedosto</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Taaksepäin</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Eteenpäin</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Toista</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Kuvakaappaus</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Vaihda asettelua</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Muunna ja lataa</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Asetukset</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Datei wird geladen, bitte warten …</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Die Datei kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Fehlerhafte Datei!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero hat keine Berechtigung, Dateien in Ihr Konto hochzuladen. Möchten Sie Zidadarero die Berechtigung erteilen?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Netzwerkfehler!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Das Benutzerprofil ist inkonsistent. Bitte melden Sie sich erneut bei Dropbox an!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Das Benutzerprofil ist inkonsistent. Bitte melden Sie sich erneut bei Google Drive an!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Das Benutzerprofil ist inkonsistent. Bitte melden Sie sich erneut bei YouTube an!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Benutzername oder Passwort ist falsch</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe wird bereits von einer anderen Anwendung verwendet!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Keine Dateien zum Hochladen!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Bitte wählen Sie gültige Dienste aus!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbindung wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Token wird angefordert …</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Token-Anforderung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Token-Anforderung abgeschlossen!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Bildeinstellungen</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Upload-Einstellungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Version %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Standardspeicherort</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Dateiformat</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>JPEG-Bilddateien (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Ziel suchen / Ziel auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Verknüpfen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Diese Anwendung ist bereits geöffnet!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Dateien konvertieren</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konvertierung läuft</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Dateien hochladen</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Wird hochgeladen …</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Auf YouTube hochladen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Schlüsselwort</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Berechtigung</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Öffentlich</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Schlüsselwort</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Berechtigung</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Öffentlich</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Wählen Sie Online-Dienste aus, um Ihre Elemente zu teilen.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Elemente zum Hinzufügen in dieses Feld ziehen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Unterstützter Dienst</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Verknüpfen</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>an YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>an Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>an Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Upload wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Upload wird vorbereitet für Datei:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Datei wird hochgeladen:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Datei wird übertragen:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Export starten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Lumo-Dateien (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Bitte laden Sie zuerst eine Lumo-Datei.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Diese Datei kann nicht wiedergegeben werden!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero spielt gerade ab!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Bitte beenden Sie zuerst die Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Die Datei kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe wird bereits von einer anderen Anwendung verwendet!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Datei wird geladen, bitte warten …</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Fehler bei der Wiedergabe der Datei:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Layout wechseln</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Konvertieren &amp; Hochladen</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Fájl betöltése, kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>A fájl nem nyitható meg!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Hibás fájl!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>A Zidadarero nem jogosult fájlokat feltölteni a fiókjába. Megadja az engedélyt a Zidadarero számára?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>A kapcsolat időtúllépés miatt megszakadt</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Hálózati hiba!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>A felhasználói profil ellentmondásos, jelentkezzen be újra a Dropboxba!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>A felhasználói profil ellentmondásos, jelentkezzen be újra a Google Drive-ba!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>A felhasználói profil ellentmondásos, jelentkezzen be újra a YouTube-ra!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>A felhasználónév vagy a jelszó helytelen</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>A LumoConvert.exe programot már egy másik alkalmazás használja!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Nincs feltöltendő fájl!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Válasszon érvényes szolgáltatásokat!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Kapcsolódás</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Token kérése...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>A token kérése sikertelen!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>A token kérése befejeződött!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Képbeállítások</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Feltöltési beállítások</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Verzió: %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Fájlok alapértelmezett helye</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Fájlformátum</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Bitképek (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>JPEG-képek (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>PNG-képek (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Cél keresése / tallózása:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktiválás</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Leválasztás</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Mappa:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Összekapcsolás</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Az alkalmazás már meg van nyitva!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Fájlok konvertálása</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konvertálás</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Fájlok feltöltése</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Feltöltés...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Feltöltés a YouTube-ra</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Cím</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Kulcsszó</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Láthatóság</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Nyilvános</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privát</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Kulcsszó</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Láthatóság</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Nyilvános</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privát</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Feltöltés</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Válassza ki az online szolgáltatásokat az elemek megosztásához.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Elemek hozzáadásához húzza őket ebbe a mezőbe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Támogatott szolgáltatás</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Összekapcsolás</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Leválasztás</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>a YouTube-ra</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>a Dropboxba</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>a Google Drive-ba</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Feltöltés előkészítése.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Fájl feltöltésének előkészítése:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Fájl feltöltése:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Fájl átvitele:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Felvétel indítása</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Exportálás indítása</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Lumo-fájlok (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Előbb töltsön be egy Lumo-fájlt.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Ez a fájl nem játszható le!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>A Zidadarero lejátszás közben van!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Előbb állítsa le a lejátszást</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>A fájl nem nyitható meg!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>A LumoConvert.exe programot már egy másik alkalmazás használja!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Fájl betöltése, kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Hiba a fájl lejátszása közben:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Előre</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Lejátszás</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Szünet</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Képernyőkép</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Elrendezés váltása</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Konvertálás és feltöltés</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Beállítások</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Caricamento del file in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Impossibile aprire il file!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>File errato!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero non dispone dell&apos;autorizzazione per caricare file sul tuo account. Vuoi concedere l&apos;autorizzazione a Zidadarero?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Timeout della connessione</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Errore di rete!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Il profilo utente non è coerente, accedi di nuovo a Dropbox!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Il profilo utente non è coerente, accedi di nuovo a Google Drive!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Il profilo utente non è coerente, accedi di nuovo a YouTube!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Nome utente o password non corretti</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe è già in uso da parte di un&apos;altra applicazione!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Nessun file da caricare!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Seleziona servizi validi!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione in corso</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Richiesta del token...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Richiesta del token non riuscita!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Richiesta del token completata!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Impostazioni immagine</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Impostazioni di caricamento</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Versione %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Percorso predefinito dei file</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Formato file</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>Immagini JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Cerca / Sfoglia destinazione:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Scollega</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Collega</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>L&apos;applicazione è già aperta!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Converti file</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversione in corso</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Carica file</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Caricamento in corso...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Carica su YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Parola chiave</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Visibilità</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pubblico</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Parola chiave</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Visibilità</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pubblico</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privato</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Seleziona i servizi online con cui condividere i tuoi elementi.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Aggiungi elementi trascinandoli in questa casella</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Servizio supportato</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Collega</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Scollega</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>su YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>su Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>su Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Preparazione del caricamento.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Preparazione del caricamento del file:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Caricamento del file:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Trasferimento del file:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Avvia registrazione</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Avvia esportazione</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>File Lumo (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Carica prima un file Lumo.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Impossibile riprodurre questo file!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero è in riproduzione!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Interrompi prima la riproduzione</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Impossibile aprire il file!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe è già in uso da parte di un&apos;altra applicazione!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Caricamento del file in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Errore durante la riproduzione del file:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Cambia layout</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Converti e carica</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+</TS>

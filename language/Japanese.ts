@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>ファイルを読み込んでいます。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>ファイルを開けません！</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>ファイルにエラーがあります！</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero にはお使いのアカウントへファイルをアップロードする権限がありません。Zidadarero に権限を付与しますか？</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>ネットワーク エラー！</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>ユーザー プロファイルに不整合があります。Dropbox にもう一度ログインしてください！</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>ユーザー プロファイルに不整合があります。Google Drive にもう一度ログインしてください！</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>ユーザー プロファイルに不整合があります。YouTube にもう一度ログインしてください！</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>ユーザー名またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe は他のアプリケーションによって使用されています！</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>アップロードするファイルがありません！</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>有効なサービスを選択してください！</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>トークンを要求しています...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>トークンの要求に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>トークンの要求が完了しました！</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>画像の設定</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>アップロードの設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>バージョン %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>既定の保存場所</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>ファイル形式</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>ビットマップ (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>JPEG 画像ファイル (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>PNG 画像ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>保存先の検索 / 参照:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>有効化</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>リンク解除</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>フォルダー:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>このアプリケーションは既に起動しています！</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>ファイルの変換</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>変換中</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>ファイルのアップロード</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>アップロード中...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>YouTube にアップロード</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>公開設定</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>非公開</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>公開設定</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>非公開</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>アイテムを共有するオンライン サービスを選択してください。</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>ここにドラッグしてアイテムを追加します</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>対応サービス</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>リンク解除</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>YouTube へ</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>Dropbox へ</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>Google Drive へ</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>アップロードを準備しています。</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>ファイルのアップロードを準備しています:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>ファイルをアップロードしています:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>ファイルを転送しています:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>録画開始</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>エクスポート開始</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Lumo ファイル (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>先に Lumo ファイルを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>このファイルを再生できません！</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero は再生中です！</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>先に再生を停止してください</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>ファイルを開けません！</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe は他のアプリケーションによって使用されています！</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>ファイルを読み込んでいます。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>ファイルの再生中にエラーが発生しました:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>レイアウトの切り替え</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>変換とアップロード</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+</context>
+</TS>

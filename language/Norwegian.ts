@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Laster inn filen, vent litt ...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Kan ikke åpne filen!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Feil i filen!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero har ikke tillatelse til å laste opp filer til kontoen din. Vil du gi Zidadarero tillatelse?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Tidsavbrudd for tilkoblingen</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Nettverksfeil!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Brukerprofilen er inkonsekvent. Logg på Dropbox igjen!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Brukerprofilen er inkonsekvent. Logg på Google Drive igjen!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Brukerprofilen er inkonsekvent. Logg på YouTube igjen!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Brukernavnet eller passordet er feil</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe brukes allerede av et annet program!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Ingen filer å laste opp!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Velg gyldige tjenester!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Kobler til</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Ber om token ...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Forespørselen om token mislyktes!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Forespørselen om token er fullført!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Bildeinnstillinger</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Opplastingsinnstillinger</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Versjon %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Standardplassering for filer</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Filformat</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Punktgrafikk (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>JPEG-bilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>PNG-bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Søk etter mål / Bla gjennom:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktiver</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Koble fra</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Mappe:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koble til</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Programmet er allerede åpent!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Konverter filer</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konverterer</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Last opp filer</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Laster opp ...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Last opp til YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Nøkkelord</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Synlighet</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Offentlig</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Nøkkelord</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Synlighet</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Offentlig</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Last opp</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Velg nettjenester for å dele elementene dine.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Legg til elementer ved å dra dem inn i feltet</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Støttet tjeneste</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koble til</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Koble fra</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>til YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>til Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>til Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Forbereder opplasting.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Forbereder opplasting av fil:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Laster opp fil:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Overfører fil:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start opptak</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Start eksport</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Lumo-filer (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Last inn en Lumo-fil først.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Kan ikke spille av denne filen!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero spiller av!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Stopp avspillingen først</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Kan ikke åpne filen!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe brukes allerede av et annet program!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Laster inn filen, vent litt ...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Feil under avspilling av filen:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Åpne fil</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Bakover</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Fremover</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Spill av</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Skjermbilde</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Bytt oppsett</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Konverter og last opp</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Innstillinger</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Wczytywanie pliku, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Nie można otworzyć pliku!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Błędny plik!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero nie ma uprawnień do przesyłania plików na Twoje konto. Czy chcesz udzielić uprawnień programowi Zidadarero?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Przekroczono limit czasu połączenia</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Błąd sieci!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Profil użytkownika jest niespójny. Zaloguj się ponownie do Dropbox!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Profil użytkownika jest niespójny. Zaloguj się ponownie do Google Drive!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Profil użytkownika jest niespójny. Zaloguj się ponownie do YouTube!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Nazwa użytkownika lub hasło są nieprawidłowe</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe jest już używany przez inną aplikację!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Brak plików do przesłania!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Wybierz prawidłowe usługi!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Łączenie</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Żądanie tokenu...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Żądanie tokenu nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Żądanie tokenu zakończone!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Ustawienia obrazu</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Ustawienia przesyłania</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Wersja %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Domyślna lokalizacja plików</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Format pliku</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Mapy bitowe (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>Obrazy JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Wyszukaj / Wskaż miejsce docelowe:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktywuj</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Odłącz</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Połącz</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Aplikacja jest już otwarta!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Konwertuj pliki</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konwertowanie</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Prześlij pliki</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Przesyłanie...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Prześlij do YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Słowo kluczowe</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Widoczność</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Publiczny</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Prywatny</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Słowo kluczowe</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Widoczność</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Publiczny</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Prywatny</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Prześlij</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Wybierz usługi online, w których chcesz udostępnić swoje elementy.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Dodaj elementy, przeciągając je do tego pola</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Obsługiwana usługa</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Odłącz</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>do YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>do Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>do Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Przygotowywanie przesyłania.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Przygotowywanie przesyłania pliku:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Przesyłanie pliku:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Przenoszenie pliku:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Rozpocznij nagrywanie</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Rozpocznij eksport</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Pliki Lumo (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Najpierw wczytaj plik Lumo.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Nie można odtworzyć tego pliku!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero odtwarza!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Najpierw zatrzymaj odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Nie można otworzyć pliku!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe jest już używany przez inną aplikację!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Wczytywanie pliku, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Błąd podczas odtwarzania pliku:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Naprzód</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Zmień układ</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Konwertuj i prześlij</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ustawienia</translation>
+    </message>
+</context>
+</TS>

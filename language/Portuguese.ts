@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>A carregar o ficheiro, aguarde...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Não é possível abrir o ficheiro!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Ficheiro com erros!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>O Zidadarero não tem permissão para carregar ficheiros na sua conta. Pretende conceder permissão ao Zidadarero?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Tempo limite de ligação esgotado</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Erro de rede!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>O perfil de utilizador é inconsistente. Inicie sessão novamente no Dropbox!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>O perfil de utilizador é inconsistente. Inicie sessão novamente no Google Drive!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>O perfil de utilizador é inconsistente. Inicie sessão novamente no YouTube!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>O nome de utilizador ou a palavra-passe estão incorretos</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>O LumoConvert.exe já está a ser utilizado por outra aplicação!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Não há ficheiros para carregar!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Selecione serviços válidos!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>A ligar</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>A pedir o token...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Falha no pedido do token!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Pedido do token concluído!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Definições de imagem</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Definições de carregamento</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Versão %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Localização predefinida dos ficheiros</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Formato de ficheiro</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Mapas de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>Imagens JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Procurar / Escolher destino:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Desassociar</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Associar</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Esta aplicação já está aberta!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Converter ficheiros</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>A converter</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Carregar ficheiros</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>A carregar...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Carregar no YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Palavra-chave</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Palavra-chave</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Selecione os serviços online para partilhar os seus itens.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Adicione itens arrastando-os para esta caixa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Serviço suportado</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Associar</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Desassociar</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>para o YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>para o Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>para o Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>A preparar o carregamento.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>A preparar o carregamento do ficheiro:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>A carregar o ficheiro:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>A transferir o ficheiro:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Iniciar gravação</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Iniciar exportação</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Ficheiros Lumo (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Carregue primeiro um ficheiro Lumo.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Não é possível reproduzir este ficheiro!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>O Zidadarero está a reproduzir!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Pare primeiro a reprodução</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Não é possível abrir o ficheiro!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>O LumoConvert.exe já está a ser utilizado por outra aplicação!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>A carregar o ficheiro, aguarde...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Erro ao reproduzir o ficheiro:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Captura de ecrã</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Mudar esquema</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Converter e carregar</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Definições</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Se încarcă fișierul, așteptați...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Fișierul nu poate fi deschis!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Fișier eronat!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero nu are permisiunea de a încărca fișiere în contul dvs. Doriți să acordați permisiunea aplicației Zidadarero?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Conexiunea a expirat</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Eroare de rețea!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Profilul de utilizator este incoerent, conectați-vă din nou la Dropbox!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Profilul de utilizator este incoerent, conectați-vă din nou la Google Drive!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Profilul de utilizator este incoerent, conectați-vă din nou la YouTube!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Numele de utilizator sau parola sunt incorecte</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe este deja folosit de o altă aplicație!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Nu există fișiere de încărcat!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Selectați servicii valide!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Se conectează</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Se solicită tokenul...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Solicitarea tokenului a eșuat!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Solicitarea tokenului s-a încheiat!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Setări imagine</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Setări încărcare</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Despre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Versiunea %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Locația implicită a fișierelor</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Format fișier</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Imagini bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>Imagini JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>Imagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Căutare / Alegere destinație:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Activare</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Deconectare</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dosar:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Conectare</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Aplicația este deja deschisă!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Conversie fișiere</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Se convertește</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Încărcare fișiere</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Se încarcă...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Încărcare pe YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titlu</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Cuvânt cheie</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Vizibilitate</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Cuvânt cheie</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Vizibilitate</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Încărcare</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Selectați serviciile online pentru partajarea elementelor.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Adăugați elemente trăgându-le în această casetă</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Serviciu acceptat</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Conectare</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Deconectare</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>pe YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>în Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>în Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Se pregătește încărcarea.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Se pregătește încărcarea fișierului:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Se încarcă fișierul:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Se transferă fișierul:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Pornire înregistrare</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Pornire export</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschidere</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Fișiere Lumo (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Încărcați mai întâi un fișier Lumo.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Acest fișier nu poate fi redat!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero redă în acest moment!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Opriți mai întâi redarea</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Fișierul nu poate fi deschis!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe este deja folosit de o altă aplicație!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Se încarcă fișierul, așteptați...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Eroare la redarea fișierului:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Deschide fișier</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Oprire</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Redare</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pauză</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Captură de ecran</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Schimbă aspectul</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Conversie și încărcare</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setări</translation>
+    </message>
+</context>
+</TS>

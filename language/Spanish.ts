@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Cargando archivo, espere por favor...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>¡No se puede abrir el archivo!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>¡Archivo erróneo!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero no tiene permiso para subir archivos a su cuenta. ¿Desea conceder el permiso a Zidadarero?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Se agotó el tiempo de conexión</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>¡Error de red!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>El perfil de usuario no es coherente. ¡Vuelva a iniciar sesión en Dropbox!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>El perfil de usuario no es coherente. ¡Vuelva a iniciar sesión en Google Drive!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>El perfil de usuario no es coherente. ¡Vuelva a iniciar sesión en YouTube!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>El nombre de usuario o la contraseña no son correctos</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>¡LumoConvert.exe ya está siendo utilizado por otra aplicación!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>¡No hay archivos para subir!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>¡Seleccione servicios válidos!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Solicitando token...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>¡Error al solicitar el token!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>¡Solicitud de token completada!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Configuración de imagen</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Configuración de subida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Versión %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Ubicación predeterminada de archivos</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Formato de archivo</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Mapas de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>Imágenes JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Buscar / Examinar destino:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Desvincular</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Vincular</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>¡Esta aplicación ya está abierta!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Convertir archivos</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convirtiendo</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Subir archivos</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Subiendo...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Subir a YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Palabra clave</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Palabra clave</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Seleccione los servicios en línea con los que compartir sus elementos.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Añada elementos arrastrándolos a este cuadro</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Servicio compatible</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Desvincular</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>a YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>a Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>a Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Preparando la subida.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Preparando la subida del archivo:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Subiendo archivo:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Transfiriendo archivo:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Iniciar grabación</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Iniciar exportación</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Archivos Lumo (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Primero cargue un archivo Lumo.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>¡No se puede reproducir este archivo!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>¡Zidadarero está reproduciendo!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Detenga primero la reproducción</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>¡No se puede abrir el archivo!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>¡LumoConvert.exe ya está siendo utilizado por otra aplicación!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Cargando archivo, espere por favor...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Error al reproducir el archivo:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Cambiar diseño</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Convertir y subir</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+</TS>

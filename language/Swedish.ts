@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Läser in filen, vänta...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Det går inte att öppna filen!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Felaktig fil!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero har inte behörighet att ladda upp filer till ditt konto. Vill du ge Zidadarero behörighet?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Tidsgränsen för anslutningen överskreds</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Nätverksfel!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Användarprofilen är inkonsekvent. Logga in på Dropbox igen!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Användarprofilen är inkonsekvent. Logga in på Google Drive igen!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Användarprofilen är inkonsekvent. Logga in på YouTube igen!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Användarnamnet eller lösenordet är felaktigt</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe används redan av ett annat program!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Inga filer att ladda upp!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Välj giltiga tjänster!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Ansluter</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Begär token...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Begäran om token misslyckades!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Begäran om token slutförd!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Bildinställningar</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Uppladdningsinställningar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Version %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Standardplats för filer</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Filformat</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Bitmappar (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>JPEG-bilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>PNG-bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Sök mål / Bläddra efter mål:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivera</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Koppla från</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Mapp:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koppla</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Programmet är redan öppet!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Konvertera filer</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konverterar</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Ladda upp filer</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Laddar upp...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Ladda upp till YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Nyckelord</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Synlighet</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Offentlig</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Nyckelord</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Synlighet</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Offentlig</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Ladda upp</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Välj onlinetjänster för att dela dina objekt.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Lägg till objekt genom att dra dem till rutan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Tjänst som stöds</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koppla</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Koppla från</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>till YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>till Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>till Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Förbereder uppladdningen.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Förbereder uppladdning av fil:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Laddar upp fil:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Överför fil:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Starta inspelning</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Starta export</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Lumo-filer (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Läs in en Lumo-fil först.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Det går inte att spela upp filen!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero spelar upp!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Stoppa uppspelningen först</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Det går inte att öppna filen!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe används redan av ett annat program!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Läser in filen, vänta...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Fel vid uppspelning av filen:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Spela upp</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Skärmbild</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Byt layout</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Konvertera och ladda upp</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Inställningar</translation>
+    </message>
+</context>
+</TS>

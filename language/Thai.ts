@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>กำลังโหลดไฟล์ โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>ไม่สามารถเปิดไฟล์ได้!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>ไฟล์มีข้อผิดพลาด!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero ไม่มีสิทธิ์อัปโหลดไฟล์ไปยังบัญชีของคุณ คุณต้องการให้สิทธิ์แก่ Zidadarero หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>การเชื่อมต่อหมดเวลา</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>เครือข่ายผิดพลาด!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>โปรไฟล์ผู้ใช้ไม่สอดคล้องกัน โปรดเข้าสู่ระบบ Dropbox อีกครั้ง!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>โปรไฟล์ผู้ใช้ไม่สอดคล้องกัน โปรดเข้าสู่ระบบ Google Drive อีกครั้ง!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>โปรไฟล์ผู้ใช้ไม่สอดคล้องกัน โปรดเข้าสู่ระบบ YouTube อีกครั้ง!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe ถูกเรียกใช้โดยแอปพลิเคชันอื่นแล้ว!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>ไม่มีไฟล์ที่จะอัปโหลด!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>โปรดเลือกบริการที่ใช้งานได้!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>กำลังเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>กำลังขอโทเค็น...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>ขอโทเค็นไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>ขอโทเค็นเสร็จสมบูรณ์!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>การตั้งค่ารูปภาพ</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>การตั้งค่าการอัปโหลด</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>เวอร์ชัน %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>ตำแหน่งไฟล์เริ่มต้น</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>รูปแบบไฟล์</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>บิตแมป (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>ไฟล์ภาพ JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>ไฟล์ภาพ PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>ค้นหา / เลือกปลายทาง:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>ยกเลิกการเชื่อมโยง</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>โฟลเดอร์:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>เชื่อมโยง</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>คุณเปิดแอปพลิเคชันนี้อยู่แล้ว!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>แปลงไฟล์</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>กำลังแปลง</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>อัปโหลดไฟล์</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>กำลังอัปโหลด...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>อัปโหลดไปยัง YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>ชื่อเรื่อง</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>คำอธิบาย</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>คำสำคัญ</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>สิทธิ์การดู</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>สาธารณะ</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>ส่วนตัว</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>คำอธิบาย</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>คำสำคัญ</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>สิทธิ์การดู</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>สาธารณะ</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>ส่วนตัว</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>อัปโหลด</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>เลือกบริการออนไลน์สำหรับแชร์รายการของคุณ</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>เพิ่มรายการโดยลากมาวางในช่องนี้</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ประเภท</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>บริการที่รองรับ</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>เชื่อมโยง</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>ยกเลิกการเชื่อมโยง</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>ไปยัง YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>ไปยัง Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>ไปยัง Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>กำลังเตรียมการอัปโหลด</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>กำลังเตรียมอัปโหลดไฟล์:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>กำลังอัปโหลดไฟล์:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>กำลังถ่ายโอนไฟล์:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>เริ่มบันทึก</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>เริ่มส่งออก</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>ไฟล์ Lumo (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>โปรดโหลดไฟล์ Lumo ก่อน</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>ไม่สามารถเล่นไฟล์นี้ได้!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero กำลังเล่นอยู่!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>โปรดหยุดการเล่นก่อน</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>ไม่สามารถเปิดไฟล์ได้!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe ถูกเรียกใช้โดยแอปพลิเคชันอื่นแล้ว!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>กำลังโหลดไฟล์ โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>เกิดข้อผิดพลาดขณะเล่นไฟล์:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>เปิดไฟล์</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>ไปข้างหน้า</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>ภาพหน้าจอ</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>เปลี่ยนเลย์เอาต์</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>แปลงและอัปโหลด</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+</context>
+</TS>

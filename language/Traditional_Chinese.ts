@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>正在載入檔案，請稍候...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>無法開啟檔案！</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>檔案錯誤！</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero 沒有將檔案上傳至您帳戶的權限。是否授予 Zidadarero 權限？</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>連線逾時</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>網路錯誤！</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>使用者設定檔不一致，請重新登入 Dropbox！</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>使用者設定檔不一致，請重新登入 Google Drive！</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>使用者設定檔不一致，請重新登入 YouTube！</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe 已被其他應用程式呼叫！</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>沒有要上傳的檔案！</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>請選擇有效的服務！</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在連線</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>正在要求權杖...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>要求權杖失敗！</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>要求權杖完成！</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>影像設定</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>上傳設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>版本 %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>預設檔案位置</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>檔案格式</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>點陣圖 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>JPEG 影像檔 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>PNG 影像檔 (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>搜尋 / 瀏覽目的地：</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>取消連結</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>資料夾：</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>連結</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>您已經開啟此應用程式！</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>轉換檔案</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在轉換</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>上傳檔案</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>正在上傳...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>上傳至 YouTube</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>關鍵字</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>權限</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私人</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>關鍵字</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>權限</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私人</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>選擇用於分享項目的線上服務。</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>將項目拖曳至此方塊即可新增</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>支援的服務</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>連結</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>取消連結</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>至 YouTube</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>至 Dropbox</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>至 Google Drive</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>正在準備上傳。</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>正在準備上傳檔案：</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>正在上傳檔案：</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>正在傳輸檔案：</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>開始錄製</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>開始匯出</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Lumo 檔案 (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>請先載入 Lumo 檔案。</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>無法播放此檔案！</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero 正在播放！</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>請先停止播放</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>無法開啟檔案！</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe 已被其他應用程式呼叫！</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>正在載入檔案，請稍候...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>播放檔案時發生錯誤：</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>倒轉</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>快轉</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>螢幕截圖</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>切換版面配置</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>轉換並上傳</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>CLoadingThread</name>
+    <message>
+        <source>Loading file,please wait...</source>
+        <translation>Dosya yükleniyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Dosya açılamıyor!</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Hatalı dosya!</translation>
+    </message>
+</context>
+<context>
+    <name>IfUploadManager</name>
+    <message>
+        <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
+        <translation>Zidadarero&apos;nun hesabınıza dosya yükleme izni yok. Zidadarero&apos;ya izin vermek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Bağlantı zaman aşımına uğradı</translation>
+    </message>
+    <message>
+        <source>Network error!</source>
+        <translation>Ağ hatası!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Dropbox again!</source>
+        <translation>Kullanıcı profili tutarsız, lütfen Dropbox&apos;a yeniden giriş yapın!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login Google Drive again!</source>
+        <translation>Kullanıcı profili tutarsız, lütfen Google Drive&apos;a yeniden giriş yapın!</translation>
+    </message>
+    <message>
+        <source>User profile is inconsistent, please login YouTube again!</source>
+        <translation>Kullanıcı profili tutarsız, lütfen YouTube&apos;a yeniden giriş yapın!</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Kullanıcı adı veya parola yanlış</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe zaten başka bir uygulama tarafından kullanılıyor!</translation>
+    </message>
+    <message>
+        <source>No files to upload!</source>
+        <translation>Yüklenecek dosya yok!</translation>
+    </message>
+    <message>
+        <source>Should select effective services!</source>
+        <translation>Lütfen geçerli hizmetleri seçin!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Bağlanıyor</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Belirteç isteniyor...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Belirteç isteği başarısız oldu!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Belirteç isteği tamamlandı!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Görüntü Ayarları</translation>
+    </message>
+    <message>
+        <source>Upload Setting</source>
+        <translation>Yükleme Ayarları</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Version %1
+
+%2</source>
+        <translation>Sürüm %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsImage</name>
+    <message>
+        <source>Default file location</source>
+        <translation>Varsayılan dosya konumu</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>Dosya Biçimi</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.bmp)</source>
+        <translation>Bit eşlemler (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image Files(*.jpg)</source>
+        <translation>JPEG görüntüleri (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics(*.png)</source>
+        <translation>PNG görüntüleri (*.png)</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Hedef ara / Hedefe göz at:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Activate</source>
+        <translation>Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Bağlantıyı kaldır</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Klasör:</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Bağla</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>You&apos;v already opened this application!</source>
+        <translation>Bu uygulama zaten açık!</translation>
+    </message>
+</context>
+<context>
+    <name>UiProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation>Dosyaları Dönüştür</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Dosyaları Yükle</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Yükleniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUpload</name>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>YouTube&apos;a yükle</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Anahtar kelime</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Görünürlük</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Herkese açık</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>UiYouTubeUploadItem</name>
+    <message>
+        <source>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QWidget#UiYouTubeUploadItem:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</source>
+        <translation>QWidget
+{
+	font-size:20px;
+    font-weight:bold;
+}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Anahtar kelime</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Görünürlük</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Herkese açık</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Özel</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManage</name>
+    <message>
+        <source>Upload</source>
+        <translation>Yükle</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Öğelerinizi paylaşmak için çevrimiçi hizmetleri seçin.</translation>
+    </message>
+    <message>
+        <source>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</source>
+        <translation>QToolButton{ 
+	border-image: url(:/upload/img/upload/empty S.png);
+    background-color: rgba(255, 255, 255,0);
+	margin:0px;
+}</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</source>
+        <translation>QTableView:active, QTableView:!active{
+	selection-background-color: #c9e0f7;
+    selection-color:black;
+}</translation>
+    </message>
+    <message>
+        <source>Add items by dragging them into the box</source>
+        <translation>Öğe eklemek için onları bu kutuya sürükleyin</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Support Service</source>
+        <translation>Desteklenen Hizmet</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Bağlantıyı kaldır</translation>
+    </message>
+    <message>
+        <source>to YouTube</source>
+        <translation>YouTube&apos;a</translation>
+    </message>
+    <message>
+        <source>to Dropbox</source>
+        <translation>Dropbox&apos;a</translation>
+    </message>
+    <message>
+        <source>to Google Drive</source>
+        <translation>Google Drive&apos;a</translation>
+    </message>
+    <message>
+        <source>Preparing upload process.</source>
+        <translation>Yükleme hazırlanıyor.</translation>
+    </message>
+    <message>
+        <source>Preparing upload file:</source>
+        <translation>Dosya yüklemeye hazırlanıyor:</translation>
+    </message>
+    <message>
+        <source>Uploading file:</source>
+        <translation>Dosya yükleniyor:</translation>
+    </message>
+    <message>
+        <source>Transporting file:</source>
+        <translation>Dosya aktarılıyor:</translation>
+    </message>
+</context>
+<context>
+    <name>dazidaz_player</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Kaydı Başlat</translation>
+    </message>
+    <message>
+        <source>Start Export</source>
+        <translation>Dışa Aktarmayı Başlat</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Lumo files (*.lumo)</source>
+        <translation>Lumo dosyaları (*.lumo)</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Önce bir Lumo dosyası yükleyin.</translation>
+    </message>
+    <message>
+        <source>Failed to play this file!</source>
+        <translation>Bu dosya oynatılamıyor!</translation>
+    </message>
+    <message>
+        <source>Zidadarero is playing!</source>
+        <translation>Zidadarero oynatıyor!</translation>
+    </message>
+    <message>
+        <source>Please stop playing first</source>
+        <translation>Lütfen önce oynatmayı durdurun</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Dosya açılamıyor!</translation>
+    </message>
+    <message>
+        <source>LumoConvert.exe has been called by other application!</source>
+        <translation>LumoConvert.exe zaten başka bir uygulama tarafından kullanılıyor!</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait...</source>
+        <translation>Dosya yükleniyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Error occur when playing file:</source>
+        <translation>Dosya oynatılırken hata oluştu:</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>Dosya aç</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>ScreenShot</source>
+        <translation>Ekran görüntüsü</translation>
+    </message>
+    <message>
+        <source>change layout</source>
+        <translation>Düzeni değiştir</translation>
+    </message>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Dönüştür ve Yükle</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ayarlar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "UploadIntf.h"
+#include "UploadTypes.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <memory>
+
+namespace Ui {
+class UploadManage;
+}
+class QLabel;
+class QModelIndex;
+class QStandardItemModel;
+class UiProgress;
+class UiYouTubeUpload;
+
+// The upload step of the convert-and-upload wizard: the user ticks services, drops files into
+// the table and starts the upload; the upload service's progress drives the shared progress
+// dialog, and the end of the run is reported by uploadCompleted.
+class UploadManage : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit UploadManage(QWidget *parent = nullptr);
+    ~UploadManage() override;
+
+    void setProgressDialog(UiProgress *dialog);
+    void initServices();
+    void startUpload();
+    // mask: the conversion page's bits, 1 Google Drive, 2 Dropbox, 4 YouTube.
+    void setUploadRequest(int mask, const QStringList &paths, bool addRows);
+    void cancelUpload();
+    void resetPage();
+
+    // The files to upload, in the order added.
+    QStringList uploadList() const { return m_files; }
+    UiYouTubeUpload *youTubeDialog() const { return m_pYouTube; }
+
+signals:
+    void uploadCompleted(UPLOAD_COMPLETE_CODE code);
+
+private slots:
+    void on_tableUpload_clicked(const QModelIndex &index);
+    void onReceiveYoutubeUploadOK();
+    void onReceiveYoutubeUploadCancel();
+    void onReceiveStartUploadProgress(UploadIntf::SOCIALSITE type, QString fileName);
+    void onReceiveUpdateUploadProgress(uint percentage);
+    void onReceiveUploadComplete(UPLOAD_COMPLETE_CODE code);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setupTable();
+    void retranslateTable();
+    void addFiles(const QStringList &paths, bool addRows);
+    void addRow(const QString &path, const QString &extension);
+    bool readableFiles(const QStringList &paths);
+
+    std::unique_ptr<Ui::UploadManage> m_ui;
+    QStandardItemModel *m_pModel = nullptr;
+    QLabel *m_pHint = nullptr;
+    QRegularExpression m_pattern{QStringLiteral("BMP|JPG|PNG|MP4|MOV|LUMO")};
+    QIcon m_allServicesIcon;
+    QIcon m_noYouTubeIcon;
+    QIcon m_trashIcon;
+    QStringList m_files;
+    UiYouTubeUpload *m_pYouTube = nullptr;
+    UiProgress *m_pProgress = nullptr;
+    UploadIntf *m_pUpload = nullptr;
+    QString m_strFileName;
+};

@@ -1,0 +1,230 @@
+// The YouTube details dialog: rows, the editing area and what OK and Cancel leave behind.
+#include "UiYouTubeUpload.h"
+#include "UiYouTubeUploadItem.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+class TestYouTubeUpload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsForMp4Only_data();
+    void rowsForMp4Only();
+    void editsGoToTheChosenRow();
+    void nothingChangesWithoutAChosenRow();
+    void fieldsRefuseAngleBrackets();
+    void limitsOfYouTube();
+    void emptyTitleKeepsOkDisabled();
+    void okKeepsRowsCancelAndCloseDropThem_data();
+    void okKeepsRowsCancelAndCloseDropThem();
+
+private:
+    template <typename T> static T *child(QWidget *w, const char *name)
+    {
+        T *c = w->findChild<T *>(QLatin1String(name));
+        if (!c)
+            qFatal("no child %s", name);
+        return c;
+    }
+    static QList<UiYouTubeUploadItem *> rows(UiYouTubeUpload &d)
+    {
+        return d.findChildren<UiYouTubeUploadItem *>();
+    }
+};
+
+void TestYouTubeUpload::rowsForMp4Only_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("only MOV") << QStringList{"/r/a.mov", "/r/b.MOV"} << QStringList{};
+    QTest::newRow("mixed") << QStringList{"/r/talk.mp4", "/r/b.mov", "/r/x.y.MP4", "/r/shot.png", "/r/clip.mp4v"}
+                           << QStringList{"talk", "x.y", "clip"};
+    QTest::newRow("no extension") << QStringList{"/r/mp4"} << QStringList{};
+}
+
+void TestYouTubeUpload::rowsForMp4Only()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, titles);
+    UiYouTubeUpload dialog;
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(dialog.setFiles(paths), !titles.isEmpty());
+    const QList<UiYouTubeUploadItem *> r = rows(dialog);
+    QCOMPARE(r.size(), titles.size());
+    for (int i = 0; i < r.size(); ++i) {
+        QCOMPARE(r[i]->record().title, titles[i]);
+        QCOMPARE(r[i]->record().permission, 0);
+        QVERIFY(r[i]->record().keywords.isEmpty() && r[i]->record().description.isEmpty());
+        QCOMPARE(child<QLabel>(r[i], "labelTitle")->text(), titles[i]);
+        QCOMPARE(child<QLabel>(r[i], "labelPermission")->text(), QStringLiteral("Public"));
+        // Alternating backgrounds, white first.
+        QVERIFY(r[i]->styleSheet().endsWith(i % 2 == 0 ? QStringLiteral("background-color:white;}")
+                                                       : QStringLiteral("background-color:#eeeeee;}")));
+    }
+    if (!r.isEmpty())
+        QCOMPARE(child<QLabel>(r[0], "labelFile")->text(), paths[0].mid(3));
+}
+
+void TestYouTubeUpload::editsGoToTheChosenRow()
+{
+    UiYouTubeUpload dialog;
+    QVERIFY(dialog.setFiles({"/r/one.mp4", "/r/two.mp4"}));
+    QVERIFY(dialog.setFiles({"/r/three.mp4"})); // rows already there stay
+    QList<UiYouTubeUploadItem *> r = rows(dialog);
+    QCOMPARE(r.size(), 3);
+    QVERIFY(r[2]->styleSheet().endsWith(QStringLiteral("background-color:white;}")));
+
+    r[1]->click();
+    QVERIFY(r[1]->isChecked());
+    QVERIFY(child<QWidget>(&dialog, "widgetInfo")->isEnabled());
+    QCOMPARE(child<QLineEdit>(&dialog, "lineEditTitle")->text(), QStringLiteral("two"));
+    child<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("Second talk"));
+    child<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QStringLiteral("a <b>bold</b> claim\nline 2"));
+    child<QLineEdit>(&dialog, "lineEditKeyword")->setText(QStringLiteral("talk, demo"));
+    child<QComboBox>(&dialog, "cbxPermission")->setCurrentIndex(1);
+    QCOMPARE(child<QLabel>(r[1], "labelTitle")->text(), QStringLiteral("Second talk"));
+    QCOMPARE(child<QLabel>(r[1], "labelDes")->text(), QStringLiteral("a bbold/b claim\\nline 2"));
+    QCOMPARE(child<QLabel>(r[1], "labelKeyword")->text(), QStringLiteral("talk, demo"));
+    QCOMPARE(child<QLabel>(r[1], "labelPermission")->text(), QStringLiteral("Private"));
+
+    // Choosing another row shows its own values and leaves the edited one alone.
+    r[0]->click();
+    QVERIFY(!r[1]->isChecked());
+    QCOMPARE(child<QLineEdit>(&dialog, "lineEditTitle")->text(), QStringLiteral("one"));
+    QCOMPARE(child<QComboBox>(&dialog, "cbxPermission")->currentIndex(), 0);
+    QVERIFY(child<QTextEdit>(&dialog, "textEditDescription")->toPlainText().isEmpty());
+    r[1]->click();
+    QCOMPARE(child<QTextEdit>(&dialog, "textEditDescription")->toPlainText(), QStringLiteral("a bbold/b claim\nline 2"));
+
+    const QList<YouTubeItemRecord> items = dialog.takeItems();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0].title, QStringLiteral("one"));
+    QCOMPARE(items[1].path, QStringLiteral("/r/two.mp4"));
+    QCOMPARE(items[1].title, QStringLiteral("Second talk"));
+    QCOMPARE(items[1].description, QStringLiteral("a bbold/b claim\nline 2"));
+    QCOMPARE(items[1].keywords, QStringLiteral("talk, demo"));
+    QCOMPARE(items[1].permission, 1);
+    QCOMPARE(items[2].path, QStringLiteral("/r/three.mp4"));
+    // Taking the rows empties the dialog.
+    QTRY_VERIFY(rows(dialog).isEmpty());
+    QVERIFY(!child<QWidget>(&dialog, "widgetInfo")->isEnabled());
+    QVERIFY(child<QLineEdit>(&dialog, "lineEditTitle")->text().isEmpty());
+    QVERIFY(child<QTextEdit>(&dialog, "textEditDescription")->toPlainText().isEmpty());
+    QCOMPARE(child<QComboBox>(&dialog, "cbxPermission")->currentIndex(), 0);
+    QVERIFY(dialog.takeItems().isEmpty());
+}
+
+void TestYouTubeUpload::nothingChangesWithoutAChosenRow()
+{
+    UiYouTubeUpload dialog;
+    dialog.setFiles({"/r/one.mp4"});
+    child<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("typed"));
+    child<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QStringLiteral("typed"));
+    child<QLineEdit>(&dialog, "lineEditKeyword")->setText(QStringLiteral("typed"));
+    child<QComboBox>(&dialog, "cbxPermission")->setCurrentIndex(1);
+    const YouTubeItemRecord r = rows(dialog).value(0)->record();
+    QCOMPARE(r.title, QStringLiteral("one"));
+    QVERIFY(r.description.isEmpty() && r.keywords.isEmpty());
+    QCOMPARE(r.permission, 0);
+}
+
+void TestYouTubeUpload::fieldsRefuseAngleBrackets()
+{
+    UiYouTubeUpload dialog;
+    dialog.setFiles({"/r/one.mp4"});
+    dialog.show();
+    rows(dialog).value(0)->click();
+    auto *title = child<QLineEdit>(&dialog, "lineEditTitle");
+    auto *keyword = child<QLineEdit>(&dialog, "lineEditKeyword");
+    title->clear();
+    QTest::keyClicks(title, QStringLiteral("a<b^c>d"));
+    QTest::keyClicks(keyword, QStringLiteral("<x>, y^"));
+    QCOMPARE(title->text(), QStringLiteral("abcd"));
+    QCOMPARE(keyword->text(), QStringLiteral("x, y"));
+    QCOMPARE(rows(dialog).value(0)->record().title, QStringLiteral("abcd"));
+}
+
+void TestYouTubeUpload::limitsOfYouTube()
+{
+    const QString longName = QString(120, QLatin1Char('n'));
+    UiYouTubeUpload dialog;
+    dialog.setFiles({QStringLiteral("/r/%1.mp4").arg(longName)});
+    UiYouTubeUploadItem *row = rows(dialog).value(0);
+    QCOMPARE(row->record().title, longName.left(100));
+    row->click();
+    auto *title = child<QLineEdit>(&dialog, "lineEditTitle");
+    title->setText(QString(150, QLatin1Char('t')));
+    QCOMPARE(row->record().title.size(), 100);
+    child<QLineEdit>(&dialog, "lineEditKeyword")->setText(QString(600, QLatin1Char('k')));
+    QCOMPARE(row->record().keywords.size(), 500);
+
+    // 5,000 bytes of UTF-8, cut at a whole character: "é" is two bytes, the clef four.
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    const QString text = QString(4999, QLatin1Char('a')) + QStringLiteral("é") + QStringLiteral("<>tail");
+    child<QTextEdit>(&dialog, "textEditDescription")->setPlainText(text);
+    QCOMPARE(row->record().description, QString(4999, QLatin1Char('a')));
+    child<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QString(4996, QLatin1Char('a')) + clef + clef);
+    QCOMPARE(row->record().description, QString(4996, QLatin1Char('a')) + clef);
+    QCOMPARE(row->record().description.toUtf8().size(), 5000);
+}
+
+void TestYouTubeUpload::emptyTitleKeepsOkDisabled()
+{
+    UiYouTubeUpload dialog;
+    dialog.setFiles({"/r/one.mp4", "/r/two.mp4"});
+    auto *ok = child<QPushButton>(&dialog, "btnOK");
+    QVERIFY(ok->isEnabled());
+    rows(dialog).value(1)->click();
+    child<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("   "));
+    QVERIFY(!ok->isEnabled());
+    rows(dialog).value(0)->click(); // another row: still one without a title
+    QVERIFY(!ok->isEnabled());
+    rows(dialog).value(1)->click();
+    child<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("Named"));
+    QVERIFY(ok->isEnabled());
+    // A file named only by its extension starts without a title.
+    dialog.setFiles({"/r/.mp4"});
+    QVERIFY(!ok->isEnabled());
+    dialog.removeItems();
+    dialog.setFiles({"/r/three.mp4"});
+    QVERIFY(ok->isEnabled());
+}
+
+void TestYouTubeUpload::okKeepsRowsCancelAndCloseDropThem_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("close button") << "close";
+}
+
+void TestYouTubeUpload::okKeepsRowsCancelAndCloseDropThem()
+{
+    QFETCH(QString, how);
+    UiYouTubeUpload dialog;
+    QSignalSpy ok(&dialog, &UiYouTubeUpload::btnOKclicked);
+    QSignalSpy cancel(&dialog, &UiYouTubeUpload::btnCancelclicked);
+    dialog.setFiles({"/r/one.mp4"});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (how == QLatin1String("ok"))
+        child<QPushButton>(&dialog, "btnOK")->click();
+    else if (how == QLatin1String("cancel"))
+        child<QPushButton>(&dialog, "btnCancel")->click();
+    else
+        QVERIFY(dialog.close());
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(ok.size(), how == QLatin1String("ok") ? 1 : 0);
+    QCOMPARE(cancel.size(), how == QLatin1String("ok") ? 0 : 1);
+    QTRY_COMPARE(rows(dialog).size(), how == QLatin1String("ok") ? 1 : 0);
+}
+
+QTEST_MAIN(TestYouTubeUpload)
+#include "tst_youtubeupload.moc"
