@@ -181,8 +181,6 @@ media::CodecContextPtr IfCodec::makeVideoEncoder(bool first)
     const QByteArray preset = qgetenv("ZD_X264_PRESET");
     if (!preset.isEmpty())
         av_dict_set(&options, "preset", preset.constData(), 0);
-    if (m_plan.lookahead >= 0)
-        av_dict_set_int(&options, "rc-lookahead", m_plan.lookahead, 0);
     if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     const int ret = avcodec_open2(c, m_pVideoCodec, &options);
@@ -252,9 +250,11 @@ void IfCodec::segmentCoded(const AVCodecContext* encoder, int pictures, qint64 b
         return;
     const double buffer = encoder->rc_buffer_size;
     const double target = double(encoder->bit_rate) * pictures / kFramesPerSecond;
-    const double ended = encoder->rc_initial_buffer_occupancy / buffer + (target - 8.0 * double(bytes)) / buffer;
+    const double miss = (target - 8.0 * double(bytes)) / buffer;
+    const double ended = encoder->rc_initial_buffer_occupancy / buffer + miss;
     QMutexLocker lock(&m_rateMutex);
-    m_fOccupancy = qBound(0.5, 0.5 * m_fOccupancy + 0.5 * ended, 1.0);
+    m_fEnded = m_nSegmentsCoded++ == 0 ? ended : 0.5 * m_fEnded + 0.5 * ended;
+    m_fOccupancy = qBound(0.5, m_fEnded, 1.0);
 }
 
 void IfCodec::deliverVideo(media::PacketPtr packet)

@@ -28,7 +28,6 @@ struct EncoderPlan {
     int threads = 0;
     int segmentPictures = 0;
     int queuePictures = 4;  // raw pictures that may wait per lane
-    int lookahead = -1;     // pictures the rate control looks ahead (-1: the preset's)
 };
 
 class IfCodec : public QObject {
@@ -153,6 +152,8 @@ private:
     QMutex m_firstEncoderMutex;  // the first encoder, taken by the first segment's lane
     QMutex m_rateMutex;  // the starting buffer of the next segment's encoder, as a fraction
     double m_fOccupancy = double(media::kH264InitialBufferOccupancy) / media::kH264BitRate;
+    double m_fEnded = 0;   // average fill at the end of the coded segments
+    int m_nSegmentsCoded = 0;
     std::unique_ptr<IfSegmentEncoder> m_segments;
 
     // Loader thread.

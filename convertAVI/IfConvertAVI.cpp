@@ -55,7 +55,7 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
     connect(m_pDecoder.get(), &IfDecoder::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
 
     QList<IfCodec*> codecs;
-    const EncoderPlan plan = encoderPlan(int(outputs.size()));
+    const EncoderPlan plan = encoderPlan(int(outputs.size()), QThread::idealThreadCount());
     for (const ConvertOutput& spec : outputs) {
         auto output = std::make_unique<Output>();
         output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime, nullptr, plan);
@@ -101,21 +101,24 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
     m_timer.start(1000);
 }
 
-EncoderPlan IfConvertAVI::encoderPlan(int outputs)
+EncoderPlan IfConvertAVI::encoderPlan(int outputs, int cores)
 {
+    outputs = qMax(1, outputs);
+    cores = qMax(1, cores);
+    // About four threads keep one encoder busy on a segment of 25 pictures; beyond that the
+    // machine is better used by more encoders at once.
+    int lanes = qMax(1, cores / (kThreadsPerEncoder * outputs));
+    if (qEnvironmentVariableIsSet("ZD_X264_ENCODERS"))
+        lanes = qMax(1, qEnvironmentVariableIntValue("ZD_X264_ENCODERS"));
     EncoderPlan plan;
-    const int forced = qEnvironmentVariableIntValue("ZD_X264_ENCODERS");
-    const int cores = qMax(1, QThread::idealThreadCount());
-    int lanes = qEnvironmentVariableIsSet("ZD_X264_ENCODERS") ? forced : cores / 4;
-    lanes = qMax(1, lanes / qMax(1, outputs));
-    if (lanes <= 1)
+    if (lanes == 1)
         return plan;  // one encoder, threads chosen by the library
     plan.lanes = lanes;
-    plan.threads = qEnvironmentVariableIsSet("ZD_X264_THREADS") ? qEnvironmentVariableIntValue("ZD_X264_THREADS")
-                                                               : qMax(1, cores * 5 / 4 / (lanes * qMax(1, outputs)));
-    plan.segmentPictures = qEnvironmentVariableIsSet("ZD_X264_SEGMENT") ? qEnvironmentVariableIntValue("ZD_X264_SEGMENT") : 25;
-    plan.queuePictures = qEnvironmentVariableIsSet("ZD_X264_QUEUE") ? qEnvironmentVariableIntValue("ZD_X264_QUEUE") : 25;
-    plan.lookahead = qEnvironmentVariableIsSet("ZD_X264_LOOKAHEAD") ? qEnvironmentVariableIntValue("ZD_X264_LOOKAHEAD") : -1;
+    plan.threads = qMax(1, cores * 5 / 4 / (lanes * outputs));
+    plan.segmentPictures = kSegmentPictures;
+    // A whole segment may wait for its encoder, so that the next segment can be handed to
+    // another encoder while this one still takes its pictures in.
+    plan.queuePictures = kSegmentPictures;
     return plan;
 }
 

@@ -148,8 +148,10 @@ void IfSegmentEncoder::encode(media::FramePtr picture)
             m_nSegmentsEnded = segment;
         }
         // A segment begins on a lane that has nothing left to do: its pictures then go into
-        // the encoder as fast as they come, and none wait behind another segment.
-        while (idleLane() < 0 && !m_bAbort)
+        // the encoder as fast as they come, and none wait behind another segment. The later
+        // segments begin once the first one is coded, so that each encoder can start from
+        // what the first one did (see Coded).
+        while ((idleLane() < 0 || (segment > 0 && !m_bFirstCoded)) && !m_bAbort)
             m_changed.wait(&m_mutex);
         if (m_bAbort)
             return;
@@ -243,6 +245,10 @@ void IfSegmentEncoder::segmentDone(int segment, std::vector<media::PacketPtr> pa
 {
     {
         QMutexLocker lock(&m_mutex);
+        if (segment == 0) {
+            m_bFirstCoded = true;
+            m_changed.wakeAll();
+        }
         if (m_bAbort)
             return;
     }

@@ -96,6 +96,7 @@ private:
     bool m_bAbort = false;
     bool m_bQuit = false;
     bool m_bFailed = false;
+    bool m_bFirstCoded = false;
 
     QMutex m_deliverMutex;  // the finished segments and the next one to deliver
     std::map<int, std::vector<media::PacketPtr>> m_finished;
