@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 extern "C" {
 #include <libavutil/audio_fifo.h>
@@ -87,10 +86,9 @@ IfCodec::~IfCodec()
     m_segments.reset();
     if (m_pFifo)
         av_audio_fifo_free(m_pFifo);
-    if (!m_bFinished && !m_strTempFile.isEmpty()) {
-        m_output.reset();
-        removeTemporary();
-    }
+    // An output that was not committed goes with its codec.
+    m_output.reset();
+    m_temp.remove();
 }
 
 void IfCodec::fail(COMPLETE_CODE code, const char* message)
@@ -129,16 +127,11 @@ bool IfCodec::openOutput()
     }
     // The file is written under a temporary name beside the final one, so that an existing
     // file of that name survives until the new one is complete.
-    const QFileInfo info(m_strOutputFile);
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                        + QStringLiteral(".XXXXXX.part"));
-    temp.setAutoRemove(false);
-    if (!info.absoluteDir().exists() || !temp.open()) {
+    if (!QFileInfo(m_strOutputFile).absoluteDir().exists() || !m_temp.create(m_strOutputFile)) {
         fail(COMPLETE_OPEN_OUTPUT_FAILED, "Open File Error.");
         return false;
     }
-    m_strTempFile = temp.fileName();
-    temp.close();
+    m_strTempFile = m_temp.fileName();
 
     if (m_output.open(QFile::encodeName(m_strTempFile).constData(), format->name) < 0 || !m_output) {
         fail(COMPLETE_OPEN_OUTPUT_FAILED, "Alloc File Error.");
@@ -667,23 +660,22 @@ void IfCodec::finish(bool remove)
         }
     }
     m_output.reset();
-    if (m_bFailed) {
+    if (m_bFailed)
         removeTemporary();
-    } else {
-        // rename() replaces an existing file of the final name in one step.
-        QFile::setPermissions(m_strTempFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                 | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        if (std::rename(QFile::encodeName(m_strTempFile).constData(),
-                        QFile::encodeName(m_strOutputFile).constData()) != 0) {
-            removeTemporary();
-            fail(COMPLETE_WRITE_FAILED, "rename failed.");
-        }
-    }
     qDebug() << "IfCodec::waitWriteEnd" << m_nFirstTime << m_nLatestTime;
+}
+
+bool IfCodec::commit()
+{
+    if (!m_bFinished || m_bFailed || !m_temp.commit(m_strOutputFile)) {
+        if (!m_bFailed)
+            fail(COMPLETE_WRITE_FAILED, "rename failed.");
+        return false;
+    }
+    return true;
 }
 
 void IfCodec::removeTemporary()
 {
-    if (!m_strTempFile.isEmpty() && QFile::exists(m_strTempFile))
-        QFile::remove(m_strTempFile);
+    m_temp.remove();
 }

@@ -10,6 +10,7 @@
 #include "IfLabel.h"
 #include "H264Settings.h"
 #include "IfSegmentEncoder.h"
+#include "TemporaryOutput.h"
 
 #include <QObject>
 #include <QRect>
@@ -83,9 +84,14 @@ public:
     const EncoderPlan& encoderPlan() const { return m_plan; }
     // Writer thread: writes and frees the packet.
     void writePacket(AVPacket* packet);
-    // Writer thread, once: remove clear drains the encoders, writes the trailer and gives the
-    // file its final name (unless a failure was reported); remove set deletes the file.
+    // Writer thread, once: remove clear drains the encoders and writes the trailer, so that
+    // the temporary file is complete (unless a failure was reported); remove set deletes it.
     void finish(bool remove);
+    // After a complete finish, once the whole run has succeeded: gives the file its final
+    // name. False (with code 10 sent) when that fails. Uncommitted files go with the codec.
+    bool commit();
+    // Deletes the file (the run was cancelled or failed).
+    void removeOutput() { removeTemporary(); }
 
     bool hasFailed() const { return m_bFailed.load(); }
     const AVFrame* canvas() const { return m_canvas.get(); }
@@ -130,6 +136,7 @@ private:
     const QString m_strOutputFile;
     const bool m_bAddTime;
     QString m_strTempFile;
+    TemporaryOutput m_temp;
 
     StreamState m_streams[3];
     QRect m_shown[6];

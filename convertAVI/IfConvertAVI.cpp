@@ -173,6 +173,17 @@ void IfConvertAVI::onOutputDone(bool canceled)
     if (m_nCanceled + m_nWriteFinished < int(m_outputs.size()))
         return;
     m_bDone = true;
+    // All or nothing: the outputs get their final names only when every one is complete and
+    // no failure was reported; a cancelled or failed run leaves none of them (and the files
+    // of those names untouched).
+    if (m_bFailed || m_nCanceled > 0) {
+        for (auto& output : m_outputs)
+            output->codec->removeOutput();
+    } else {
+        for (auto& output : m_outputs)
+            if (!output->codec->commit())
+                m_bFailed = true;  // its code follows
+    }
     // After a failure the timer goes on until the front end deletes the coordinator.
     if (m_bFailed)
         return;

@@ -14,8 +14,10 @@
 //
 // Container: chosen from each output name's suffix (".mp4" MP4, ".mov" QuickTime), index at
 // the front of the file in both. Each output is written under a temporary name in its folder
-// and renamed to its final name only when complete; cancel or failure removes the temporary
-// file and leaves an existing file of the final name untouched.
+// (locked while written; the next run in the folder removes those of runs that died). The
+// outputs get their final names together, once every one is complete and no failure was
+// reported; a cancelled or failed run removes them all and leaves existing files of the final
+// names untouched, so that what the run reports is what is on the disk.
 //
 // Streams announced as H.261 are not decoded: their area keeps the placeholder picture. A
 // front end that wants to refuse such recordings reads the identifiers with

@@ -9,13 +9,21 @@ namespace lumoconv {
 namespace {
 
 int g_pipe[2] = {-1, -1};
+// Ctrl-C, kill, and a terminal that was closed.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void setHandlers(void (*handler)(int))
+{
+    for (const int sig : kSignals)
+        std::signal(sig, handler);
+}
 
 void onSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[0], &byte, 1);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // A second signal ends the program at once.
+    setHandlers(SIG_DFL);
 }
 
 }  // namespace
@@ -27,14 +35,12 @@ InterruptWatcher::InterruptWatcher(QObject* parent)
         return;
     m_pNotifier = std::make_unique<QSocketNotifier>(g_pipe[1], QSocketNotifier::Read);
     connect(m_pNotifier.get(), &QSocketNotifier::activated, this, &InterruptWatcher::onActivated);
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    setHandlers(onSignal);
 }
 
 InterruptWatcher::~InterruptWatcher()
 {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    setHandlers(SIG_DFL);
     m_pNotifier.reset();
     for (int& fd : g_pipe) {
         if (fd >= 0)

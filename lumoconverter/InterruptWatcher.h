@@ -1,4 +1,4 @@
-// Turns SIGINT and SIGTERM into a Qt signal, so that Ctrl-C cancels like the caller's
+// Turns SIGINT, SIGTERM and SIGHUP into a Qt signal, so that Ctrl-C cancels like the caller's
 // "cancel" and unfinished outputs are removed. A second interrupt ends the process at once.
 #pragma once
 

@@ -1,11 +1,18 @@
 #include "ProgressChannel.h"
 
+#include <QDeadlineTimer>
+#include <QDebug>
 #include <QHostAddress>
+#include <QThread>
 
 namespace lumoconv {
 
 namespace {
 constexpr int kConnectTimeoutMs = 5000;
+// The caller's server may not listen yet when the program starts: refused connections are
+// tried again for this long.
+constexpr int kConnectRetryMs = 5000;
+constexpr int kRetryPauseMs = 100;
 constexpr int kFlushTimeoutMs = 2000;
 const QByteArray kCancelWord("cancel");
 }  // namespace
@@ -30,11 +37,22 @@ ProgressChannel::ProgressChannel(QObject* parent)
 
 bool ProgressChannel::open(quint16 progressPort)
 {
-    m_progress.connectToHost(QHostAddress(QHostAddress::LocalHost), progressPort);
-    if (!m_progress.waitForConnected(kConnectTimeoutMs))
+    QDeadlineTimer deadline(kConnectRetryMs);
+    const auto connect = [&deadline](QTcpSocket& socket, quint16 port) {
+        for (;;) {
+            socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+            if (socket.waitForConnected(kConnectTimeoutMs))
+                return true;
+            socket.abort();
+            if (deadline.hasExpired())
+                return false;
+            qDebug() << "ProgressChannel::open" << port << "not listening yet, trying again";
+            QThread::msleep(kRetryPauseMs);
+        }
+    };
+    if (!connect(m_progress, progressPort))
         return false;
-    m_control.connectToHost(QHostAddress(QHostAddress::LocalHost), quint16(progressPort + 1));
-    if (!m_control.waitForConnected(kConnectTimeoutMs)) {
+    if (!connect(m_control, quint16(progressPort + 1))) {
         m_progress.abort();
         return false;
     }

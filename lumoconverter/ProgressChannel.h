@@ -24,8 +24,8 @@ class ProgressChannel : public QObject, public ProgressReport {
 public:
     explicit ProgressChannel(QObject* parent = nullptr);
 
-    // Connects the progress channel, then the control channel. False when either fails;
-    // nothing is sent then.
+    // Connects the progress channel, then the control channel, trying again for a few seconds
+    // while the caller does not listen yet. False when either fails; nothing is sent then.
     bool open(quint16 progressPort);
     bool isOpen() const { return m_bOpen; }
     bool cancelReceived() const { return m_bCancel; }

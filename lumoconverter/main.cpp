@@ -8,6 +8,7 @@
 #include "InterruptWatcher.h"
 #include "LayoutFile.h"
 #include "ProgressChannel.h"
+#include "SingleInstance.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -56,6 +57,12 @@ int main(int argc, char* argv[])
         QTextStream(stdout) << helpText();
         return ExitSuccess;
     }
+    // Held by every running converter, so that the player neither starts a second conversion
+    // beside it nor ends it as a leftover. A converter that died leaves a stale segment, which
+    // the next one to settle makes afresh. LUMOCONVERTER_SEGMENT names another one (tests).
+    SingleInstance segment(qEnvironmentVariable("LUMOCONVERTER_SEGMENT", QStringLiteral("SMForLumoConvert")), 1);
+    segment.settle();
+
     if (request.mode == Request::Info)
         return printRecordingInfo(request.sources.first());
 

@@ -4,6 +4,7 @@
 #include "SNJob.h"
 #include "SNSession.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,16 +55,17 @@ SNReply DropboxNetwork::content(SNSession &session, const QString &endpoint, con
 {
     QUrl url = session.settings().dropboxContentUrl;
     url.setPath(url.path() + QStringLiteral("/2/") + endpoint);
+    // Not retried here: the upload decides after asking the service what it holds.
     return session.call("POST", url,
                         {{"Content-Type", "application/octet-stream"}, {"Dropbox-API-Arg", headerJson(args)}},
-                        data, progress);
+                        data, progress, false);
 }
 
 void DropboxNetwork::runCheck(SNJob &job, SNSession &session)
 {
     const SNReply r = rpc(session, QStringLiteral("users/get_current_account"), {});
     if (!r.ok()) {
-        job.fail(r.code == 0 && r.status >= 400 && r.status < 500 ? SN_ERR_PROFILE : r.failureCode());
+        job.fail(r, r.checkFailureCode());
         return;
     }
     const QJsonObject o = r.json();
@@ -77,13 +79,20 @@ void DropboxNetwork::runCheck(SNJob &job, SNSession &session)
     job.finish(result);
 }
 
+int DropboxNetwork::runRevoke(SNSession &session)
+{
+    // Revoking the access token ends its refresh token too; an expired one is refreshed first.
+    const SNReply r = rpc(session, QStringLiteral("auth/token/revoke"), {});
+    return r.ok() ? SN_OK : r.failureCode();
+}
+
 void DropboxNetwork::runBrowse(SNJob &job, SNSession &session, const QString &folder)
 {
     QList<DirEntry> entries;
     SNReply r = rpc(session, QStringLiteral("files/list_folder"), {{QStringLiteral("path"), remotePath(folder)}});
     for (;;) {
         if (!r.ok()) {
-            job.fail(r.failureCode());
+            job.fail(r);
             return;
         }
         const QJsonObject o = r.json();
@@ -113,11 +122,45 @@ void DropboxNetwork::runCreateDir(SNJob &job, SNSession &session, const QString 
                           {{QStringLiteral("path"), remotePath(folder)}, {QStringLiteral("autorename"), false}});
     const bool exists = r.code == 0 && r.status == 409 && r.body.contains("path/conflict");
     if (!r.ok() && !exists) {
-        job.fail(r.failureCode());
+        job.fail(r);
         return;
     }
     job.finish({{QStringLiteral("JobName"), QStringLiteral("DirCreate")}});
 }
+
+QByteArray DropboxNetwork::contentHash(QIODevice &file)
+{
+    // SHA-256 of the SHA-256 of every 4 MiB block, in hex: the service's content_hash.
+    QByteArray blocks;
+    file.seek(0);
+    for (;;) {
+        const QByteArray block = file.read(4 * 1024 * 1024);
+        if (block.isEmpty())
+            break;
+        blocks += QCryptographicHash::hash(block, QCryptographicHash::Sha256);
+    }
+    return QCryptographicHash::hash(blocks, QCryptographicHash::Sha256).toHex();
+}
+
+bool DropboxNetwork::holds(SNSession &session, const QString &path, const QByteArray &hash, SNReply &metadata)
+{
+    metadata = rpc(session, QStringLiteral("files/get_metadata"), {{QStringLiteral("path"), path}});
+    return metadata.ok() && metadata.json().value(QStringLiteral("content_hash")).toString().toLatin1() == hash;
+}
+
+namespace {
+
+bool lostAnswer(const SNReply &r)
+{
+    return r.code == SN_ERR_NETWORK || r.code == SN_ERR_TIMEOUT;
+}
+
+bool sendAgain(const SNReply &r)
+{
+    return r.transient() || r.code == SN_ERR_TIMEOUT;
+}
+
+} // namespace
 
 void DropboxNetwork::runUpload(SNJob &job, SNSession &session, const SNUploadRequest &request)
 {
@@ -127,20 +170,37 @@ void DropboxNetwork::runUpload(SNJob &job, SNSession &session, const SNUploadReq
         return;
     }
     const qint64 total = file.size();
-    const QJsonObject commit{{QStringLiteral("path"), remotePath(request.folder) + QLatin1Char('/') + request.title},
+    const QString target = remotePath(request.folder) + QLatin1Char('/') + request.title;
+    const QJsonObject commit{{QStringLiteral("path"), target},
                              {QStringLiteral("mode"), QStringLiteral("add")},
                              {QStringLiteral("autorename"), true},
                              {QStringLiteral("mute"), false}};
+    const QByteArray hash = contentHash(file);
     const SNSettings &s = session.settings();
+    // Sending the same bytes to the same path again stores nothing new (the service sees
+    // identical contents, not a conflict), so uploads may be sent twice; after a lost answer
+    // the service is asked what it holds at the path before anything is sent again.
     SNReply r;
+    int failures = 0;
     if (total <= s.largeFileThreshold) {
+        file.seek(0);
         const QByteArray data = file.readAll();
-        r = content(session, QStringLiteral("files/upload"), commit, data,
-                    [&](qint64 sent) { job.progressBytes(sent, total); });
+        for (;;) {
+            r = content(session, QStringLiteral("files/upload"), commit, data,
+                        [&](qint64 sent) { job.progressBytes(sent, total); });
+            if (r.ok())
+                break;
+            SNReply held;
+            if (lostAnswer(r) && holds(session, target, hash, held)) {
+                r = held;
+                break;
+            }
+            if (!sendAgain(r) || ++failures > s.retries || !session.http().backoff(failures - 1, r))
+                break;
+        }
     } else {
         QString sessionId;
         qint64 offset = 0;
-        int failures = 0;
         while (true) {
             const bool last = offset >= total;
             QByteArray chunk;
@@ -176,11 +236,20 @@ void DropboxNetwork::runUpload(SNJob &job, SNSession &session, const SNUploadReq
                 offset = qint64(err.value(QStringLiteral("correct_offset")).toDouble());
                 continue;
             }
-            break;
+            // A finish whose answer was lost may have committed the file: a second finish
+            // then finds no session. What is stored at the path tells.
+            const bool noSession = r.code == 0 && r.status == 409 && r.reason().contains(QLatin1String("not_found"));
+            SNReply held;
+            if (last && (lostAnswer(r) || noSession) && holds(session, target, hash, held)) {
+                r = held;
+                break;
+            }
+            if (!sendAgain(r) || ++failures > s.retries || !session.http().backoff(failures - 1, r))
+                break;
         }
     }
     if (!r.ok()) {
-        job.fail(r.failureCode());
+        job.fail(r);
         return;
     }
     job.progressBytes(total, total);

@@ -43,13 +43,30 @@ SNOAuthConfig GoogleDriveNetwork::oauthConfig(const SNSettings &settings) const
     return googleConfig(*this, settings, QStringLiteral("https://www.googleapis.com/auth/drive.file"));
 }
 
+int GoogleDriveNetwork::revokeGoogle(SNSession &session)
+{
+    const QVariantMap tokens = session.tokens();
+    QString token = tokens.value(QStringLiteral("refresh_token")).toString();
+    if (token.isEmpty())
+        token = tokens.value(QStringLiteral("access_token")).toString();
+    const QByteArray body = "token=" + QUrl::toPercentEncoding(token);
+    const SNReply r = session.http().send("POST", session.settings().googleRevokeUrl,
+                                          {{"Content-Type", "application/x-www-form-urlencoded"}}, body);
+    return r.ok() ? SN_OK : r.failureCode();
+}
+
+int GoogleDriveNetwork::runRevoke(SNSession &session)
+{
+    return revokeGoogle(session);
+}
+
 void GoogleDriveNetwork::runCheck(SNJob &job, SNSession &session)
 {
     QUrl url = apiUrl(session.settings(), QStringLiteral("/drive/v3/about"));
     url.setQuery(QStringLiteral("fields=user"));
     const SNReply r = session.call("GET", url, {}, {});
     if (!r.ok()) {
-        job.fail(r.code == 0 && r.status >= 400 && r.status < 500 ? SN_ERR_PROFILE : r.failureCode());
+        job.fail(r, r.checkFailureCode());
         return;
     }
     const QJsonObject user = r.json().value(QStringLiteral("user")).toObject();
@@ -120,22 +137,49 @@ int GoogleDriveNetwork::resolve(SNSession &session, const QString &folder, bool 
                     *notFound = true;
                 return SN_ERR_SERVICE;
             }
-            QUrl url = apiUrl(session.settings(), QStringLiteral("/drive/v3/files"));
-            url.setQuery(QStringLiteral("fields=id"));
-            const QJsonObject meta{{QStringLiteral("name"), level},
-                                   {QStringLiteral("mimeType"), kFolderMime},
-                                   {QStringLiteral("parents"), QJsonArray{id}}};
-            const SNReply r = session.call("POST", url, {{"Content-Type", "application/json; charset=UTF-8"}},
-                                           QJsonDocument(meta).toJson(QJsonDocument::Compact));
-            if (!r.ok())
-                return r.failureCode();
-            found = r.json().value(QStringLiteral("id")).toString();
-            if (found.isEmpty())
-                return SN_ERR_SERVICE;
+            const int made = createFolder(session, level, id, found);
+            if (made != SN_OK)
+                return made;
         }
         id = found;
     }
     return SN_OK;
+}
+
+int GoogleDriveNetwork::createFolder(SNSession &session, const QString &name, const QString &parentId, QString &id)
+{
+    // The folder's id is chosen before it is created, so that a request sent twice (by Qt's
+    // HTTP layer on a dropped connection, or by the retry) makes one folder: the second gets
+    // 409 for an id that is taken, and the folder is there.
+    QUrl idsUrl = apiUrl(session.settings(), QStringLiteral("/drive/v3/files/generateIds"));
+    idsUrl.setQuery(QStringLiteral("count=1&space=drive&type=files"));
+    const SNReply ids = session.call("GET", idsUrl, {}, {});
+    if (!ids.ok())
+        return ids.failureCode();
+    id = ids.json().value(QStringLiteral("ids")).toArray().first().toString();
+    if (id.isEmpty())
+        return SN_ERR_SERVICE;
+    QUrl url = apiUrl(session.settings(), QStringLiteral("/drive/v3/files"));
+    url.setQuery(QStringLiteral("fields=id"));
+    const QJsonObject meta{{QStringLiteral("id"), id},
+                           {QStringLiteral("name"), name},
+                           {QStringLiteral("mimeType"), kFolderMime},
+                           {QStringLiteral("parents"), QJsonArray{parentId}}};
+    const SNReply r = session.call("POST", url, {{"Content-Type", "application/json; charset=UTF-8"}},
+                                   QJsonDocument(meta).toJson(QJsonDocument::Compact));
+    if (r.ok() || (r.code == 0 && r.status == 409))
+        return SN_OK;
+    if (r.code != SN_ERR_NETWORK && r.code != SN_ERR_TIMEOUT)
+        return r.failureCode();
+    // No answer: look whether it was made before trying again under the same id.
+    QList<DirEntry> entries;
+    if (children(session, parentId, true, entries) == SN_OK)
+        for (const DirEntry &e : entries)
+            if (e.id == id)
+                return SN_OK;
+    const SNReply again = session.call("POST", url, {{"Content-Type", "application/json; charset=UTF-8"}},
+                                       QJsonDocument(meta).toJson(QJsonDocument::Compact));
+    return again.ok() || (again.code == 0 && again.status == 409) ? SN_OK : again.failureCode();
 }
 
 void GoogleDriveNetwork::runBrowse(SNJob &job, SNSession &session, const QString &folder)

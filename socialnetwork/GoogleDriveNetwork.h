@@ -14,6 +14,8 @@ public:
     static SNOAuthConfig googleConfig(const SocialNetwork &network, const SNSettings &settings,
                                       const QString &scope);
     static QUrl apiUrl(const SNSettings &settings, const QString &path);
+    // Ends a Google grant: the refresh token (or else the access token) is revoked.
+    static int revokeGoogle(SNSession &session);
 
 protected:
     bool authorizesOnCheck() const override { return true; }
@@ -21,10 +23,13 @@ protected:
     void runBrowse(SNJob &job, SNSession &session, const QString &folder) override;
     void runCreateDir(SNJob &job, SNSession &session, const QString &folder) override;
     void runUpload(SNJob &job, SNSession &session, const SNUploadRequest &request) override;
+    int runRevoke(SNSession &session) override;
 
 private:
     // Folder id of a path ("" is the root); create: make missing levels. 0, or a code;
     // notFound tells a missing level apart from a failure.
     int resolve(SNSession &session, const QString &folder, bool create, QString &id, bool *notFound = nullptr);
+    // Makes one folder under parentId; id receives its id.
+    int createFolder(SNSession &session, const QString &name, const QString &parentId, QString &id);
     int children(SNSession &session, const QString &parentId, bool foldersOnly, QList<DirEntry> &out);
 };

@@ -25,6 +25,21 @@ qint64 GoogleUpload::committed(const QByteArray &range)
     return ok ? last + 1 : 0;
 }
 
+namespace {
+
+// Worth asking the session where it stands and going on: the service keeps what it received.
+bool resumable(const SNReply &r)
+{
+    return r.transient() || r.code == SN_ERR_TIMEOUT;
+}
+
+bool stored(const SNReply &r)
+{
+    return r.code == 0 && (r.status == 200 || r.status == 201);
+}
+
+} // namespace
+
 void GoogleUpload::run(SNJob &job, SNSession &session, const QUrl &endpoint, const QJsonObject &metadata,
                        const QString &path)
 {
@@ -39,75 +54,74 @@ void GoogleUpload::run(SNJob &job, SNSession &session, const QUrl &endpoint, con
     const SNSettings &s = session.settings();
     QUrl url = endpoint;
     QUrlQuery q(url);
-    SNReply r;
+    q.addQueryItem(QStringLiteral("uploadType"), QStringLiteral("resumable"));
+    url.setQuery(q);
 
-    if (total <= s.largeFileThreshold) {
-        const QByteArray boundary = "zelt" + SNOAuthFlow::randomText(12);
-        QByteArray body = "--" + boundary + "\r\nContent-Type: application/json; charset=UTF-8\r\n\r\n" + meta
-                          + "\r\n--" + boundary + "\r\nContent-Type: " + mime + "\r\n\r\n";
-        const qint64 head = body.size();
-        body += file.readAll();
-        body += "\r\n--" + boundary + "--\r\n";
-        q.addQueryItem(QStringLiteral("uploadType"), QStringLiteral("multipart"));
-        url.setQuery(q);
-        r = session.call("POST", url, {{"Content-Type", "multipart/related; boundary=" + boundary}}, body,
-                         [&](qint64 sent) { job.progressBytes(qBound(qint64(0), sent - head, total), total); });
-    } else {
-        q.addQueryItem(QStringLiteral("uploadType"), QStringLiteral("resumable"));
-        url.setQuery(q);
+    // Every upload, small ones too, goes through a resumable session: opening one stores
+    // nothing, so it is safe to send again, and after a lost answer the session's status
+    // tells whether the file was stored. A one-shot upload sent twice makes two files.
+    int failures = 0;
+    SNReply r;
+    for (;;) {
         r = session.call("POST", url,
                          {{"Content-Type", "application/json; charset=UTF-8"},
                           {"X-Upload-Content-Type", mime},
                           {"X-Upload-Content-Length", QByteArray::number(total)}},
-                         meta);
-        const QUrl sessionUrl(QString::fromLatin1(r.header("location")));
-        if (r.ok() && !sessionUrl.isValid())
-            r.status = 502;
-        qint64 offset = 0;
-        int failures = 0;
-        while (r.ok() && sessionUrl.isValid()) {
-            file.seek(offset);
-            const QByteArray chunk = file.read(s.chunkSize);
-            const QByteArray range = total == 0 ? QByteArray("bytes */0")
-                                                : "bytes " + QByteArray::number(offset) + '-'
-                                                      + QByteArray::number(offset + chunk.size() - 1) + '/'
-                                                      + QByteArray::number(total);
-            const qint64 base = offset;
-            r = session.call("PUT", sessionUrl, {{"Content-Range", range}}, chunk,
-                             [&](qint64 sent) { job.progressBytes(base + sent, total); }, false);
-            if (r.code == 0 && (r.status == 200 || r.status == 201))
-                break;
-            if (r.code == 0 && r.status == 308) {
-                offset = committed(r.header("range"));
-                failures = 0;
-                r.status = 200; // keep looping
-                continue;
-            }
-            if (!r.transient() || ++failures > s.retries)
-                break;
-            if (!session.http().backoff(failures - 1, r)) {
-                r.code = SN_ERR_CANCELLED;
-                break;
-            }
-            // Ask how much arrived, then resume from there.
-            const SNReply status = session.call("PUT", sessionUrl, {{"Content-Range", "bytes */" + QByteArray::number(total)}},
-                                                QByteArray(), {}, true);
-            if (status.code == 0 && (status.status == 200 || status.status == 201)) {
-                r = status;
-                break;
-            }
-            if (status.code == 0 && status.status == 308)
-                offset = committed(status.header("range"));
-            else if (!status.transient()) {
-                r = status;
-                break;
-            }
-            r.status = 200;
-            r.code = 0;
+                         meta, {}, false);
+        if (r.ok() || !resumable(r) || ++failures > s.retries)
+            break;
+        if (!session.http().backoff(failures - 1, r)) {
+            r.code = SN_ERR_CANCELLED;
+            break;
         }
     }
-    if (!(r.code == 0 && (r.status == 200 || r.status == 201))) {
-        job.fail(r.failureCode());
+    const QUrl sessionUrl(QString::fromLatin1(r.header("location")));
+    if (r.ok() && !sessionUrl.isValid())
+        r.status = 502;
+    qint64 offset = 0;
+    failures = 0;
+    while (r.ok() && sessionUrl.isValid()) {
+        file.seek(offset);
+        const QByteArray chunk = file.read(s.chunkSize);
+        const QByteArray range = total == 0 ? QByteArray("bytes */0")
+                                            : "bytes " + QByteArray::number(offset) + '-'
+                                                  + QByteArray::number(offset + chunk.size() - 1) + '/'
+                                                  + QByteArray::number(total);
+        const qint64 base = offset;
+        r = session.call("PUT", sessionUrl, {{"Content-Range", range}}, chunk,
+                         [&](qint64 sent) { job.progressBytes(base + sent, total); }, false);
+        if (stored(r))
+            break;
+        if (r.code == 0 && r.status == 308) {
+            offset = committed(r.header("range"));
+            failures = 0;
+            r.status = 200; // keep looping
+            continue;
+        }
+        if (!resumable(r) || ++failures > s.retries)
+            break;
+        if (!session.http().backoff(failures - 1, r)) {
+            r.code = SN_ERR_CANCELLED;
+            break;
+        }
+        // Ask how much arrived (all of it, if only the answer was lost), then go on from there.
+        const SNReply status = session.call("PUT", sessionUrl, {{"Content-Range", "bytes */" + QByteArray::number(total)}},
+                                            QByteArray(), {}, false);
+        if (stored(status)) {
+            r = status;
+            break;
+        }
+        if (status.code == 0 && status.status == 308)
+            offset = committed(status.header("range"));
+        else if (!resumable(status)) {
+            r = status;
+            break;
+        }
+        r.status = 200;
+        r.code = 0;
+    }
+    if (!stored(r)) {
+        job.fail(r);
         return;
     }
     job.progressBytes(total, total);

@@ -7,8 +7,8 @@
 class SNJob;
 class SNSession;
 
-// Media upload shared by Drive and YouTube: one multipart request for small files, a resumable
-// session in chunks for large ones, resumed from the service's last byte after a failure.
+// Media upload shared by Drive and YouTube: a resumable session sent in chunks, resumed from the
+// service's last byte after a failure, a lost answer or a time-out.
 class GoogleUpload
 {
 public:

@@ -4,6 +4,7 @@
 #include "SNJob.h"
 
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -22,22 +23,76 @@ QJsonObject SNReply::json() const
     return QJsonDocument::fromJson(body).object();
 }
 
+QString SNReply::reason() const
+{
+    // Google: {"error": {"errors": [{"reason": ...}], "status": ...}}; Dropbox: {"error_summary": ...}.
+    const QJsonObject o = json();
+    const QJsonValue error = o.value(QStringLiteral("error"));
+    if (error.isObject()) {
+        const QJsonObject e = error.toObject();
+        const QString first = e.value(QStringLiteral("errors")).toArray().first().toObject()
+                                  .value(QStringLiteral("reason")).toString();
+        if (!first.isEmpty())
+            return first;
+        if (e.contains(QStringLiteral("status")))
+            return e.value(QStringLiteral("status")).toString();
+    }
+    if (o.contains(QStringLiteral("error_summary")))
+        return o.value(QStringLiteral("error_summary")).toString();
+    if (error.isString())
+        return error.toString();
+    return {};
+}
+
+bool SNReply::quotaExceeded() const
+{
+    if (code != 0)
+        return false;
+    const QString why = reason();
+    if (status == 403)
+        return why == QLatin1String("quotaExceeded") || why == QLatin1String("dailyLimitExceeded")
+               || why == QLatin1String("uploadLimitExceeded") || why == QLatin1String("storageQuotaExceeded");
+    return status == 409 && why.contains(QLatin1String("insufficient_space"));
+}
+
+bool SNReply::rateLimited() const
+{
+    if (code != 0)
+        return false;
+    if (status == 429)
+        return true;
+    const QString why = reason();
+    return status == 403 && (why == QLatin1String("rateLimitExceeded") || why == QLatin1String("userRateLimitExceeded"));
+}
+
 bool SNReply::transient() const
 {
     if (code == SN_ERR_NETWORK)
         return true;
-    return code == 0 && (status == 429 || status >= 500);
+    return code == 0 && (rateLimited() || status >= 500);
 }
 
 int SNReply::failureCode() const
 {
     if (code != 0)
         return code;
+    if (quotaExceeded())
+        return SN_ERR_QUOTA;
+    if (rateLimited())
+        return SN_ERR_RATE_LIMIT;
     if (status == 401 || status == 403)
         return SN_ERR_PROFILE;
-    if (status == 429 || status >= 500)
+    if (status >= 500)
         return SN_ERR_NETWORK;
     return SN_ERR_SERVICE;
+}
+
+int SNReply::checkFailureCode() const
+{
+    const int rc = failureCode();
+    if (rc == SN_ERR_SERVICE && status >= 400 && status < 500)
+        return SN_ERR_PROFILE;
+    return rc;
 }
 
 SNHttp::SNHttp(SNJob &job, const SNSettings &settings) : m_job(job), m_settings(settings)
@@ -140,7 +195,8 @@ bool SNHttp::pause(int ms)
         return false;
     if (ms > 0) {
         QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        // Precise: a coarse timer may end up to 5 % early, before a Retry-After has passed.
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         connect(this, &SNHttp::aborted, &loop, &QEventLoop::quit);
         loop.exec();
     }

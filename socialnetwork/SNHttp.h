@@ -26,8 +26,16 @@ struct SNReply
     QByteArray header(const QByteArray &lowerName) const;
     QJsonObject json() const;
     bool ok() const { return code == 0 && status >= 200 && status < 300; }
+    // Worth sending again: 429, 5xx, a rate-limit 403 or a dropped connection.
     bool transient() const;
+    // The library's code for a failed request; an account check reads any other 4xx as a
+    // refused authorisation (checkFailureCode).
     int failureCode() const;
+    int checkFailureCode() const;
+    // The service's own reason ("quotaExceeded", "path/insufficient_space/..."), for the log.
+    QString reason() const;
+    bool quotaExceeded() const;
+    bool rateLimited() const;
 };
 
 // Blocking HTTP on the job's thread: each call runs a local event loop until the answer,
@@ -43,7 +51,7 @@ public:
 
     SNReply send(const QByteArray &verb, const QUrl &url, const SNHeaders &headers,
                  const QByteArray &body, const Progress &progress = {});
-    // Retries 429, 5xx and dropped connections with a growing pause.
+    // Retries transient failures with a growing pause, at most settings().retries times.
     SNReply sendRetrying(const QByteArray &verb, const QUrl &url, const SNHeaders &headers,
                          const QByteArray &body, const Progress &progress = {});
     // Pause before retry number attempt (0-based); false when cancelled.

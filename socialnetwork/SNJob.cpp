@@ -44,6 +44,11 @@ void SNJob::waitEnded(unsigned long ms)
         m_pThread->wait(ms);
 }
 
+bool SNJob::waitEndedFor(unsigned long ms)
+{
+    return !m_pThread || m_pThread->wait(ms);
+}
+
 void SNJob::release()
 {
     if (m_nReleased.fetchAndStoreOrdered(1) == 0)
@@ -95,6 +100,14 @@ void SNJob::fail(int code)
     m_bReported = true;
     if (!silent() && m_pListener)
         m_pListener->jobFailed(this, code);
+}
+
+void SNJob::fail(const SNReply &reply, int code)
+{
+    if (m_bReported)
+        return;
+    m_strFailureReason = reply.reason();
+    fail(code != 0 ? code : reply.failureCode());
 }
 
 void SNJob::finish(const QVariantMap &result)

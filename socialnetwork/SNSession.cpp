@@ -67,8 +67,16 @@ int SNSession::refresh()
     return SN_OK;
 }
 
+void SNSession::useDetached(const QVariantMap &tokens)
+{
+    m_tokens = tokens;
+    m_bDetached = true;
+}
+
 void SNSession::save()
 {
+    if (m_bDetached)
+        return;
     // Keep what the store already knows (account name) beside the new tokens.
     if (SNAccountStore *store = m_network.store()) {
         QVariantMap merged = store->account(m_network.key(), m_strAccountKey);

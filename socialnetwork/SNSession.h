@@ -29,6 +29,9 @@ public:
     SNReply call(const QByteArray &verb, const QUrl &url, SNHeaders headers, const QByteArray &body,
                  const SNHttp::Progress &progress = {}, bool retry = true);
     void rememberAccount(const QString &name, const QString &id);
+    // Works with these tokens and never writes to the store (for an account already removed).
+    void useDetached(const QVariantMap &tokens);
+    QVariantMap tokens() const { return m_tokens; }
 
 private:
     int refresh();
@@ -39,4 +42,5 @@ private:
     SNHttp m_http;
     QString m_strAccountKey;
     QVariantMap m_tokens;
+    bool m_bDetached = false;
 };

@@ -57,6 +57,7 @@ SNSettings SNSettings::load()
     SNSettings s;
     s.googleAuthUrl = readUrl(ini, "google/authUrl", "https://accounts.google.com/o/oauth2/v2/auth");
     s.googleTokenUrl = readUrl(ini, "google/tokenUrl", "https://oauth2.googleapis.com/token");
+    s.googleRevokeUrl = readUrl(ini, "google/revokeUrl", "https://oauth2.googleapis.com/revoke");
     s.googleApiUrl = readUrl(ini, "google/apiUrl", "https://www.googleapis.com");
     s.dropboxAuthUrl = readUrl(ini, "dropbox/authUrl", "https://www.dropbox.com/oauth2/authorize");
     s.dropboxTokenUrl = readUrl(ini, "dropbox/tokenUrl", "https://api.dropboxapi.com/oauth2/token");

@@ -11,6 +11,7 @@ struct SNSettings
 {
     QUrl googleAuthUrl;
     QUrl googleTokenUrl;
+    QUrl googleRevokeUrl;
     QUrl googleApiUrl;      // Drive and YouTube APIs, upload paths below it
     QUrl dropboxAuthUrl;
     QUrl dropboxTokenUrl;

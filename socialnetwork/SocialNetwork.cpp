@@ -59,13 +59,43 @@ int SocialNetwork::removeAccount(const SocialNetworkAccount &account, bool remov
     if (key.isEmpty())
         return SN_ERR_BAD_ARGUMENT;
     if (removeCredentials) {
-        if (SNAccountStore *s = store())
+        if (SNAccountStore *s = store()) {
+            // Forgotten here at once; the service is told on a job of its own, so that an
+            // unreachable service neither blocks the caller nor keeps the tokens on disk.
+            const QVariantMap tokens = s->account(m_strKey, key);
             s->removeAccount(m_strKey, key);
+            revokeInBackground(key, tokens);
+        }
     }
     QMutexLocker lock(&m_mutex);
     if (m_strSelected == key)
         m_strSelected.clear();
     return SN_OK;
+}
+
+void SocialNetwork::revokeInBackground(const QString &key, const QVariantMap &tokens)
+{
+    if (tokens.value(QStringLiteral("access_token")).toString().isEmpty()
+        && tokens.value(QStringLiteral("refresh_token")).toString().isEmpty())
+        return;
+    SocialNetworkManager *manager = SocialNetworkManager::getSocialNetworkManager();
+    if (!manager->isStarted()) {
+        qWarning("zeltsocial: %s: grant not revoked at the service (library stopped)", qPrintable(m_strServiceName));
+        return;
+    }
+    const SNSettings settings = manager->settings();
+    auto *job = new SNJob(nullptr, [this, settings, key, tokens](SNJob &j) {
+        SNSession session(j, *this, settings, key);
+        session.useDetached(tokens);
+        const int rc = runRevoke(session);
+        if (rc != SN_OK)
+            qWarning("zeltsocial: %s: grant not revoked at the service (0x%08X); forgotten here only",
+                     qPrintable(m_strServiceName), uint(rc));
+        j.finish({});
+    }, false);
+    job->setFinishOnCleanup();
+    manager->adoptJob(job);
+    job->start();
 }
 
 void SocialNetwork::setParameter(const QString &key, const QString &value)

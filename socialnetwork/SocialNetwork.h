@@ -104,11 +104,14 @@ protected:
     virtual void runBrowse(SNJob &job, SNSession &session, const QString &folder) = 0;
     virtual void runCreateDir(SNJob &job, SNSession &session, const QString &folder) = 0;
     virtual void runUpload(SNJob &job, SNSession &session, const SNUploadRequest &request) = 0;
+    // Ends the grant at the service; 0 or a code. The session holds the removed account's tokens.
+    virtual int runRevoke(SNSession &session) = 0;
     virtual bool acceptsPhotos() const { return true; }
     virtual bool hasFolders() const { return true; }
 
 private:
     QString accountKey(const SocialNetworkAccount &account) const;
+    void revokeInBackground(const QString &key, const QVariantMap &tokens);
     int startJob(SNJobListener *listener, SNJob **jobOut, bool needsFolders,
                  std::function<void(SNJob &, SNSession &)> work, const QString &key,
                  bool interactive, bool upload = false);

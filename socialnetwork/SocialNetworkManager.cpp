@@ -7,6 +7,7 @@
 #include "YouTubeNetwork.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 SocialNetworkManager *SocialNetworkManager::getSocialNetworkManager()
 {
@@ -61,6 +62,11 @@ void SocialNetworkManager::cleanup()
         m_bStarted = false;
         jobs.swap(m_jobs);
     }
+    // A revocation gets a few seconds to reach the service before it is cancelled.
+    QDeadlineTimer grace(5000);
+    for (SNJob *job : jobs)
+        if (job->finishOnCleanup())
+            job->waitEndedFor(ulong(qMax<qint64>(0, grace.remainingTime())));
     for (SNJob *job : jobs) {
         job->setSilent();
         job->cancel();

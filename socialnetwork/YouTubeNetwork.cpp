@@ -34,7 +34,7 @@ void YouTubeNetwork::runCheck(SNJob &job, SNSession &session)
     url.setQuery(QStringLiteral("part=snippet&mine=true"));
     const SNReply r = session.call("GET", url, {}, {});
     if (!r.ok()) {
-        job.fail(r.code == 0 && r.status >= 400 && r.status < 500 ? SN_ERR_PROFILE : r.failureCode());
+        job.fail(r, r.checkFailureCode());
         return;
     }
     const QJsonObject channel = r.json().value(QStringLiteral("items")).toArray().first().toObject();
@@ -44,6 +44,11 @@ void YouTubeNetwork::runCheck(SNJob &job, SNSession &session)
     if (!title.isEmpty())
         result.insert(QStringLiteral("account"), title);
     job.finish(result);
+}
+
+int YouTubeNetwork::runRevoke(SNSession &session)
+{
+    return GoogleDriveNetwork::revokeGoogle(session);
 }
 
 void YouTubeNetwork::runBrowse(SNJob &job, SNSession &, const QString &)

@@ -19,4 +19,5 @@ protected:
     void runBrowse(SNJob &job, SNSession &, const QString &) override;
     void runCreateDir(SNJob &job, SNSession &, const QString &) override;
     void runUpload(SNJob &job, SNSession &session, const SNUploadRequest &request) override;
+    int runRevoke(SNSession &session) override;
 };

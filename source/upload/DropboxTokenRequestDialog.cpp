@@ -1,5 +1,6 @@
 #include "DropboxTokenRequestDialog.h"
 
+#include "SNJob.h"
 #include "SocialNetwork.h"
 #include "ui_DropboxTokenRequestDialog.h"
 
@@ -29,7 +30,7 @@ QString DropboxTokenRequestDialog::status() const
 void DropboxTokenRequestDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_bStarted)
+    if (m_bStarted || m_bAbandoned)
         return;
     m_bStarted = true;
     m_nStartResult = m_pNetwork ? m_pNetwork->requestToken(m_account, 0, this) : -1;
@@ -56,20 +57,42 @@ void DropboxTokenRequestDialog::jobFailed(SNJob *, int code)
     QMetaObject::invokeMethod(this, [this, code] { onFailed(code); }, Qt::QueuedConnection);
 }
 
-void DropboxTokenRequestDialog::jobFinished(SNJob *, const QVariantMap &result)
+void DropboxTokenRequestDialog::jobFinished(SNJob *job, const QVariantMap &result)
 {
-    QMetaObject::invokeMethod(this, [this, result] { onFinished(result); }, Qt::QueuedConnection);
+    // The job lives on (waiting for the browser) until after this call has been handled.
+    QMetaObject::invokeMethod(this, [this, job, result] { onFinished(job, result); }, Qt::QueuedConnection);
+}
+
+void DropboxTokenRequestDialog::reject()
+{
+    m_bAbandoned = true;
+    QDialog::reject();
+    if (m_bReported || !m_bStarted)
+        deleteLater();
 }
 
 void DropboxTokenRequestDialog::onFailed(int code)
 {
+    m_bReported = true;
+    if (m_bAbandoned) {
+        deleteLater();
+        return;
+    }
     m_ui->lblStatus->setText(QObject::tr("Request token Failed!"));
     done(code);
     deleteLater();
 }
 
-void DropboxTokenRequestDialog::onFinished(const QVariantMap &result)
+void DropboxTokenRequestDialog::onFinished(SNJob *job, const QVariantMap &result)
 {
+    m_bReported = true;
+    if (m_bAbandoned) {
+        // Closed by the user: no browser, and no listener left waiting for it.
+        if (job)
+            job->cancel();
+        deleteLater();
+        return;
+    }
     m_ui->lblStatus->setText(QObject::tr("Request token Compelete!"));
     if (result.contains(QStringLiteral("redirect")))
         QDesktopServices::openUrl(QUrl(result.value(QStringLiteral("redirect")).toString()));

@@ -29,16 +29,22 @@ public:
     void jobFailed(SNJob *job, int code) override;
     void jobFinished(SNJob *job, const QVariantMap &result) override;
 
+    // Escape or closing: the browser is not opened any more, and the dialog goes once its
+    // job has reported.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void onFailed(int code);
-    void onFinished(const QVariantMap &result);
+    void onFinished(SNJob *job, const QVariantMap &result);
 
     std::unique_ptr<Ui::DropboxTokenRequestDialog> m_ui;
     SocialNetwork *m_pNetwork;
     SocialNetworkAccount m_account;
     int m_nStartResult = 0;
     bool m_bStarted = false;
+    bool m_bReported = false;
+    bool m_bAbandoned = false;
 };

@@ -35,7 +35,11 @@ void IfUploadImpl::releaseInstance()
         return;
     if (gInstance == this)
         gInstance = nullptr;
-    delete this;
+    // A window may call this from inside one of the engine's signals: stop the library now
+    // (a new instance may start it again at once) and delete once the signal has returned.
+    m_pEngine->shutdown();
+    disconnect(m_pEngine, nullptr, this, nullptr);
+    deleteLater();
 }
 
 IfUploadImpl::IfUploadImpl() : m_pEngine(new IfUploadManager(this))

@@ -14,6 +14,7 @@
 #include "Validator.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QNetworkInterface>
@@ -29,6 +30,9 @@ const int kCancelled = int(0xE0040000u);
 const int kProfile = int(0xE0030003u);
 const int kNetwork = int(0xE0020000u);
 const int kTimeout = int(0xE0020004u);
+const int kNoClient = int(0xE0030001u);
+const int kQuota = int(0xE0050001u);
+const int kRateLimit = int(0xE0050002u);
 
 bool served(int site)
 {
@@ -63,10 +67,22 @@ IfUploadManager::IfUploadManager(QObject *parent) : QObject(parent)
 
 IfUploadManager::~IfUploadManager()
 {
-    // No job calls back after this; the checks still waiting are dropped.
-    m_pManager->cleanup();
+    shutdown();
     for (const QPointer<QObject> &check : m_checks)
         delete check.data();
+}
+
+void IfUploadManager::shutdown()
+{
+    if (m_bShutDown)
+        return;
+    m_bShutDown = true;
+    // No job calls back after this; the checks still waiting report nothing more.
+    m_pManager->cleanup();
+    for (const QPointer<QObject> &check : m_checks)
+        if (check)
+            disconnect(check.data(), nullptr, this, nullptr);
+    disconnect(m_pProcess, nullptr, this, nullptr);
     resetUpload();
 }
 
@@ -115,6 +131,53 @@ SocialNetworkAccount *IfUploadManager::recordOf(int service)
 void IfUploadManager::warn(const QString &text)
 {
     QMessageBox::warning(nullptr, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+QString IfUploadManager::displayName(int service)
+{
+    switch (service) {
+    case UploadIntf::YOUTUBE: return QStringLiteral("YouTube");
+    case UploadIntf::DROPBOX: return QStringLiteral("Dropbox");
+    case UploadIntf::GOOGLEDRIVE: return QStringLiteral("Google Drive");
+    default: return QString();
+    }
+}
+
+bool IfUploadManager::warnLimit(int service, int code)
+{
+    if (code == kQuota)
+        warn(tr("%1 refused the upload: the account's quota is used up. Free some space or try again later.")
+                 .arg(displayName(service)));
+    else if (code == kRateLimit)
+        warn(tr("%1 refused the upload: too many requests in a short time, even after waiting. Try again later.")
+                 .arg(displayName(service)));
+    else
+        return false;
+    return true;
+}
+
+bool IfUploadManager::credentialsMissing(int service) const
+{
+    SocialNetwork *net = m_pManager->getSocialNetwork(networkKeyOf(service));
+    if (!net)
+        return false;
+    if (service == UploadIntf::DROPBOX)
+        return net->parameter(QStringLiteral("consumer_key")).isEmpty()
+               || net->parameter(QStringLiteral("consumer_secrete")).isEmpty();
+    return net->parameter(QStringLiteral("clientID")).isEmpty() || net->parameter(QStringLiteral("clientSecret")).isEmpty();
+}
+
+void IfUploadManager::warnNoCredentials(int service)
+{
+    const bool box = service == UploadIntf::DROPBOX;
+    warn(tr("Uploading to %1 needs this program's client credentials for %1, and none are configured.\n\n"
+            "Set %2, or %3 in the credentials file %4. The README explains how to register a client.")
+             .arg(displayName(service),
+                  box ? QStringLiteral("ZD_DROPBOX_APP_KEY and ZD_DROPBOX_APP_SECRET")
+                      : QStringLiteral("ZD_GOOGLE_CLIENT_NUMBER and ZD_GOOGLE_CLIENT_SECRET"),
+                  box ? QStringLiteral("dropbox/appKey and dropbox/appSecret")
+                      : QStringLiteral("google/clientNumber and google/clientSecret"),
+                  QDir::toNativeSeparators(UploadCredentials::filePath(gExePath))));
 }
 
 // ---- accounts and their files
@@ -284,6 +347,13 @@ int IfUploadManager::validate(UploadIntf::SOCIALSITE site, const QString &user, 
 
 void IfUploadManager::link(UploadIntf::SOCIALSITE site)
 {
+    if (served(site) && credentialsMissing(site)) {
+        DUMP_LOG(LOG_TRACE, "link of service %d: no client credentials configured", int(site));
+        warnNoCredentials(site);
+        if (site == UploadIntf::DROPBOX)
+            emit validateDone(UploadIntf::DROPBOX, false, kSelectionCancelled);
+        return;
+    }
     if (site == UploadIntf::YOUTUBE) {
         validate(UploadIntf::YOUTUBE, QString(), QString(), QString());
     } else if (site == UploadIntf::GOOGLEDRIVE) {
@@ -314,7 +384,9 @@ void IfUploadManager::unlink(UploadIntf::SOCIALSITE site)
     if (!record)
         return;
     SocialNetwork *net = m_pManager->getSocialNetwork(networkKeyOf(site));
-    net->removeAccount(net->currentAccount(), true);
+    // The library forgets the tokens at once and revokes the grant at the service.
+    const int rc = net->removeAccount(net->currentAccount(), true);
+    DUMP_LOG(LOG_TRACE, "unlink of service %d: %d", int(site), rc);
     record->setKey(QString());
     if (site == UploadIntf::DROPBOX)
         m_strDropboxPath.clear();
@@ -345,6 +417,12 @@ void IfUploadManager::validateMEOver(QString name, bool isPass, int errCode)
         return;
     }
 
+    // A quota or rate limit is no reason to log in again.
+    if (warnLimit(service, errCode)) {
+        if (inRun)
+            endRun(UPLOAD_FAILED);
+        return;
+    }
     if (service == UploadIntf::DROPBOX) {
         if (errCode == kProfile) {
             warn(tr("User profile is inconsistent, please login Dropbox again!"));
@@ -404,6 +482,9 @@ void IfUploadManager::uploadFiles(int mask, const QStringList &paths)
 
 void IfUploadManager::stopUpload()
 {
+    // Idle: nothing to stop; a later account check must not read it as a stopped run.
+    if (m_nState != kRunning)
+        return;
     m_nState = kStopRequested;
     emit stopProcess();
 }
@@ -438,8 +519,12 @@ void IfUploadManager::startService(int service, bool first)
         }
     }
     emit startUploadProgress(UploadIntf::SOCIALSITE(service), QString());
-    if (startValidation() < 0)
+    const int rc = startValidation();
+    if (rc < 0) {
+        if (rc == kNoClient || credentialsMissing(service))
+            warnNoCredentials(service);
         endRun(UPLOAD_FAILED);
+    }
 }
 
 void IfUploadManager::onCheckFolderOver()
@@ -526,7 +611,9 @@ void IfUploadManager::onProcessComplete(PROCESS_STATE state, int code)
             startNextFile();
         return;
     }
+    const int service = m_nService;
     endRun(code == kCancelled ? UPLOAD_CANCELED : UPLOAD_FAILED);
+    warnLimit(service, code);
 }
 
 void IfUploadManager::serviceDone()

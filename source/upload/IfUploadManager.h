@@ -37,6 +37,9 @@ public:
     void link(UploadIntf::SOCIALSITE site);
     void unlink(UploadIntf::SOCIALSITE site);
 
+    // Stops the library's jobs and lets go of the store; the destructor does it too.
+    void shutdown();
+
     // USERNAME in upper case followed by the first non-empty hardware address, as bytes.
     static QByteArray makeStoreKey();
     static QString accountKeyOf(int service);
@@ -79,6 +82,11 @@ private:
     void endRun(UPLOAD_COMPLETE_CODE code);
     SocialNetworkAccount *recordOf(int service);
     void warn(const QString &text);
+    // Quota and rate-limit codes get a message naming the service; false for other codes.
+    bool warnLimit(int service, int code);
+    bool credentialsMissing(int service) const;
+    void warnNoCredentials(int service);
+    static QString displayName(int service);
     void track(QObject *check);
 
     IfUploadProcess *m_pProcess = nullptr;
@@ -111,4 +119,5 @@ private:
     int m_nTotal = 0;
     int m_nDone = 0;
     QList<QPointer<QObject>> m_checks; // validators and folder checkers still reporting
+    bool m_bShutDown = false;
 };

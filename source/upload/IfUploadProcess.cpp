@@ -81,7 +81,8 @@ void IfUploadProcess::jobFailed(SNJob *job, int code)
     if (job)
         job->release();
     clearInfo();
-    DUMP_LOG(LOG_TRACE, "upload job failed: 0x%08X", uint(code));
+    // The service's reason helps the diagnosis; it never holds a token.
+    DUMP_LOG(LOG_TRACE, "upload job failed: 0x%08X %s", uint(code), job ? qPrintable(job->failureReason()) : "");
     emit processComplete(PROCESS_FAILED, code);
 }
 

@@ -24,17 +24,20 @@ QString readChecked(QSettings &ini, const char *key, const char *env, const char
 
 } // namespace
 
+QString UploadCredentials::filePath(const QString &exePath)
+{
+    const QString path = qEnvironmentVariable("ZD_CREDENTIALS_FILE");
+    return path.isEmpty() ? exePath + QStringLiteral("/credentials.ini") : path;
+}
+
 UploadCredentials UploadCredentials::load(const QString &exePath)
 {
-    QString path = qEnvironmentVariable("ZD_CREDENTIALS_FILE");
-    if (path.isEmpty())
-        path = exePath + QStringLiteral("/credentials.ini");
-    QSettings ini(path, QSettings::IniFormat);
+    QSettings ini(filePath(exePath), QSettings::IniFormat);
     UploadCredentials c;
     c.clientNumber = readChecked(ini, "google/clientNumber", "ZD_GOOGLE_CLIENT_NUMBER", "^[0-9]{12}-[a-z0-9]{32}$");
     c.clientSuffix = readChecked(ini, "google/clientSuffix", "ZD_GOOGLE_CLIENT_SUFFIX", "^[A-Za-z0-9.-]+$",
                                  QStringLiteral(".apps.googleusercontent.com"));
-    c.clientSecret = readChecked(ini, "google/clientSecret", "ZD_GOOGLE_CLIENT_SECRET", "^[A-Za-z0-9]{24}$");
+    c.clientSecret = readChecked(ini, "google/clientSecret", "ZD_GOOGLE_CLIENT_SECRET", "^(GOCSPX-[A-Za-z0-9_-]{28}|[A-Za-z0-9]{24})$");
     c.dropboxKey = readChecked(ini, "dropbox/appKey", "ZD_DROPBOX_APP_KEY", "^[a-z0-9]{15}$");
     c.dropboxSecret = readChecked(ini, "dropbox/appSecret", "ZD_DROPBOX_APP_SECRET", "^[a-z0-9]{15}$");
     return c;

@@ -11,11 +11,12 @@ struct UploadCredentials
 {
     QString clientNumber;  // 12 digits, "-", 32 lower-case letters and digits
     QString clientSuffix;  // the provider's fixed client-identifier suffix
-    QString clientSecret;  // 24 letters and digits
+    QString clientSecret;  // "GOCSPX-" and 28 letters, digits, "-" or "_"; older ones 24 letters and digits
     QString dropboxKey;    // 15 lower-case letters and digits
     QString dropboxSecret; // 15 lower-case letters and digits
 
     QString clientId() const { return clientNumber.isEmpty() ? QString() : clientNumber + clientSuffix; }
 
     static UploadCredentials load(const QString &exePath);
+    static QString filePath(const QString &exePath);
 };

@@ -1,5 +1,7 @@
 #include "Validator.h"
 
+#include "DumpLog.h"
+#include "SNJob.h"
 #include "SocialNetwork.h"
 
 Validator::Validator(SocialNetwork *network, const SocialNetworkAccount &account)
@@ -26,8 +28,11 @@ int Validator::serviceNumber(const QString &serviceName)
     return -1;
 }
 
-void Validator::jobFailed(SNJob *, int code)
+void Validator::jobFailed(SNJob *job, int code)
 {
+    if (job && !job->failureReason().isEmpty())
+        DUMP_LOG(LOG_TRACE, "account check of %s failed: %s", qPrintable(m_pNetwork->serviceName()),
+                 qPrintable(job->failureReason()));
     emit validatDone(false, code);
 }
 

@@ -12,6 +12,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <functional>
 
 namespace {
@@ -470,6 +473,61 @@ private slots:
             for (uint w : run.words)
                 QCOMPARE(w, IfConvertAVI::kParsingWord);
         }
+    }
+
+    // A failure reported while the run goes on (here a decoder's) ends it with no output: the
+    // outputs keep their temporary names until the whole run has succeeded, so a file of the
+    // final name stays as it was.
+    void failureLeavesNoOutput()
+    {
+        QTemporaryDir outDir;
+        const QString file = outDir.path() + "/failed.mp4";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("keep me");
+        }
+        IfConvertAVI engine(m_threeStreams, QList<ConvertOutput>{{file, 11}, {outDir.path() + "/other.mp4", 3}}, false);
+        QList<int> codes;
+        bool writing = false;
+        connect(&engine, &IfConvertAVI::receivedComplete, this, [&](COMPLETE_CODE c) { codes << c; });
+        connect(&engine, &IfConvertAVI::sendProgress, this, [&](uint, uint complete, uint) { writing = complete == 97; });
+        QVERIFY(QMetaObject::invokeMethod(&engine, "onSendComplete", Qt::QueuedConnection,
+                                          Q_ARG(COMPLETE_CODE, COMPLETE_OPEN_DECODER_FAILED)));
+        // Reading is over and the writers are done with their files.
+        QTRY_VERIFY_WITH_TIMEOUT(writing && leftovers(outDir.path()).filter(".part").isEmpty(), 60000);
+        QCOMPARE(codes, QList<int>{COMPLETE_OPEN_DECODER_FAILED});
+        QCOMPARE(leftovers(outDir.path()), QStringList{"failed.mp4"});
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep me"));
+    }
+
+    // Temporary files of a run that died (nobody holds their lock) are removed by the next run
+    // in the folder; one that a live run holds, and files of other names, stay.
+    void deadRunsLeftovers()
+    {
+        QTemporaryDir outDir;
+        const auto make = [&](const QString& name) {
+            QFile f(outDir.path() + "/" + name);
+            return f.open(QIODevice::WriteOnly) && f.write("data") == 4;
+        };
+        const QStringList others{".held.mp4.Ef34Gh.part", ".notes.txt", "plain.mp4.Ab12Cd.part"};
+        QVERIFY(make(".dead.mp4.Ab12Cd.part"));
+        for (const QString& name : others)
+            QVERIFY(make(name));
+        const int held = ::open(QFile::encodeName(outDir.path() + "/" + others[0]).constData(), O_RDWR);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        ConvertRun run;
+        run.run(m_threeStreams, {ConvertOutput{outDir.path() + "/new.mp4", 0}}, false);
+        ::close(held);
+        QCOMPARE(run.codes, QList<int>{0});
+        QStringList expected = others + QStringList{"new.mp4"};
+        expected.sort();
+        QStringList got = leftovers(outDir.path());
+        got.sort();
+        QCOMPARE(got, expected);
     }
 
     // Damaged recordings convert what can be read.

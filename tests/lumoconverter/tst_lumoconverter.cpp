@@ -3,6 +3,7 @@
 #include "../format/RecordingBytes.h"
 #include "LumoFixtures.h"
 #include "PathCodec.h"
+#include "SingleInstance.h"
 
 #include <QtEndian>
 #include <QtNetwork>
@@ -10,6 +11,7 @@
 
 #include <functional>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -287,6 +289,7 @@ private slots:
     void cancel_data();
     void cancel();
     void parseProgressAndFinished();
+    void lateListener();
     void nothingOverTcpWithoutPort();
     void unreachablePortStillConverts();
     void info_data();
@@ -520,14 +523,18 @@ void TestLumoConverter::h261StreamNotShown()
 
 void TestLumoConverter::cancel_data()
 {
-    QTest::addColumn<bool>("bySignal");
-    QTest::newRow("cancel on the control channel, in two pieces") << false;
-    QTest::newRow("SIGTERM") << true;
+    QTest::addColumn<int>("signal");  // 0: "cancel" on the control channel
+    QTest::newRow("cancel on the control channel, in two pieces") << 0;
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP);
 }
 
+// A cancelled run removes its unfinished output and keeps the user's file; while it runs it
+// holds the converter segment that the player's guard looks for.
 void TestLumoConverter::cancel()
 {
-    QFETCH(bool, bySignal);
+    QFETCH(int, signal);
     QTemporaryDir out;
     QVERIFY(out.isValid());
     QString rec;
@@ -545,14 +552,18 @@ void TestLumoConverter::cancel()
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("ZD_X264_PRESET"));  // the real preset keeps it busy long enough
+    const QString segmentKey = QStringLiteral("SMForLumoConvertTest%1").arg(QCoreApplication::applicationPid());
+    env.insert(QStringLiteral("LUMOCONVERTER_SEGMENT"), segmentKey);
     process.setProcessEnvironment(env);
     bool sent = false;
+    bool heldWhileRunning = false;
     listener.onMessage = [&](const Message& m) {
         if (sent || m.type != 0 || m.value <= 100)
             return;
         sent = true;
-        if (bySignal) {
-            process.terminate();
+        heldWhileRunning = SingleInstance(segmentKey, 1).settle() != SingleInstance::FirstInstance;
+        if (signal != 0) {
+            ::kill(pid_t(process.processId()), signal);
             return;
         }
         listener.control->write("can");
@@ -580,6 +591,46 @@ void TestLumoConverter::cancel()
     QCOMPARE(outputsIn(out.path()), QStringList{"long_Near.mov"});
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("keep me"));
+    QVERIFY(heldWhileRunning);
+    QCOMPARE(SingleInstance(segmentKey, 1).settle(), SingleInstance::FirstInstance);
+}
+
+// The caller's server may start listening after the program: it is tried again, and the
+// run is followed to its end.
+void TestLumoConverter::lateListener()
+{
+    Listener listener;
+    QVERIFY(listener.listen());
+    const quint16 port = quint16(listener.port());
+    listener.progressServer.close();
+    listener.controlServer.close();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZD_X264_PRESET"), QStringLiteral("ultrafast"));
+    env.insert(QStringLiteral("LUMOCONVERTER_DEBUG"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    QByteArray err;
+    process.start(kConverter, {"-u", b64(m_rec3), "-o", b64(m_dir.filePath("late.lumo")), "-l", "1", "0", "-s",
+                               QString::number(port)});
+    QVERIFY(process.waitForStarted());
+    // Listen once the program has found nobody there (or has given up).
+    QTRY_VERIFY_WITH_TIMEOUT((err += process.readAllStandardError()).contains("trying again")
+                                 || err.contains("no progress is sent") || process.state() == QProcess::NotRunning,
+                             30000);
+    QVERIFY(listener.progressServer.listen(QHostAddress::LocalHost, port));
+    QVERIFY(listener.controlServer.listen(QHostAddress::LocalHost, quint16(port + 1)));
+    QElapsedTimer timer;
+    timer.start();
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        process.waitForFinished(10);
+    }
+    drain(listener);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(listener.control);
+    QVERIFY(listener.messages.size() >= 2);
+    QCOMPARE(listener.messages.last().type, 2);
+    QFile::remove(m_dir.filePath("late_Near.mov"));
 }
 
 void TestLumoConverter::parseProgressAndFinished()

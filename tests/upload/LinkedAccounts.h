@@ -25,9 +25,11 @@ inline void setClientCredentials()
     qputenv("ZD_CREDENTIALS_FILE", "/nonexistent/credentials.ini");
 }
 
-// services: the library's names, "youtube", "dropboxOAuth", "googledrive".
-inline void seed(ServiceEmulator &emulator, const QString &dataDir, const QStringList &services)
+// services: the library's names, "youtube", "dropboxOAuth", "googledrive". Returns each
+// service's refresh token.
+inline QMap<QString, QString> seed(ServiceEmulator &emulator, const QString &dataDir, const QStringList &services)
 {
+    QMap<QString, QString> refresh;
     auto *store = new RC4SimpleSNAccountFileStore(QDir(dataDir).filePath(QStringLiteral("upload.dat")),
                                                   IfUploadManager::makeStoreKey());
     QSettings ini(QDir(dataDir).filePath(QStringLiteral("upload.ini")), QSettings::IniFormat);
@@ -38,6 +40,7 @@ inline void seed(ServiceEmulator &emulator, const QString &dataDir, const QStrin
                             : box ? QStringLiteral("dropbox-account") : QStringLiteral("googledrive-account");
         store->setAccount(s, key, {{QStringLiteral("access_token"), t.value(QStringLiteral("access_token"))},
                                    {QStringLiteral("refresh_token"), t.value(QStringLiteral("refresh_token"))}});
+        refresh.insert(s, t.value(QStringLiteral("refresh_token")));
     }
     store->decRef();
     ini.setValue(QStringLiteral("YoutubeAccount"), QStringLiteral("Emulated Channel"));
@@ -45,5 +48,6 @@ inline void seed(ServiceEmulator &emulator, const QString &dataDir, const QStrin
     ini.setValue(QStringLiteral("DropboxPath"), QStringLiteral("public/RodedoVovuze"));
     ini.setValue(QStringLiteral("GoogledriveAccount"), QStringLiteral("drive.user@example.org"));
     ini.setValue(QStringLiteral("GoogledrivePath"), QStringLiteral("RodedoVovuze"));
+    return refresh;
 }
 } // namespace linkedaccounts

@@ -135,20 +135,22 @@ private:
                 c.buf.remove(0, end + 4);
                 c.haveHead = true;
                 QMutexLocker lock(&m_e.m_mutex);
-                m_e.m_log.append(c.req.url.path());
+                m_e.m_log.append(QString::fromLatin1(c.req.method) + QLatin1Char(' ') + c.req.url.path());
+                m_e.m_logTimes.append(m_e.m_clock.elapsed());
                 ServiceEmulator::Fault f;
-                if (takeFault(c.req.url.path(), ServiceEmulator::Fault::Stall, &f)) {
+                if (takeFault(m_e.m_log.last(), ServiceEmulator::Fault::Stall, &f)) {
                     c.stalled = true; // never answers
                     return;
                 }
             }
             const QString path = c.req.url.path();
+            const QString line = QString::fromLatin1(c.req.method) + QLatin1Char(' ') + path; // faults match on it
             {
                 QMutexLocker lock(&m_e.m_mutex);
-                const ServiceEmulator::Fault *drop = findFault(path, ServiceEmulator::Fault::Drop);
+                const ServiceEmulator::Fault *drop = findFault(line, ServiceEmulator::Fault::Drop);
                 if (drop && (c.buf.size() >= drop->afterBytes || c.buf.size() >= c.length)) {
                     ServiceEmulator::Fault f;
-                    takeFault(path, ServiceEmulator::Fault::Drop, &f);
+                    takeFault(line, ServiceEmulator::Fault::Drop, &f);
                     keepPartial(c.req, c.buf.left(int(qMin<qint64>(f.afterBytes, c.buf.size()))));
                     s->abort();
                     return;
@@ -163,10 +165,16 @@ private:
             {
                 QMutexLocker lock(&m_e.m_mutex);
                 ServiceEmulator::Fault f;
-                if (takeFault(path, ServiceEmulator::Fault::Status, &f))
-                    r = Response::json(f.status, {{QStringLiteral("error"), QStringLiteral("injected")}});
-                else
+                if (takeFault(line, ServiceEmulator::Fault::Status, &f)) {
+                    r = injected(path, f);
+                } else {
                     r = handle(c.req);
+                    if (takeFault(line, ServiceEmulator::Fault::LoseAnswer, &f)) {
+                        // Carried out, but the answer never arrives.
+                        s->abort();
+                        return;
+                    }
+                }
             }
             QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason(r.status) + "\r\n";
             for (const auto &h : r.headers)
@@ -174,6 +182,28 @@ private:
             out += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\nConnection: keep-alive\r\n\r\n" + r.body;
             s->write(out);
         }
+    }
+
+    // An injected failure, worded as the service words it.
+    static Response injected(const QString &path, const ServiceEmulator::Fault &f)
+    {
+        Response r;
+        if (f.reason.isEmpty()) {
+            r = Response::json(f.status, {{QStringLiteral("error"), QStringLiteral("injected")}});
+        } else if (path.startsWith(QLatin1String("/2/"))) {
+            r = Response::json(f.status, {{QStringLiteral("error_summary"), f.reason + QStringLiteral("/")},
+                                          {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"), f.reason}}}});
+        } else {
+            const QJsonObject e{{QStringLiteral("domain"), QStringLiteral("usageLimits")},
+                                {QStringLiteral("reason"), f.reason},
+                                {QStringLiteral("message"), QStringLiteral("Injected: ") + f.reason}};
+            r = Response::json(f.status, {{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), f.status},
+                                                                                {QStringLiteral("message"), e.value(QStringLiteral("message"))},
+                                                                                {QStringLiteral("errors"), QJsonArray{e}}}}});
+        }
+        if (f.retryAfter >= 0)
+            r.headers.append(qMakePair(QByteArray("Retry-After"), QByteArray::number(f.retryAfter)));
+        return r;
     }
 
     // A resumable session keeps the bytes that arrived before the connection dropped.
@@ -206,7 +236,13 @@ private:
         const QString path = req.url.path();
         if (path.endsWith(QLatin1String("/token")))
             return token(req, path.startsWith(QLatin1String("/google")) ? QStringLiteral("google") : QStringLiteral("dropbox"));
+        if (path == QLatin1String("/google/revoke"))
+            return googleRevoke(req);
         const QString provider = bearerProvider(req);
+        if (path == QLatin1String("/2/auth/token/revoke") && provider == QLatin1String("dropbox")) {
+            m_e.revokeGrantLocked(QString::fromLatin1(req.headers.value("authorization").mid(7)));
+            return Response::json(200, {});
+        }
         const bool google = path.startsWith(QLatin1String("/drive")) || path.startsWith(QLatin1String("/youtube"))
                             || path.startsWith(QLatin1String("/upload/"));
         if (provider.isEmpty() || provider != (google ? QLatin1String("google") : QLatin1String("dropbox")))
@@ -226,8 +262,20 @@ private:
                 {QStringLiteral("snippet"), QJsonObject{{QStringLiteral("title"), m_e.channelTitle}}}}}}});
         if (path == QLatin1String("/drive/v3/files") && req.method == "GET")
             return driveList(q.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded));
+        if (path == QLatin1String("/drive/v3/files/generateIds")) {
+            const QString id = newId("gen");
+            m_e.m_generatedIds.insert(id);
+            return Response::json(200, {{QStringLiteral("ids"), QJsonArray{id}}, {QStringLiteral("space"), QStringLiteral("drive")}});
+        }
         if (path == QLatin1String("/drive/v3/files") && req.method == "POST") {
-            const QString id = newId("f");
+            QString id = args.value(QStringLiteral("id")).toString();
+            if (!id.isEmpty() && !m_e.m_generatedIds.contains(id))
+                return Response::json(400, {{QStringLiteral("error"), QStringLiteral("id not generated here")}});
+            if (m_e.m_driveFolders.contains(id))
+                return Response::json(409, {{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), 409},
+                                                                                   {QStringLiteral("message"), QStringLiteral("A file already exists with the provided ID.")}}}});
+            if (id.isEmpty())
+                id = newId("f");
             m_e.m_driveFolders.insert(id, {args.value(QStringLiteral("name")).toString(),
                                            args.value(QStringLiteral("parents")).toArray().first().toString()});
             return Response::json(200, {{QStringLiteral("id"), id}});
@@ -242,6 +290,8 @@ private:
                                         {QStringLiteral("name"), QJsonObject{{QStringLiteral("display_name"), QStringLiteral("Box User")}}}});
         if (path == QLatin1String("/2/files/list_folder"))
             return dropboxList(args.value(QStringLiteral("path")).toString());
+        if (path == QLatin1String("/2/files/get_metadata"))
+            return dropboxMetadata(args.value(QStringLiteral("path")).toString());
         if (path == QLatin1String("/2/files/create_folder_v2"))
             return dropboxCreate(args.value(QStringLiteral("path")).toString());
         if (path.startsWith(QLatin1String("/2/files/upload")))
@@ -268,16 +318,35 @@ private:
         } else {
             return Response::json(400, {{QStringLiteral("error"), QStringLiteral("unsupported_grant_type")}});
         }
+        QString grantId;
+        if (grant == QLatin1String("refresh_token"))
+            grantId = m_e.m_grantOf.value(form.queryItemValue(QStringLiteral("refresh_token"), QUrl::FullyDecoded));
+        else
+            grantId = newId("g");
         const QString access = newId("at-");
         m_e.m_access.insert(access, provider);
+        m_e.m_grantOf.insert(access, grantId);
         QJsonObject o{{QStringLiteral("access_token"), access}, {QStringLiteral("expires_in"), 3600},
                       {QStringLiteral("token_type"), QStringLiteral("bearer")}};
         if (grant == QLatin1String("authorization_code")) {
             const QString refresh = newId("rt-");
             m_e.m_refresh.insert(refresh, provider);
+            m_e.m_grantOf.insert(refresh, grantId);
             o.insert(QStringLiteral("refresh_token"), refresh);
         }
         return Response::json(200, o);
+    }
+
+    Response googleRevoke(const Request &req)
+    {
+        // Form body (or query) token=...: a refresh or access token; the whole grant goes.
+        QString token = QUrlQuery(QString::fromLatin1(req.body)).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
+        if (token.isEmpty())
+            token = QUrlQuery(req.url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
+        if (m_e.m_access.value(token) != QLatin1String("google") && m_e.m_refresh.value(token) != QLatin1String("google"))
+            return Response::json(400, {{QStringLiteral("error"), QStringLiteral("invalid_token")}});
+        m_e.revokeGrantLocked(token);
+        return Response::json(200, {});
     }
 
     Response driveList(const QString &filter)
@@ -351,6 +420,8 @@ private:
 
     Response sessionPut(const Request &req, const QString &id)
     {
+        if (m_e.m_completed.contains(id))
+            return Response::json(200, m_e.m_completed.value(id)); // done: the file again
         auto it = m_e.m_sessions.find(id);
         if (it == m_e.m_sessions.end())
             return Response::json(404, {{QStringLiteral("error"), QStringLiteral("no session")}});
@@ -360,7 +431,9 @@ private:
             it->data += req.body;
         if (it->data.size() >= it->total) {
             const ServiceEmulator::Session s = m_e.m_sessions.take(id);
-            return stored(s.service, s.metadata, s.parent, s.data, true);
+            const Response done = stored(s.service, s.metadata, s.parent, s.data, true);
+            m_e.m_completed.insert(id, QJsonDocument::fromJson(done.body).object());
+            return done;
         }
         Response r;
         r.status = 308;
@@ -406,19 +479,62 @@ private:
         return Response::json(200, {{QStringLiteral("metadata"), QJsonObject{{QStringLiteral("path_display"), path}}}});
     }
 
+    static QByteArray contentHash(const QByteArray &data)
+    {
+        QByteArray blocks;
+        for (int at = 0; at < data.size(); at += 4 * 1024 * 1024)
+            blocks += QCryptographicHash::hash(data.mid(at, 4 * 1024 * 1024), QCryptographicHash::Sha256);
+        return QCryptographicHash::hash(blocks, QCryptographicHash::Sha256).toHex();
+    }
+
+    const ServiceEmulator::Upload *dropboxFile(const QString &path) const
+    {
+        for (const auto &u : m_e.m_uploads)
+            if (u.service == QLatin1String("dropbox") && u.name.compare(path, Qt::CaseInsensitive) == 0)
+                return &u;
+        return nullptr;
+    }
+
+    static Response fileMetadata(const ServiceEmulator::Upload &u)
+    {
+        return Response::json(200, {{QStringLiteral(".tag"), QStringLiteral("file")},
+                                    {QStringLiteral("name"), u.name.mid(u.name.lastIndexOf(QLatin1Char('/')) + 1)},
+                                    {QStringLiteral("path_display"), u.name},
+                                    {QStringLiteral("id"), u.metadata.value(QStringLiteral("id"))},
+                                    {QStringLiteral("size"), u.data.size()},
+                                    {QStringLiteral("content_hash"), QString::fromLatin1(contentHash(u.data))}});
+    }
+
+    Response dropboxMetadata(const QString &path)
+    {
+        if (const ServiceEmulator::Upload *u = dropboxFile(path))
+            return fileMetadata(*u);
+        return Response::json(409, {{QStringLiteral("error_summary"), QStringLiteral("path/not_found/")},
+                                    {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")}}}});
+    }
+
     Response dropboxStore(const QJsonObject &commit, const QByteArray &data, bool session)
     {
+        QString path = commit.value(QStringLiteral("path")).toString();
+        if (const ServiceEmulator::Upload *same = dropboxFile(path)) {
+            // The same bytes at the same path: nothing is written, no conflict.
+            if (same->data == data)
+                return fileMetadata(*same);
+            const int dot = path.lastIndexOf(QLatin1Char('.'));
+            const QString stem = dot > path.lastIndexOf(QLatin1Char('/')) ? path.left(dot) : path;
+            const QString ext = path.mid(stem.size());
+            for (int n = 1; dropboxFile(path); ++n)
+                path = stem + QStringLiteral(" (%1)").arg(n) + ext;
+        }
         ServiceEmulator::Upload u;
         u.service = QStringLiteral("dropbox");
-        u.name = commit.value(QStringLiteral("path")).toString();
+        u.name = path;
         u.data = data;
         u.metadata = commit;
+        u.metadata.insert(QStringLiteral("id"), newId("id:"));
         u.resumable = session;
         m_e.m_uploads.append(u);
-        return Response::json(200, {{QStringLiteral("name"), u.name.mid(u.name.lastIndexOf(QLatin1Char('/')) + 1)},
-                                    {QStringLiteral("path_display"), u.name},
-                                    {QStringLiteral("id"), newId("id:")},
-                                    {QStringLiteral("size"), data.size()}});
+        return fileMetadata(u);
     }
 
     Response dropboxUpload(const QString &path, const QJsonObject &args, const QByteArray &body)
@@ -436,7 +552,9 @@ private:
         const QJsonObject cursor = args.value(QStringLiteral("cursor")).toObject();
         auto it = m_e.m_sessions.find(cursor.value(QStringLiteral("session_id")).toString());
         if (it == m_e.m_sessions.end())
-            return Response::json(409, {{QStringLiteral("error_summary"), QStringLiteral("not_found/")}});
+            return Response::json(409, {{QStringLiteral("error_summary"), QStringLiteral("lookup_failed/not_found/")},
+                                        {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("lookup_failed")},
+                                                                              {QStringLiteral("lookup_failed"), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("not_found")}}}}}});
         const qint64 offset = qint64(cursor.value(QStringLiteral("offset")).toDouble());
         if (offset != it->data.size())
             return Response::json(409, {{QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("incorrect_offset")},
@@ -455,6 +573,7 @@ private:
 
 ServiceEmulator::ServiceEmulator()
 {
+    m_clock.start();
     m_worker = new EmulatorWorker(*this);
     m_worker->moveToThread(&m_thread);
     QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
@@ -481,6 +600,7 @@ QString ServiceEmulator::writeConfig(const QString &dir, int timeoutMs, qint64 t
     const QString b = baseUrl();
     ini.setValue(QStringLiteral("google/authUrl"), b + QStringLiteral("/google/auth"));
     ini.setValue(QStringLiteral("google/tokenUrl"), b + QStringLiteral("/google/token"));
+    ini.setValue(QStringLiteral("google/revokeUrl"), b + QStringLiteral("/google/revoke"));
     ini.setValue(QStringLiteral("google/apiUrl"), b);
     ini.setValue(QStringLiteral("dropbox/authUrl"), b + QStringLiteral("/dropbox/auth"));
     ini.setValue(QStringLiteral("dropbox/tokenUrl"), b + QStringLiteral("/dropbox/token"));
@@ -503,6 +623,9 @@ QMap<QString, QString> ServiceEmulator::issueTokens(const QString &provider)
     const QString refresh = QStringLiteral("rt-%1").arg(m_next++);
     m_access.insert(access, provider);
     m_refresh.insert(refresh, provider);
+    const QString grant = QStringLiteral("g-%1").arg(m_next++);
+    m_grantOf.insert(access, grant);
+    m_grantOf.insert(refresh, grant);
     return {{QStringLiteral("access_token"), access}, {QStringLiteral("refresh_token"), refresh}};
 }
 
@@ -527,12 +650,51 @@ void ServiceEmulator::revokeAll()
     QMutexLocker lock(&m_mutex);
     m_access.clear();
     m_refresh.clear();
+    m_grantOf.clear();
 }
 
-void ServiceEmulator::failNext(const QString &pathPart, int status, int count)
+void ServiceEmulator::failNext(const QString &pathPart, int status, int count, const QString &reason, int retryAfter)
 {
     QMutexLocker lock(&m_mutex);
-    m_faults.append({Fault::Status, pathPart, status, 0, count});
+    m_faults.append({Fault::Status, pathPart, status, 0, count, reason, retryAfter});
+}
+
+void ServiceEmulator::loseAnswerNext(const QString &pathPart, int count)
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.append({Fault::LoseAnswer, pathPart, 0, 0, count});
+}
+
+void ServiceEmulator::revokeGrantLocked(const QString &token)
+{
+    const QString grant = m_grantOf.value(token);
+    if (grant.isEmpty())
+        return;
+    for (auto it = m_grantOf.begin(); it != m_grantOf.end();) {
+        if (it.value() == grant) {
+            m_access.remove(it.key());
+            m_refresh.remove(it.key());
+            it = m_grantOf.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool ServiceEmulator::tokenWorks(const QString &token) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_access.contains(token) || m_refresh.contains(token);
+}
+
+QList<qint64> ServiceEmulator::requestTimes(const QString &pathPart) const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<qint64> out;
+    for (int i = 0; i < m_log.size(); ++i)
+        if (m_log[i].contains(pathPart))
+            out.append(m_logTimes[i]);
+    return out;
 }
 
 void ServiceEmulator::dropNext(const QString &pathPart, qint64 afterBytes, int count)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -49,8 +50,13 @@ public:
     QUrl approve(const QUrl &authUrl);
     void revokeAll();
 
-    // Faults, each for the next `count` requests whose path contains the text.
-    void failNext(const QString &pathPart, int status, int count = 1);
+    // Faults, each for the next `count` requests whose "METHOD /path" contains the text. A reason is
+    // worded as the service words it (Google: error.errors[0].reason, Dropbox: error_summary);
+    // retryAfter >= 0 adds a Retry-After header (seconds).
+    void failNext(const QString &pathPart, int status, int count = 1, const QString &reason = QString(),
+                  int retryAfter = -1);
+    // Carries the request out, then drops the connection without an answer.
+    void loseAnswerNext(const QString &pathPart, int count = 1);
     void dropNext(const QString &pathPart, qint64 afterBytes, int count = 1);
     void stallNext(const QString &pathPart, int count = 1);
 
@@ -59,17 +65,23 @@ public:
     QStringList driveFolders() const;     // names
     QStringList dropboxFolders() const;   // display paths
     QList<Upload> uploads() const;
-    int requests(const QString &pathPart) const;
+    int requests(const QString &pathPart) const; // also matched on "METHOD /path"
+    // When each such request arrived, in ms since the emulator started.
+    QList<qint64> requestTimes(const QString &pathPart) const;
+    // Whether an access or refresh token is still honoured (not revoked).
+    bool tokenWorks(const QString &token) const;
 
 private:
     friend class EmulatorWorker;
     struct Fault
     {
-        enum Kind { Status, Drop, Stall } kind;
+        enum Kind { Status, Drop, Stall, LoseAnswer } kind;
         QString pathPart;
         int status = 0;
         qint64 afterBytes = 0;
         int count = 1;
+        QString reason;
+        int retryAfter = -1;
     };
     struct Session
     {
@@ -98,6 +110,13 @@ private:
     QHash<QString, QPair<QString, QString>> m_driveFolders; // id -> (name, parent)
     QMap<QString, QString> m_dropboxFolders;                // lower path -> display path
     QHash<QString, Session> m_sessions;
+    QHash<QString, QJsonObject> m_completed; // finished resumable sessions -> the file
+    QSet<QString> m_generatedIds;
+    QHash<QString, QString> m_grantOf;       // token -> grant; revoking one token ends its grant
     QList<Upload> m_uploads;
     QStringList m_log;
+    QList<qint64> m_logTimes;
+    QElapsedTimer m_clock;
+
+    void revokeGrantLocked(const QString &token); // m_mutex held
 };

@@ -8,6 +8,8 @@
 #include "MessageBoxAnswerer.h"
 #include "RC4SimpleSNAccountFileStore.h"
 #include "ServiceEmulator.h"
+#include "SocialNetwork.h"
+#include "SocialNetworkManager.h"
 #include "TestBrowser.h"
 #include "UploadCredentials.h"
 
@@ -47,8 +49,8 @@ private slots:
     void stopDuringRun();
     void failedFileEndsRun();
     void transientFailureRetried();
-    void accountCheckFailures_data();
-    void accountCheckFailures();
+    void runFailureMessages_data();
+    void runFailureMessages();
     void folderCreatedOnEmptyDropbox();
     void driveFolderMatchIgnoresCase();
     void folderFromRootEndsAtOnce();
@@ -63,10 +65,17 @@ private slots:
     void credentialsChecked_data();
     void credentialsChecked();
     void tokenDialogForm();
+    void tokenDialogEscaped();
+    void noCredentialsSaysWhatToSet_data();
+    void noCredentialsSaysWhatToSet();
+    void stopWhileIdleIsNothing();
+    void releaseInsideSignal();
+    void unlinkRevokes();
     void largeFileByHand();
 
 private:
-    void seed(const QStringList &services);
+    // Returns the refresh token of each service seeded.
+    QMap<QString, QString> seed(const QStringList &services);
     QString makeFile(const QString &name, qint64 size);
     QByteArray bytesOf(const QString &path);
     UploadIntf *instance();
@@ -116,9 +125,9 @@ bool TestUpload::waitCompleted(QSignalSpy &spy, int ms)
 }
 
 // Accounts linked before the engine starts, as a previous session would leave them.
-void TestUpload::seed(const QStringList &services)
+QMap<QString, QString> TestUpload::seed(const QStringList &services)
 {
-    linkedaccounts::seed(*m_emu, m_dir->path(), services);
+    return linkedaccounts::seed(*m_emu, m_dir->path(), services);
 }
 
 QString TestUpload::makeFile(const QString &name, qint64 size)
@@ -343,7 +352,7 @@ void TestUpload::transientFailureRetried()
     QVERIFY(m_emu->uploads()[0].data == bytesOf(file));
 }
 
-void TestUpload::accountCheckFailures_data()
+void TestUpload::runFailureMessages_data()
 {
     QTest::addColumn<int>("mask");
     QTest::addColumn<QString>("path");
@@ -355,9 +364,17 @@ void TestUpload::accountCheckFailures_data()
     QTest::newRow("youtube revoked") << 0x01 << "" << "revoke" << "User profile is inconsistent, please login YouTube again!";
     QTest::newRow("dropbox revoked") << 0x04 << "" << "revoke" << "User profile is inconsistent, please login Dropbox again!";
     QTest::newRow("dropbox time-out") << 0x04 << "/2/users/get_current_account" << "stall" << "";
+    // Quota and rate limits name the service and the reason, and ask nobody to log in again.
+    const QString quota = QStringLiteral("%1 refused the upload: the account's quota is used up. Free some space or try again later.");
+    const QString rate = QStringLiteral("%1 refused the upload: too many requests in a short time, even after waiting. Try again later.");
+    QTest::newRow("youtube upload quota") << 0x01 << "/upload/youtube/v3/videos" << "403:quotaExceeded" << quota.arg("YouTube");
+    QTest::newRow("youtube check quota") << 0x01 << "/youtube/v3/channels" << "403:quotaExceeded" << quota.arg("YouTube");
+    QTest::newRow("drive rate limit") << 0x40 << "/upload/session/" << "403:userRateLimitExceeded" << rate.arg("Google Drive");
+    QTest::newRow("dropbox rate limit") << 0x04 << "/2/files/upload" << "429:too_many_requests" << rate.arg("Dropbox");
+    QTest::newRow("dropbox full") << 0x04 << "/2/files/upload" << "409:path/insufficient_space" << quota.arg("Dropbox");
 }
 
-void TestUpload::accountCheckFailures()
+void TestUpload::runFailureMessages()
 {
     QFETCH(int, mask);
     QFETCH(QString, path);
@@ -370,7 +387,7 @@ void TestUpload::accountCheckFailures()
     else if (fault == QLatin1String("revoke"))
         m_emu->revokeAll();
     else
-        m_emu->failNext(path, fault.toInt(), 10);
+        m_emu->failNext(path, fault.section(QLatin1Char(':'), 0, 0).toInt(), 10, fault.section(QLatin1Char(':'), 1));
     MessageBoxAnswerer answerer;
     UploadIntf *up = instance();
     QSignalSpy done(up, &UploadIntf::uploadCompleted);
@@ -541,7 +558,7 @@ void TestUpload::instanceCounting()
     QPointer<IfUploadManager> engine = static_cast<IfUploadImpl *>(a)->engine();
     a->releaseInstance();
     QCOMPARE(IfUploadImpl::instanceCount(), 0);
-    QVERIFY(engine.isNull());
+    QTRY_VERIFY(engine.isNull()); // deleted once control is back in the event loop
 
     // A fresh instance reads the stored accounts again.
     UploadIntf *c = UploadIntf::getInstance();
@@ -637,6 +654,8 @@ void TestUpload::credentialsChecked_data()
     QTest::newRow("number too short") << "12345678901-abcdefghijklmnopqrstuvwxyz012345" << kClientSecret << kBoxKey << false << true << true;
     QTest::newRow("number upper case") << "123456789012-ABCDEFGHIJKLMNOPQRSTUVWXYZ012345" << kClientSecret << kBoxKey << false << true << true;
     QTest::newRow("secret with symbol") << kClientNumber << "AbCdEfGhIjKlMnOpQrStUv1-" << kBoxKey << true << false << true;
+    QTest::newRow("secret of today") << kClientNumber << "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" << kBoxKey << true << true << true;
+    QTest::newRow("secret of today too short") << kClientNumber << "GOCSPX-Ab1_cD2-eF3gH4iJ5kL6mN7oP8q" << kBoxKey << true << false << true;
     QTest::newRow("box key upper") << kClientNumber << kClientSecret << "ABCDEFGHIJKLMNO" << true << true << false;
 }
 
@@ -692,6 +711,122 @@ void TestUpload::tokenDialogForm()
     QVERIFY(dialog->run(SocialNetworkAccount()) < 0);
     QCOMPARE(dialog->status(), QStringLiteral("Request token Failed!"));
     QTRY_VERIFY(dialog.isNull());
+}
+
+void TestUpload::tokenDialogEscaped()
+{
+    TestBrowser browser(*m_emu);
+    instance(); // starts the library
+    SocialNetwork *box = SocialNetworkManager::getSocialNetworkManager()->getSocialNetwork(QStringLiteral("dropboxOAuth"));
+    QPointer<DropboxTokenRequestDialog> dialog = new DropboxTokenRequestDialog(box);
+    // Escape comes before the job's report is handled: queued before the dialog even starts it.
+    QTimer::singleShot(0, dialog.data(), [&dialog] { QTest::keyClick(dialog.data(), Qt::Key_Escape); });
+    QCOMPARE(dialog->run(SocialNetworkAccount(QString(), QStringLiteral("dropbox-account"), QString())), int(QDialog::Rejected));
+    // Deleted once the job's report was handled, and that report opened no browser.
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(browser.opened.isEmpty());
+    // The abandoned request left nothing waiting for the browser: an account check reports
+    // (nothing linked) well before the authorisation's 10 s limit.
+    MessageBoxAnswerer answerer;
+    QSignalSpy done(m_intf, &UploadIntf::uploadCompleted);
+    QVERIFY(m_intf->validate(UploadIntf::DROPBOX, QString(), QString(), QString()) >= 0);
+    QVERIFY(done.wait(5000));
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("User profile is inconsistent, please login Dropbox again!")});
+}
+
+void TestUpload::noCredentialsSaysWhatToSet_data()
+{
+    QTest::addColumn<int>("site");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("google drive") << int(UploadIntf::GOOGLEDRIVE) << "ZD_GOOGLE_CLIENT_NUMBER and ZD_GOOGLE_CLIENT_SECRET";
+    QTest::newRow("youtube") << int(UploadIntf::YOUTUBE) << "ZD_GOOGLE_CLIENT_NUMBER and ZD_GOOGLE_CLIENT_SECRET";
+    QTest::newRow("dropbox") << int(UploadIntf::DROPBOX) << "ZD_DROPBOX_APP_KEY and ZD_DROPBOX_APP_SECRET";
+}
+
+void TestUpload::noCredentialsSaysWhatToSet()
+{
+    QFETCH(int, site);
+    QFETCH(QString, setting);
+    const char *vars[] = {"ZD_GOOGLE_CLIENT_NUMBER", "ZD_GOOGLE_CLIENT_SECRET", "ZD_DROPBOX_APP_KEY", "ZD_DROPBOX_APP_SECRET"};
+    QList<QByteArray> saved;
+    for (const char *v : vars) {
+        saved.append(qgetenv(v));
+        qunsetenv(v);
+    }
+    TestBrowser browser(*m_emu);
+    MessageBoxAnswerer answerer;
+    UploadIntf *up = instance();
+    for (int i = 0; i < 4; ++i)
+        qputenv(vars[i], saved[i]);
+    QSignalSpy done(up, &UploadIntf::uploadCompleted);
+    up->link(Site(site));
+    QCOMPARE(answerer.texts.size(), 1); // no permission question before it
+    QVERIFY2(answerer.texts[0].contains(setting), qPrintable(answerer.texts[0]));
+    QVERIFY(answerer.texts[0].contains(QLatin1String("/nonexistent/credentials.ini")));
+    QVERIFY(browser.opened.isEmpty());
+    // A run says the same instead of ending without a word.
+    up->uploadFiles(1 << site, {makeFile(QStringLiteral("a.mp4"), 100)});
+    QVERIFY(waitCompleted(done));
+    QCOMPARE(done[0][0].value<UPLOAD_COMPLETE_CODE>(), UPLOAD_FAILED);
+    QCOMPARE(answerer.texts.size(), 2);
+    QCOMPARE(answerer.texts[1], answerer.texts[0]);
+}
+
+void TestUpload::stopWhileIdleIsNothing()
+{
+    seed({QStringLiteral("dropboxOAuth")});
+    UploadIntf *up = instance();
+    QSignalSpy done(up, &UploadIntf::uploadCompleted);
+    QSignalSpy verified(up, &UploadIntf::verifyCompleted);
+    up->stopUpload();
+    QCOMPARE(static_cast<IfUploadImpl *>(up)->engine()->state(), 7);
+    // The settings page checks the account later: no run ends, since none ran.
+    QVERIFY(up->validate(UploadIntf::DROPBOX, QString(), QString(), QString()) >= 0);
+    QVERIFY(verified.wait(10000));
+    QVERIFY(verified[0][1].toBool());
+    QVERIFY(done.isEmpty());
+}
+
+void TestUpload::releaseInsideSignal()
+{
+    seed({QStringLiteral("googledrive")});
+    UploadIntf *up = instance();
+    m_intf = nullptr; // released below, from the slot
+    QPointer<IfUploadManager> engine = static_cast<IfUploadImpl *>(up)->engine();
+    bool aliveInSlot = false;
+    connect(up, &UploadIntf::uploadCompleted, this, [&] {
+        up->releaseInstance(); // a window closing on the result
+        aliveInSlot = !engine.isNull();
+    });
+    QSignalSpy done(up, &UploadIntf::uploadCompleted);
+    up->uploadFiles(0x40, {makeFile(QStringLiteral("a.mp4"), 100)});
+    QVERIFY(waitCompleted(done));
+    QVERIFY(aliveInSlot);
+    QCOMPARE(IfUploadImpl::instanceCount(), 0);
+    QTRY_VERIFY(engine.isNull());
+    // A new instance works at once.
+    QSignalSpy again(instance(), &UploadIntf::uploadCompleted);
+    m_intf->uploadFiles(0x40, {makeFile(QStringLiteral("b.mp4"), 100)});
+    QVERIFY(waitCompleted(again));
+    QCOMPARE(again[0][0].value<UPLOAD_COMPLETE_CODE>(), UPLOAD_COMPLETED);
+}
+
+void TestUpload::unlinkRevokes()
+{
+    const auto refresh = seed({QStringLiteral("dropboxOAuth"), QStringLiteral("googledrive")});
+    UploadIntf *up = instance();
+    up->unlink(UploadIntf::DROPBOX);
+    up->unlink(UploadIntf::GOOGLEDRIVE);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_emu->tokenWorks(refresh.value(QStringLiteral("dropboxOAuth")))
+                                 && !m_emu->tokenWorks(refresh.value(QStringLiteral("googledrive"))), 10000);
+    QCOMPARE(m_emu->requests(QStringLiteral("/2/auth/token/revoke")), 1);
+    QCOMPARE(m_emu->requests(QStringLiteral("/google/revoke")), 1);
+    // Forgotten here too: a run finds no account.
+    MessageBoxAnswerer answerer;
+    QSignalSpy done(up, &UploadIntf::uploadCompleted);
+    up->uploadFiles(0x04, {makeFile(QStringLiteral("a.mp4"), 100)});
+    QVERIFY(waitCompleted(done));
+    QCOMPARE(done[0][0].value<UPLOAD_COMPLETE_CODE>(), UPLOAD_FAILED);
 }
 
 void TestUpload::largeFileByHand()

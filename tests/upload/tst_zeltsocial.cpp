@@ -9,6 +9,8 @@
 #include "TestBrowser.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -108,6 +110,15 @@ private slots:
     void droppedUploadResumes_data();
     void droppedUploadResumes();
     void transientStatusRetried();
+    void retryAfterHonoured();
+    void quotaAndRateLimits_data();
+    void quotaAndRateLimits();
+    void lostAnswerStoresOnce_data();
+    void lostAnswerStoresOnce();
+    void removeAccountRevokes_data();
+    void removeAccountRevokes();
+    void revocationOfflineStillForgets();
+    void forgedRedirectRefused();
     void youTubeDetailsAndPhotoRefused();
     void revokedAuthorisation();
     void timeOutAndNetworkError();
@@ -119,6 +130,8 @@ private slots:
 private:
     void startManager(int timeoutMs = 30000, qint64 threshold = 64 * 1024);
     void link(const QString &service, const QString &key, const QString &provider);
+    // Links the service's usual account; returns its key.
+    QString linkService(const QString &service);
     QString makeFile(int size);
     SocialNetwork *net(const QString &key) { return SocialNetworkManager::getSocialNetworkManager()->getSocialNetwork(key); }
 
@@ -165,6 +178,15 @@ void TestZeltSocial::link(const QString &service, const QString &key, const QStr
     m_store->setAccount(service, key, {{QStringLiteral("access_token"), t.value(QStringLiteral("access_token"))},
                                        {QStringLiteral("refresh_token"), t.value(QStringLiteral("refresh_token"))}});
     net(service)->selectAccount(SocialNetworkAccount(QString(), key, QString()));
+}
+
+QString TestZeltSocial::linkService(const QString &service)
+{
+    const bool box = service == QLatin1String("dropboxOAuth");
+    const QString key = box ? QStringLiteral("dropbox-account")
+                            : service == QLatin1String("youtube") ? QStringLiteral("youtube-account") : QStringLiteral("googledrive-account");
+    link(service, key, box ? QStringLiteral("dropbox") : QStringLiteral("google"));
+    return key;
 }
 
 QString TestZeltSocial::makeFile(int size)
@@ -274,12 +296,13 @@ void TestZeltSocial::uploadsArriveWhole_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("resumable");
-    QTest::newRow("drive small") << "googledrive" << 20000 << false;
+    // Google uploads of any size go through a resumable session.
+    QTest::newRow("drive small") << "googledrive" << 20000 << true;
     QTest::newRow("drive resumable") << "googledrive" << 700000 << true;
     QTest::newRow("dropbox small") << "dropboxOAuth" << 20000 << false;
     QTest::newRow("dropbox session") << "dropboxOAuth" << 700000 << true;
     QTest::newRow("dropbox session one chunk") << "dropboxOAuth" << 100000 << true;
-    QTest::newRow("youtube small") << "youtube" << 1000 << false;
+    QTest::newRow("youtube small") << "youtube" << 1000 << true;
     QTest::newRow("youtube resumable") << "youtube" << 600001 << true;
     QTest::newRow("empty file") << "dropboxOAuth" << 0 << false;
 }
@@ -290,10 +313,7 @@ void TestZeltSocial::uploadsArriveWhole()
     QFETCH(int, size);
     QFETCH(bool, resumable);
     startManager();
-    const QString key = service == QLatin1String("youtube") ? QStringLiteral("youtube-account")
-                        : service == QLatin1String("googledrive") ? QStringLiteral("googledrive-account")
-                                                                   : QStringLiteral("dropbox-account");
-    link(service, key, service == QLatin1String("dropboxOAuth") ? QStringLiteral("dropbox") : QStringLiteral("google"));
+    const QString key = linkService(service);
     const QString path = makeFile(size);
     Recorder rec;
     SNJob *job = nullptr;
@@ -323,21 +343,29 @@ void TestZeltSocial::droppedUploadResumes_data()
 {
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("path");
-    QTest::newRow("drive session") << "googledrive" << "/upload/session/";
-    QTest::newRow("dropbox append") << "dropboxOAuth" << "/upload_session/append";
-    QTest::newRow("dropbox single") << "dropboxOAuth" << "/2/files/upload";
+    QTest::addColumn<bool>("stall");
+    QTest::newRow("drive session") << "googledrive" << "/upload/session/" << false;
+    QTest::newRow("dropbox append") << "dropboxOAuth" << "/upload_session/append" << false;
+    QTest::newRow("dropbox single") << "dropboxOAuth" << "/2/files/upload" << false;
+    // A time-out is resumed like a drop: the service kept what it received.
+    QTest::newRow("drive session stalled") << "googledrive" << "/upload/session/" << true;
+    QTest::newRow("dropbox append stalled") << "dropboxOAuth" << "/upload_session/append" << true;
 }
 
 void TestZeltSocial::droppedUploadResumes()
 {
     QFETCH(QString, service);
     QFETCH(QString, path);
-    startManager(3000, path == QLatin1String("/2/files/upload") ? 1 << 20 : 64 * 1024);
+    QFETCH(bool, stall);
+    startManager(stall ? 1500 : 3000, path == QLatin1String("/2/files/upload") ? 1 << 20 : 64 * 1024);
     const bool drive = service == QLatin1String("googledrive");
     const QString key = drive ? QStringLiteral("googledrive-account") : QStringLiteral("dropbox-account");
     link(service, key, drive ? QStringLiteral("google") : QStringLiteral("dropbox"));
     const QString file = makeFile(900000);
-    m_emu->dropNext(path, 100000, 2);
+    if (stall)
+        m_emu->stallNext(path, 2);
+    else
+        m_emu->dropNext(path, 100000, 2);
     Recorder rec;
     SNJob *job = nullptr;
     QCOMPARE(net(service)->uploadVideoForAccount(SocialNetworkAccount(QString(), key, QString()), QStringLiteral("Clips"), file,
@@ -378,6 +406,212 @@ void TestZeltSocial::transientStatusRetried()
              0);
     QTRY_VERIFY_WITH_TIMEOUT(failing.isEnded(), 10000);
     QCOMPARE(failing.failCode, int(SN_ERR_NETWORK));
+    // Sent once and retried exactly as often as configured (3).
+    QCOMPARE(m_emu->requests(QStringLiteral("/2/files/upload")), 3 + 1 + 3);
+
+    // An account check that always fails is sent retries + 1 times too.
+    m_emu->failNext(QStringLiteral("/2/users/get_current_account"), 500, 10);
+    Recorder check;
+    QCOMPARE(net(QStringLiteral("dropboxOAuth"))->verifyAccount(SocialNetworkAccount(), 0, &check), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(check.isEnded(), 10000);
+    QCOMPARE(check.failCode, int(SN_ERR_NETWORK));
+    QCOMPARE(m_emu->requests(QStringLiteral("/2/users/get_current_account")), 1 + 3);
+}
+
+void TestZeltSocial::retryAfterHonoured()
+{
+    startManager(); // backoff 20 ms: only the header can make the pause a second long
+    link(QStringLiteral("dropboxOAuth"), QStringLiteral("dropbox-account"), QStringLiteral("dropbox"));
+    m_emu->failNext(QStringLiteral("/2/files/upload"), 429, 1, QStringLiteral("too_many_requests"), 1);
+    Recorder rec;
+    SNJob *job = nullptr;
+    QCOMPARE(net(QStringLiteral("dropboxOAuth"))->uploadFile(SocialNetworkAccount(), QString(), makeFile(100), QString(),
+                                                             QStringLiteral("a.bin"), QString(), QString(), {}, {}, &job, &rec),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.isEnded(), 10000);
+    QCOMPARE(rec.events.last(), QStringLiteral("finished"));
+    const QList<qint64> times = m_emu->requestTimes(QStringLiteral("/2/files/upload"));
+    QCOMPARE(times.size(), 2);
+    QVERIFY2(times[1] - times[0] >= 1000, qPrintable(QString::number(times[1] - times[0])));
+}
+
+void TestZeltSocial::quotaAndRateLimits_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("check");  // an account check rather than an upload
+    QTest::addColumn<int>("code");    // 0: the job succeeds
+    QTest::addColumn<int>("requests");
+    const int quota = int(SN_ERR_QUOTA);
+    const int rate = int(SN_ERR_RATE_LIMIT);
+    QTest::newRow("youtube quota") << "youtube" << "/upload/youtube/v3/videos" << 403 << "quotaExceeded" << 1 << false << quota << 1;
+    QTest::newRow("youtube check quota") << "youtube" << "/youtube/v3/channels" << 403 << "quotaExceeded" << 1 << true << quota << 1;
+    QTest::newRow("youtube rate limit retried") << "youtube" << "/upload/youtube/v3/videos" << 403 << "rateLimitExceeded" << 2 << false << 0 << 3;
+    // refused chunk, status query, the chunk again
+    QTest::newRow("drive user rate limit retried") << "googledrive" << "/upload/session/" << 403 << "userRateLimitExceeded" << 1 << false << 0 << 3;
+    QTest::newRow("rate limit to the end") << "youtube" << "/upload/youtube/v3/videos" << 403 << "rateLimitExceeded" << 10 << false << rate << 1 + 3;
+    QTest::newRow("dropbox 429 to the end") << "dropboxOAuth" << "/2/files/upload" << 429 << "too_many_requests" << 10 << false << rate << 1 + 3;
+    QTest::newRow("dropbox storage full") << "dropboxOAuth" << "/2/files/upload" << 409 << "path/insufficient_space" << 1 << false << quota << 1;
+}
+
+void TestZeltSocial::quotaAndRateLimits()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
+    QFETCH(int, count);
+    QFETCH(bool, check);
+    QFETCH(int, code);
+    QFETCH(int, requests);
+    startManager();
+    const QString key = linkService(service);
+    m_emu->failNext(path, status, count, reason);
+    Recorder rec;
+    SNJob *job = nullptr;
+    const SocialNetworkAccount acc(QString(), key, QString());
+    if (check)
+        QCOMPARE(net(service)->verifyAccount(acc, 0, &rec), 0);
+    else
+        QCOMPARE(net(service)->uploadVideoForAccount(acc, QString(), makeFile(3000), QStringLiteral("v.mp4"), QString(), QString(),
+                                                     {QString()}, {}, &job, &rec),
+                 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.isEnded(), 10000);
+    QCOMPARE(rec.failCode, code);
+    QCOMPARE(m_emu->requests(path), requests);
+    QCOMPARE(m_emu->uploads().size(), code == 0 && !check ? 1 : 0);
+}
+
+void TestZeltSocial::lostAnswerStoresOnce_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("lost");
+    QTest::addColumn<int>("size");
+    QTest::newRow("dropbox finish after commit") << "dropboxOAuth" << "/upload_session/finish" << 300000;
+    QTest::newRow("dropbox small upload") << "dropboxOAuth" << "/2/files/upload" << 20000;
+    QTest::newRow("drive small upload") << "googledrive" << "PUT /upload/session/" << 20000;
+    QTest::newRow("drive session opening") << "googledrive" << "POST /upload/drive/v3/files" << 20000;
+    QTest::newRow("drive folder creation") << "googledrive" << "POST /drive/v3/files" << 100;
+    QTest::newRow("youtube small upload") << "youtube" << "PUT /upload/session/" << 1000;
+}
+
+void TestZeltSocial::lostAnswerStoresOnce()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, lost);
+    QFETCH(int, size);
+    startManager();
+    const bool box = service == QLatin1String("dropboxOAuth");
+    const QString key = linkService(service);
+    const QString path = makeFile(size);
+    m_emu->loseAnswerNext(lost);
+    Recorder rec;
+    SNJob *job = nullptr;
+    QCOMPARE(net(service)->uploadVideoForAccount(SocialNetworkAccount(QString(), key, QString()), QStringLiteral("Clips"), path,
+                                                 QStringLiteral("clip.mp4"), QString(), QString(), {QString()}, {}, &job, &rec),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.isEnded(), 20000);
+    QCOMPARE(rec.events.last(), QStringLiteral("finished"));
+    QVERIFY(m_emu->requests(lost) >= 1);
+    const auto ups = m_emu->uploads();
+    QCOMPARE(ups.size(), 1);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    QVERIFY(ups[0].data == f.readAll());
+    if (box)
+        QCOMPARE(ups[0].name, QStringLiteral("/Clips/clip.mp4"));
+    if (service == QLatin1String("googledrive"))
+        QCOMPARE(m_emu->driveFolders(), QStringList{QStringLiteral("Clips")});
+}
+
+void TestZeltSocial::removeAccountRevokes_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("endpoint");
+    QTest::newRow("drive") << "googledrive" << "/google/revoke";
+    QTest::newRow("youtube") << "youtube" << "/google/revoke";
+    QTest::newRow("dropbox") << "dropboxOAuth" << "/2/auth/token/revoke";
+}
+
+void TestZeltSocial::removeAccountRevokes()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, endpoint);
+    startManager();
+    const QString key = linkService(service);
+    const QVariantMap tokens = m_store->account(service, key);
+    const QString refresh = tokens.value(QStringLiteral("refresh_token")).toString();
+    const QString access = tokens.value(QStringLiteral("access_token")).toString();
+    QVERIFY(m_emu->tokenWorks(refresh));
+    QCOMPARE(net(service)->removeAccount(SocialNetworkAccount(QString(), key, QString()), true), 0);
+    QVERIFY(m_store->accountKeys(service).isEmpty()); // forgotten at once
+    QTRY_VERIFY_WITH_TIMEOUT(m_emu->requests(endpoint) == 1 && !m_emu->tokenWorks(refresh), 10000);
+    QVERIFY(!m_emu->tokenWorks(access));
+}
+
+void TestZeltSocial::revocationOfflineStillForgets()
+{
+    static QStringList warnings;
+    static QMutex warningsMutex;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        QMutexLocker lock(&warningsMutex);
+        if (type == QtWarningMsg)
+            warnings.append(text);
+    });
+    startManager();
+    link(QStringLiteral("googledrive"), QStringLiteral("googledrive-account"), QStringLiteral("google"));
+    delete m_emu; // the service cannot be reached
+    m_emu = new ServiceEmulator;
+    QCOMPARE(net(QStringLiteral("googledrive"))->removeAccount(SocialNetworkAccount(), true), 0);
+    QVERIFY(m_store->accountKeys(QStringLiteral("googledrive")).isEmpty());
+    // The store on disk has forgotten it too.
+    auto *reopened = new RC4SimpleSNAccountFileStore(m_store->path(), "KEY");
+    QVERIFY(reopened->accountKeys(QStringLiteral("googledrive")).isEmpty());
+    reopened->decRef();
+    QTRY_VERIFY_WITH_TIMEOUT([] {
+        QMutexLocker lock(&warningsMutex);
+        return warnings.filter(QStringLiteral("not revoked")).size() == 1;
+    }(), 20000);
+    qInstallMessageHandler(previous);
+    QMutexLocker lock(&warningsMutex);
+    for (const QString &w : warnings) // the log never gets a token
+        QVERIFY2(!w.contains(QLatin1String("rt-")) && !w.contains(QLatin1String("at-")), qPrintable(w));
+}
+
+void TestZeltSocial::forgedRedirectRefused()
+{
+    startManager();
+    SocialNetwork *box = net(QStringLiteral("dropboxOAuth"));
+    Recorder req;
+    QCOMPARE(box->requestToken(SocialNetworkAccount(QString(), QStringLiteral("dropbox-account"), QString()), 0, &req), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(req.isEnded(), 10000);
+    const QUrl authUrl(req.result.value(QStringLiteral("redirect")).toString());
+    const QUrl genuine = m_emu->approve(authUrl);
+    // Another page sends the listener a code of its own, with a state it had to guess.
+    QUrl forged = genuine;
+    QUrlQuery q(genuine);
+    q.removeAllQueryItems(QStringLiteral("state"));
+    q.addQueryItem(QStringLiteral("state"), QStringLiteral("guessed"));
+    forged.setQuery(q);
+    QNetworkAccessManager nam;
+    QScopedPointer<QNetworkReply> reply(nam.get(QNetworkRequest(forged)));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+    QTest::qWait(100);
+    QCOMPARE(m_emu->requests(QStringLiteral("/dropbox/token")), 0);
+    QVERIFY(box->currentAccount().key().isEmpty());
+
+    // The listener is still waiting for the genuine answer.
+    QScopedPointer<QNetworkReply> real(nam.get(QNetworkRequest(genuine)));
+    QTRY_VERIFY_WITH_TIMEOUT(real->isFinished(), 10000);
+    QCOMPARE(real->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QTRY_VERIFY_WITH_TIMEOUT(m_emu->requests(QStringLiteral("/dropbox/token")) == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_store->account(QStringLiteral("dropboxOAuth"), QStringLiteral("dropbox-account"))
+                                  .value(QStringLiteral("refresh_token")).toString().isEmpty(), 10000);
 }
 
 void TestZeltSocial::youTubeDetailsAndPhotoRefused()
