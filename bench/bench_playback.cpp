@@ -96,9 +96,12 @@ double playThroughEngine(const QString& fileName, SDL_Surface* screen)
         QElapsedTimer clock;
         clock.start();
         reader.setTickFunction([&clock] { return quint32(clock.elapsed() * 1000); });
-        QObject::connect(&reader, &CReadThread::sendVideoData, &video, &CVideoThread::onReceiveData,
-                         Qt::QueuedConnection);
-        QObject::connect(&reader, &CReadThread::sendAudioData, [](FileQueueElement e) {
+        QObject::connect(&reader, &CReadThread::sendVideoData, &video, [&reader, &video](FileQueueElement e) {
+            reader.elementConsumed(e);
+            video.onReceiveData(e);
+        }, Qt::QueuedConnection);
+        QObject::connect(&reader, &CReadThread::sendAudioData, [&reader](FileQueueElement e) {
+            reader.elementConsumed(e);
             lumo::freeElementBuffer(e.pData);
         });
         reader.setFile(&file);

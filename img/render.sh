@@ -41,6 +41,11 @@ done
 
 render src/ui_bg.svg "" 1024 679 ui_bg.png
 render src/win_icon.svg "" 128 128 win_icon.png
+# The installed application icon in the usual sizes of the desktop's icon theme.
+mkdir -p icons
+for size in 16 22 24 32 48 64 128 256; do
+  render src/win_icon.svg "" $size $size "icons/zidadarero-$size.png"
+done
 render src/microphone-icon.svg "" 22 22 microphone-icon.png
 render src/vol.svg src/states/vol-original.css 15 15 vol-original.png
 render src/vol.svg src/states/vol-mouse-over.css 15 15 vol-mouse-over.png

@@ -53,6 +53,13 @@ void Startup::secondInstance(const QStringList &arguments)
 {
     qDebug("Attach to shared memory segment.\n");
     if (arguments.size() == 2) {
+        // A path cut at the end of the block would arrive as nothing at all.
+        if (serialiseHandOverPath(arguments.at(1)).size() > kHandOverSize) {
+            QMessageBox::warning(nullptr, tr("Warning"),
+                                 tr("The file path is too long to be handed to the running program:\n%1")
+                                     .arg(arguments.at(1)));
+            return;
+        }
         handOverPath(m_instance, arguments.at(1));
     } else if (arguments.size() == 1) {
         QMessageBox::warning(nullptr, tr("Warning"), tr("You'v already opened this application!"));
@@ -73,6 +80,16 @@ void Startup::initPaths(const QString &exeDir)
                 + QLatin1Char('/') + branding.productName;
     gDataPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
     qDebug().noquote() << "gDataPath:" << gDataPath;
+}
+
+QStringList Startup::absoluteFileArguments(const QStringList &arguments, const QString &currentDir)
+{
+    QStringList result = arguments;
+    for (qsizetype i = 1; i < result.size(); ++i) {
+        if (!result.at(i).isEmpty() && QFileInfo(result.at(i)).isRelative())
+            result[i] = QDir::cleanPath(QDir(currentDir).absoluteFilePath(result.at(i)));
+    }
+    return result;
 }
 
 QString Startup::logFileFor(const QString &exeDir, const QString &dataDir)

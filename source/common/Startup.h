@@ -39,6 +39,10 @@ public:
 
     // Sets gExePath from exeDir and gDataPath from the data location and about.ini there.
     static void initPaths(const QString &exeDir);
+    // The arguments after the program name made absolute against currentDir: the program
+    // changes into its own folder, and the running instance that may receive a file has
+    // another current folder too.
+    static QStringList absoluteFileArguments(const QStringList &arguments, const QString &currentDir);
     // Where the diagnostic log goes: the program folder when files can be made there (an
     // installed program's cannot), else the data folder, which is then created.
     static QString logFileFor(const QString &exeDir, const QString &dataDir);

@@ -1,5 +1,7 @@
 #include "myListView.h"
 
+#include "LayoutFile.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardItem>
@@ -24,11 +26,6 @@ myListView::~myListView()
     delete m_pPopup.data();
 }
 
-int myListView::mp4Estimate(qint64 seconds)
-{
-    return qint32(seconds) * 480 / 1024;
-}
-
 bool myListView::setItems(const QStringList &pictures, const QList<quint64> &sizes,
                           const QStringList &descriptions)
 {
@@ -37,7 +34,7 @@ bool myListView::setItems(const QStringList &pictures, const QList<quint64> &siz
         return false;
     m_pictures = pictures;
     m_pModel->setRowCount(n);
-    const int mp4 = mp4Estimate(qint64(sizes.last()));
+    const int mp4 = lumoconv::mp4Estimate(qint64(sizes.last()));
     for (int i = 0; i < n; ++i) {
         auto *item = new QStandardItem(QIcon(pictures.at(i)), QString());
         item->setDragEnabled(false);

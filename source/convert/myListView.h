@@ -34,9 +34,6 @@ public:
     QStandardItemModel *itemModel() const { return m_pModel; }
     QLabel *popup() const { return m_pPopup.data(); }
 
-    // Megabytes of an MP4 conversion of `seconds`: the same for every layout.
-    static int mp4Estimate(qint64 seconds);
-
 protected slots:
     void popWindow(QModelIndex item);
 

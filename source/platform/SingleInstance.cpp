@@ -25,10 +25,14 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::userScopedKey(const QString &baseKey)
 {
+    // Checks that run the real program beside a user's own (or beside each other) name a
+    // scope of their own; nothing else sets it.
+    QString scope = qEnvironmentVariable("ZD_INSTANCE_SCOPE");
+    scope.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
 #ifdef Q_OS_WIN
-    return baseKey;  // named objects already live in the logon session
+    return baseKey + scope;  // named objects already live in the logon session
 #else
-    return baseKey + QString::number(getuid());
+    return baseKey + QString::number(getuid()) + scope;
 #endif
 }
 

@@ -41,6 +41,8 @@ public:
     QString segmentKey() const { return m_strKey; }
     QString lockFilePath() const { return m_strLockPath; }
 
+    // baseKey with the user id, and the scope named by ZD_INSTANCE_SCOPE when set (letters and
+    // digits only; for test runs of the real program).
     static QString userScopedKey(const QString &baseKey);
     static QString lockFilePathFor(const QString &baseKey);
 

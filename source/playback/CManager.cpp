@@ -52,11 +52,19 @@ CManager::CManager(SDL_Surface* screen, QObject* parent)
     CAudioThread* audio = m_pAudioThread.get();
     EncodeThread* encoder = m_pEncodeThread.get();
     connect(&m_readThread, &CReadThread::startReadMovie, this, &CManager::startMovie);
-    connect(&m_readThread, &CReadThread::sendVideoData, video, &CVideoThread::onReceiveData, Qt::QueuedConnection);
+    // Each element is counted back to the read thread once taken, which bounds the backlog.
+    CReadThread* reader = &m_readThread;
+    connect(&m_readThread, &CReadThread::sendVideoData, video, [reader, video](FileQueueElement e) {
+        reader->elementConsumed(e);
+        video->onReceiveData(e);
+    }, Qt::QueuedConnection);
     connect(&m_readThread, &CReadThread::stopVideo, video, &CVideoThread::Stop, Qt::QueuedConnection);
     connect(video, &CVideoThread::encodeFrame, encoder, &EncodeThread::onReceiveEncodeFrame, Qt::QueuedConnection);
     connect(video, &CVideoThread::stopEncode, encoder, &EncodeThread::onReceiveStopEncode, Qt::QueuedConnection);
-    connect(&m_readThread, &CReadThread::sendAudioData, audio, &CAudioThread::onReceiveData, Qt::QueuedConnection);
+    connect(&m_readThread, &CReadThread::sendAudioData, audio, [reader, audio](FileQueueElement e) {
+        reader->elementConsumed(e);
+        audio->onReceiveData(e);
+    }, Qt::QueuedConnection);
     connect(&m_readThread, &CReadThread::stopAudio, audio, &CAudioThread::Stop, Qt::QueuedConnection);
     // The recordings get the sound that is played.
     connect(audio, &CAudioThread::audioSamples, encoder, &EncodeThread::onAudioSamples, Qt::QueuedConnection);

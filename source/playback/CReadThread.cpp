@@ -310,8 +310,34 @@ void CReadThread::run()
     qCDebug(lcPlayback) << "readFinish";
 }
 
+qint64 CReadThread::inFlightCost(const FileQueueElement& element)
+{
+    // A queued event with its copy of the element costs a few hundred bytes of its own.
+    constexpr qint64 kEventCost = 256;
+    return (element.nLength > 0 ? element.nLength : 0) + kEventCost;
+}
+
+void CReadThread::elementConsumed(const FileQueueElement& element)
+{
+    m_nInFlight -= inFlightCost(element);
+}
+
+void CReadThread::sendVideo(const FileQueueElement& element)
+{
+    m_nInFlight += inFlightCost(element);
+    emit sendVideoData(element);
+}
+
+void CReadThread::sendAudio(const FileQueueElement& element)
+{
+    m_nInFlight += inFlightCost(element);
+    emit sendAudioData(element);
+}
+
 void CReadThread::releaseVideo(quint32 clock)
 {
+    if (inFlightFull())
+        return;
     if (m_videoQueue.frontDue(clock)) {
         FileQueueElement e = m_videoQueue.takeFront();
         if (e.bFrame == 0) {
@@ -328,13 +354,13 @@ void CReadThread::releaseVideo(quint32 clock)
             qCDebug(lcPlayback) << "hdr element.nTimeStamp:" << e.nTimeStamp << ", m_nJumpTime:" << m_nJumpTime.load();
             qCDebug(lcPlayback) << "send header, includes codec info";
             const int32_t length = e.nLength;
-            emit sendVideoData(e);
+            sendVideo(e);
             qCDebug(lcPlayback) << "send Length:" << length;
             emit startReadMovie(false);
         } else if (m_bJumping) {
             lumo::freeElementBuffer(e.pData);
         } else {
-            emit sendVideoData(e);
+            sendVideo(e);
         }
         return;
     }
@@ -373,11 +399,11 @@ void CReadThread::releaseVideo(quint32 clock)
 
 void CReadThread::releaseAudio(quint32 clock)
 {
-    if (!m_audioQueue.frontDue(clock))
+    if (inFlightFull() || !m_audioQueue.frontDue(clock))
         return;
     FileQueueElement e = m_audioQueue.takeFront();
     if (e.nType == lumo::kStreamAudio && !m_bJumping)
-        emit sendAudioData(e);
+        sendAudio(e);
     else
         lumo::freeElementBuffer(e.pData);
 }

@@ -45,6 +45,15 @@ public:
     // Empties the queues and zeroes flags, ticks and times; only after the thread has ended.
     void reset();
 
+    // The receiver of a sendVideoData or sendAudioData element calls this once it has taken
+    // the element (the manager wires it). Elements are released only while what was sent and
+    // not yet taken stays below kInFlightLimit, so a slow decoder cannot pile up events.
+    void elementConsumed(const FileQueueElement& element);
+    qint64 bytesInFlight() const { return m_nInFlight.load(); }
+    // What one element in flight counts: its buffer plus the queued event that carries it.
+    static qint64 inFlightCost(const FileQueueElement& element);
+    static constexpr qint64 kInFlightLimit = 32 * 1024 * 1024;
+
     bool isPaused() const;
     // The reading loop has taken the pause and waits for resume (a pause takes effect at the
     // loop's next turn).
@@ -66,6 +75,9 @@ private:
     quint32 now() const { return m_tick(); }
     quint32 clock() const;
     bool stopRequested();
+    bool inFlightFull() const { return m_nInFlight.load() >= kInFlightLimit; }
+    void sendVideo(const FileQueueElement& element);
+    void sendAudio(const FileQueueElement& element);
     void releaseVideo(quint32 clock);
     void releaseAudio(quint32 clock);
     void rewindToHeader();
@@ -105,6 +117,7 @@ private:
     bool m_bEndOfFile = false;
     quint64 m_nDeclaredLength = 0;  // ms, from the first header's start and end times
     std::atomic<bool> m_bLeftLoop{false};
+    std::atomic<qint64> m_nInFlight{0};
     quint32 m_nLastHeaderTime = 0;
 
     std::vector<quint64> m_headerTimes;

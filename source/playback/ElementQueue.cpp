@@ -24,6 +24,7 @@ FileQueueElement ElementQueue::takeFront()
 {
     FileQueueElement e = m_elements.front();
     m_elements.erase(m_elements.begin());
+    m_nBytes -= bytesOf(e);
     return e;
 }
 
@@ -31,6 +32,7 @@ bool ElementQueue::insert(const FileQueueElement& element)
 {
     if (full())
         return false;
+    m_nBytes += bytesOf(element);
     if (element.bFrame == 0) {
         m_elements.push_back(element);
         return true;
@@ -53,6 +55,7 @@ int ElementQueue::dropAfter(quint64 time)
     for (FileQueueElement& e : m_elements) {
         if (late(e)) {
             lumo::freeElementBuffer(e.pData);
+            m_nBytes -= bytesOf(e);
             ++dropped;
         }
     }
@@ -65,4 +68,5 @@ void ElementQueue::clear()
     for (FileQueueElement& e : m_elements)
         lumo::freeElementBuffer(e.pData);
     m_elements.clear();
+    m_nBytes = 0;
 }

@@ -4,12 +4,17 @@
 
 #include "FileQueueElement.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <vector>
 
 class ElementQueue {
 public:
     static constexpr int kCapacity = 256;
+    // Element buffers held at most, whatever their count: a recording of large elements
+    // must not make playback's memory grow with them.
+    static constexpr qint64 kByteCapacity = 16 * 1024 * 1024;
 
     ElementQueue();
     ~ElementQueue();
@@ -17,8 +22,9 @@ public:
     ElementQueue& operator=(const ElementQueue&) = delete;
 
     bool empty() const { return m_elements.empty(); }
-    bool full() const { return int(m_elements.size()) >= kCapacity; }
+    bool full() const { return int(m_elements.size()) >= kCapacity || m_nBytes >= kByteCapacity; }
     int size() const { return int(m_elements.size()); }
+    qint64 bytes() const { return m_nBytes; }
 
     // Codec-info elements are due at once; frames when the clock reaches their time.
     bool frontDue(uint32_t clock) const;
@@ -35,5 +41,8 @@ public:
     void clear();
 
 private:
+    static qint64 bytesOf(const FileQueueElement& e) { return e.nLength > 0 ? e.nLength : 0; }
+
     std::vector<FileQueueElement> m_elements;
+    qint64 m_nBytes = 0;
 };

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLayout>
 #include <QSettings>
 
 // The artwork lives in this static library; its resources are registered by whoever
@@ -55,6 +56,14 @@ void Settings::refresh()
 {
     m_pImagePage->setValues({m_strImagePath, m_nImageFormat});
     m_pUploadPage->refresh();
+    fitContents();
+}
+
+void Settings::fitContents()
+{
+    // Longer texts of a language may need more than the form's 600 x 400.
+    setMinimumSize(QSize(600, 400).expandedTo(layout()->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 void Settings::on_btnOK_clicked()
@@ -74,8 +83,10 @@ void Settings::on_btnCancel_clicked()
 
 void Settings::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        fitContents();
+    }
     QFrame::changeEvent(event);
 }
 

@@ -61,6 +61,7 @@ private slots:
 
 private:
     void load();
+    void fitContents();
     void appendFirstRunLine(const QString &regAppPath);
 
     std::unique_ptr<Ui::Settings> ui;

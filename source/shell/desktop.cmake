@@ -6,22 +6,28 @@ set(ZD_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/zidadarero)
 # The whole program folder, as the build made it (INI files, img/, language/, programs).
 install(DIRECTORY ${ZD_APP_DIR}/ DESTINATION ${ZD_INSTALL_APPDIR} USE_SOURCE_PERMISSIONS)
 
-# The program changes into its own folder, found through the real executable, so a plain
-# link is enough as launcher.
+# The program changes into its own folder, found through the real executable, so plain
+# links are enough as launchers: the player and LumoConverter on the PATH. The desktop entry
+# names the launcher of the prefix used at install time (cmake --install --prefix P), not the
+# one chosen at configure time.
 install(CODE "
   set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
   file(MAKE_DIRECTORY \"\${bindir}\")
-  file(CREATE_LINK \"../${ZD_INSTALL_APPDIR}/zidadarero\" \"\${bindir}/zidadarero\" SYMBOLIC)
+  foreach(program zidadarero LumoConverter)
+    file(CREATE_LINK \"../${ZD_INSTALL_APPDIR}/\${program}\" \"\${bindir}/\${program}\" SYMBOLIC)
+  endforeach()
+  set(ZD_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zidadarero\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/data/zidadarero.desktop.in\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/zidadarero.desktop\" @ONLY)
 ")
-
-set(ZD_LAUNCHER ${CMAKE_INSTALL_FULL_BINDIR}/zidadarero)
-configure_file(${CMAKE_SOURCE_DIR}/data/zidadarero.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/zidadarero.desktop @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zidadarero.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/zidadarero-lumo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-install(FILES ${CMAKE_SOURCE_DIR}/img/win_icon.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps RENAME zidadarero.png)
+install(FILES ${CMAKE_SOURCE_DIR}/img/src/win_icon.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME zidadarero.svg)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${CMAKE_SOURCE_DIR}/img/icons/zidadarero-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zidadarero.png)
+endforeach()
 
 # Refresh the desktop's caches when installing for real (not into a staging DESTDIR).
 install(CODE "

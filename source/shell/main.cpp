@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <memory>
 
@@ -13,12 +12,9 @@ int main(int argc, char *argv[])
 {
     std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
 
-    // The program works in its own folder ("./img", "./language"), so a relative recording
-    // path is made absolute while the start folder is still current; the running instance
-    // that may receive it has another current folder too.
-    QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 2 && QFileInfo(arguments.at(1)).isRelative())
-        arguments[1] = QFileInfo(arguments.at(1)).absoluteFilePath();
+    // The program works in its own folder ("./img", "./language"): relative paths are made
+    // absolute while the start folder is still current.
+    const QStringList arguments = Startup::absoluteFileArguments(QCoreApplication::arguments(), QDir::currentPath());
 
     Startup startup;
     if (!startup.run(arguments))

@@ -76,6 +76,9 @@ private slots:
     void applicationName_data();
     void applicationName();
     void secondWithOneArgumentHandsOver();
+    void pathLengthAtTheBlockLimit_data();
+    void pathLengthAtTheBlockLimit();
+    void fileArgumentsMadeAbsolute();
     void secondWithoutArgumentWarns();
     void secondWithTwoArgumentsIsSilent();
     void unattachableSegmentIsSilent();
@@ -193,6 +196,53 @@ void TestStartup::secondWithOneArgumentHandsOver()
     QCOMPARE(block.size(), kHandOverSize);
     QCOMPARE(deserialiseHandOverPath(block), path);
     QCOMPARE(first.take(), QByteArray(kHandOverSize, '\0'));
+}
+
+void TestStartup::pathLengthAtTheBlockLimit_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("98 code units fit") << 98 << true;
+    QTest::newRow("99 do not") << 99 << false;
+}
+
+void TestStartup::pathLengthAtTheBlockLimit()
+{
+    QFETCH(int, units);
+    QFETCH(bool, fits);
+    const QString key = uniqueKey() + QString::number(units);
+    InstanceHolder first(key);
+    QCOMPARE(first.readLine(), QStringLiteral("first"));
+
+    const QString path = QStringLiteral("/") + QString(units - 6, QLatin1Char('r')) + QStringLiteral(".lumo");
+    QCOMPARE(path.size(), units);
+    BoxAnswerer boxes;
+    QTest::ignoreMessage(QtDebugMsg, "Attach to shared memory segment.\n");
+    if (fits)
+        QTest::ignoreMessage(QtDebugMsg, "memcpy to shared memory");
+    Startup startup(key);
+    QVERIFY(!startup.run({QStringLiteral("zidadarero"), path}));
+    QCOMPARE(startup.exitCode(), 0);
+    if (fits) {
+        QCOMPARE(boxes.boxes, 0);
+        QCOMPARE(deserialiseHandOverPath(first.take()), path);
+    } else {
+        // Said, not dropped in silence; the running one is not touched.
+        QCOMPARE(boxes.boxes, 1);
+        QCOMPARE(boxes.title, QStringLiteral("Warning"));
+        QVERIFY2(boxes.text.contains(path), qPrintable(boxes.text));
+        QCOMPARE(first.take(), QByteArray(kHandOverSize, '\0'));
+    }
+}
+
+void TestStartup::fileArgumentsMadeAbsolute()
+{
+    const QStringList given{QStringLiteral("zidadarero"), QStringLiteral("rel.lumo"),
+                            QStringLiteral("../up/extra.lumo"), QStringLiteral("/abs/x.lumo")};
+    const QStringList expected{QStringLiteral("zidadarero"), QStringLiteral("/home/u/rec/rel.lumo"),
+                               QStringLiteral("/home/u/up/extra.lumo"), QStringLiteral("/abs/x.lumo")};
+    QCOMPARE(Startup::absoluteFileArguments(given, QStringLiteral("/home/u/rec")), expected);
+    QCOMPARE(Startup::absoluteFileArguments(given.mid(0, 2), QStringLiteral("/home/u/rec")), expected.mid(0, 2));
 }
 
 void TestStartup::secondWithoutArgumentWarns()

@@ -1,6 +1,8 @@
 // The layout list: rows with their estimates and size texts, and the preview popup.
 #include "myListView.h"
 
+#include "LayoutFile.h"
+
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,7 +74,7 @@ private slots:
     {
         QFETCH(qint64, seconds);
         QFETCH(int, megabytes);
-        QCOMPARE(myListView::mp4Estimate(seconds), megabytes);
+        QCOMPARE(lumoconv::mp4Estimate(seconds), megabytes);
     }
 
     void setItemsReplacesOrRefuses()

@@ -32,6 +32,7 @@ private slots:
     void framesNeverPassCodecInfo();
     void dueRule();
     void fullAtCapacity();
+    void fullByBytes();
 };
 
 void TestElementQueue::ordersByTimeKeepingArrivalOrder()
@@ -97,6 +98,36 @@ void TestElementQueue::fullAtCapacity()
     QVERIFY(!q.insert(extra));
     lumo::freeElementBuffer(extra.pData);
     QCOMPARE(q.size(), ElementQueue::kCapacity);
+}
+
+void TestElementQueue::fullByBytes()
+{
+    // Few large elements fill the queue long before 256 of them.
+    const uint32_t payload = 3 * 1024 * 1024;
+    const auto large = [payload](uint32_t time) {
+        FileQueueElement e = frame(time, 2);
+        lumo::freeElementBuffer(e.pData);
+        e.pData = lumo::allocElementBuffer(payload, 2);
+        e.nLength = int32_t(payload) + lumo::kElementBufferHead;
+        return e;
+    };
+    ElementQueue q;
+    int inserted = 0;
+    while (!q.full() && inserted < ElementQueue::kCapacity)
+        QVERIFY(q.insert(large(uint32_t(inserted++))));
+    QCOMPARE(inserted, int(ElementQueue::kByteCapacity / payload) + 1);
+    FileQueueElement extra = large(99);
+    QVERIFY(!q.insert(extra));
+
+    // Taking, dropping and clearing give the room back.
+    lumo::freeElementBuffer(q.takeFront().pData);
+    QVERIFY(!q.full());
+    QVERIFY(q.insert(extra));
+    QVERIFY(q.full());
+    QCOMPARE(q.dropAfter(2), inserted - 2);
+    QCOMPARE(q.bytes(), 2 * (qint64(payload) + lumo::kElementBufferHead));
+    q.clear();
+    QCOMPARE(q.bytes(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestElementQueue)

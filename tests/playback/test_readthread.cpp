@@ -1,5 +1,6 @@
 #include "CReadThread.h"
 #include "CodecInfo.h"
+#include "LumoFormat.h"
 #include "RecordingBuilder.h"
 
 #include <QFile>
@@ -152,6 +153,8 @@ private slots:
     void forwardJumpRestartsAtHeader();
     void backwardJumpReturnsToEarlierHeader();
     void fullVideoQueueStopsReading();
+    void backlogBoundedByBytes();
+    void elementLongerThanAnyPictureSkipped();
     void endOfData_data();
     void endOfData();
 };
@@ -403,6 +406,49 @@ void TestReadThread::fullVideoQueueStopsReading()
     QTRY_COMPARE(c.video.size(), 301);
     for (int i = 0; i < 300; ++i)
         QCOMPARE(c.video[i + 1].payload, QByteArray::number(i));
+}
+
+void TestReadThread::backlogBoundedByBytes()
+{
+    // Large elements that are all due at once, taken by a receiver that gives none back:
+    // sending stops once what is in flight reaches the limit, and goes on as it is taken.
+    const int size = 1024 * 1024;
+    const int count = 48;
+    RecordingBuilder b;
+    b.header(kBase, {{2, 54, 0}});
+    for (int i = 0; i < count; ++i)
+        b.element(2, 0, kBase, QByteArray(size, char('a' + i % 26)));
+    ReadRun run(b);
+    run.startPlaying();
+    run.setClock(0);
+    Collector& c = run.collector;
+    const int inLimit = int(CReadThread::kInFlightLimit / (size + 5 + 256)) + 1;
+    QTRY_COMPARE(c.video.size(), 1 + inLimit);
+    QTest::qWait(100);
+    QCOMPARE(c.video.size(), 1 + inLimit);
+    QVERIFY(run.reader().bytesInFlight() >= CReadThread::kInFlightLimit);
+
+    for (const Released& r : std::as_const(c.video)) {
+        FileQueueElement taken;
+        taken.nLength = int32_t(r.frame ? r.payload.size() + lumo::kElementBufferHead : r.payload.size());
+        run.reader().elementConsumed(taken);
+    }
+    QTRY_COMPARE(c.video.size(), 1 + count);
+    QCOMPARE(c.video.last().payload, QByteArray(size, char('a' + (count - 1) % 26)));
+}
+
+void TestReadThread::elementLongerThanAnyPictureSkipped()
+{
+    RecordingBuilder b;
+    b.header(kBase, {{2, 54, 0}});
+    b.element(2, 0, kBase, tag("before"));
+    b.element(2, 0, kBase + 10, QByteArray(int(lumo::kMaxElementPayload) + 1, 'x'));
+    b.element(2, 0, kBase + 20, tag("after"));
+    ReadRun run(b);
+    run.startPlaying();
+    run.setClock(100);
+    QTRY_COMPARE(run.collector.videoStops, 1);
+    QCOMPARE(run.collector.videoTags(), (QStringList{"H0", "before", "after"}));
 }
 
 void TestReadThread::endOfData_data()

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +65,8 @@ private slots:
     void folderDialog();
     void languageChoice_data();
     void languageChoice();
+    void longerTextsFit_data();
+    void longerTextsFit();
 
     void linkTextsFromTheStart();
     void youtubeLinkThenActivate();
@@ -289,6 +293,34 @@ void TestSettingsWindow::languageChoice()
     QFETCH(QString, locale);
     QFETCH(int, language);
     QCOMPARE(Settings::languageFor(installer, QLocale(locale)), language);
+}
+
+void TestSettingsWindow::longerTextsFit_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir folder(QStringLiteral(ZD_APP_DIR "/language"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.qm")}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    if (folder.entryList({QStringLiteral("*.qm")}, QDir::Files).isEmpty())
+        QSKIP("no translations built");
+}
+
+void TestSettingsWindow::longerTextsFit()
+{
+    QFETCH(QString, file);
+    QTranslator translator;
+    QVERIFY(translator.load(file));
+    Settings *settings = open();
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    open();
+    const QSize needed = settings->layout()->minimumSize();
+    const QString text = child<QToolButton>(settings, "btnUpload")->text();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(settings->width() >= needed.width() && settings->height() >= needed.height(),
+             qPrintable(QStringLiteral("%1x%2 for %3x%4 (%5)").arg(settings->width()).arg(settings->height())
+                            .arg(needed.width()).arg(needed.height()).arg(text)));
+    QVERIFY(settings->width() >= 600 && settings->height() >= 400);
 }
 
 void TestSettingsWindow::linkTextsFromTheStart()

@@ -25,6 +25,8 @@ app=$2 work=$3
 # TMPDIR too: the hand-over segment is named after a file there, and another player of this
 # user (or another run of this check) must not take the recording handed over here.
 mkdir -p "$work/tmp"
+# The single instance does not follow those folders: the check names a scope of its own.
+export ZD_INSTANCE_SCOPE="screencheck$$"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 unset XDG_DATA_HOME XDG_CONFIG_HOME SDL_VIDEODRIVER
 failures=0

@@ -69,7 +69,12 @@ quint64 movEstimate(const LayoutEntry& layout, const RecordingInfo& info)
 
 int mp4Estimate(const RecordingInfo& info)
 {
-    return int(qint32(info.durationSeconds) * 480 / 1024);
+    return mp4Estimate(info.durationSeconds);
+}
+
+int mp4Estimate(qint64 durationSeconds)
+{
+    return int(qint32(durationSeconds) * 480 / 1024);
 }
 
 }  // namespace lumoconv

@@ -1,4 +1,4 @@
-// layout.ini next to the program: which streams each layout needs, its picture, its
+// layout.ini next to the program, read by the conversion page and by LumoConverter: which streams each layout needs, its picture, its
 // description (also the suffix of the output names) and the default layout per stream mask.
 #pragma once
 
@@ -36,5 +36,6 @@ private:
 // Size estimates in units of 1,000,000 bytes, as the conversion page lists them.
 quint64 movEstimate(const LayoutEntry& layout, const RecordingInfo& info);
 int mp4Estimate(const RecordingInfo& info);
+int mp4Estimate(qint64 durationSeconds);
 
 }  // namespace lumoconv

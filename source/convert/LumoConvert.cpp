@@ -1,0 +1,542 @@
+#include "LumoConvert.h"
+
+#include "DiskSpace.h"
+#include "Globals.h"
+#include "IfConvertAVI.h"
+#include "LayoutFile.h"
+#include "LumoConvert_thread.h"
+#include "RecordingInfo.h"
+#include "UiProgress.h"
+#include "UploadIntf.h"
+#include "myListView.h"
+#include "server_thread.h"
+
+#include "ui_LumoConvert.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTime>
+
+namespace {
+
+QString layoutIniPath()
+{
+    return gExePath + QStringLiteral("/layout.ini");
+}
+
+QString hms(uint seconds)
+{
+    // A time of day: 24 hours and more wrap.
+    return QTime(0, 0, 0).addSecs(int(seconds % 86400)).toString(QStringLiteral("hh:mm:ss"));
+}
+
+}  // namespace
+
+LumoConvert::LumoConvert(QWidget *parent, const QString *file)
+    : QFrame(parent), m_ui(std::make_unique<Ui::LumoConvert>())
+{
+    registerConvertMetaTypes();
+    m_ui->setupUi(this);
+    m_pListView = m_ui->listView;
+    // Mouse moves over the page outside the list hide the preview.
+    setMouseTracking(true);
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child != m_pListView && !m_pListView->isAncestorOf(child))
+            child->setMouseTracking(true);
+    }
+    m_freeSpace = [](const QString &path, quint64 &freeBytes) { return platform::volumeFreeBytes(path, freeBytes); };
+    if (file)
+        setFile(*file);
+    m_pListView->setPopupParent(this);
+    m_pListView->movePopup(QPoint(70, 0));
+    on_cbxFormat_currentIndexChanged(0);
+
+    m_pConvertThread = std::make_unique<LumoConvert_thread>();
+    m_pServer = std::make_unique<server_thread>();
+    connect(m_pConvertThread.get(), &QThread::finished, this, &LumoConvert::onFinishedConvertMOV);
+    connect(m_pConvertThread.get(), &LumoConvert_thread::warning, this, &LumoConvert::warn);
+    m_pUpload = UploadIntf::getInstance();
+    updateUploadAccounts();
+}
+
+LumoConvert::~LumoConvert()
+{
+    if (m_pUpload)
+        m_pUpload->releaseInstance();
+    // Neither thread object may go while it runs.
+    m_pServer->requestStop();
+    m_pServer->closeSockets();
+    m_pConvertThread->wait();
+    m_pServer->wait();
+    m_pConvertThread.reset();
+    m_pServer.reset();
+    m_pEngine.reset();
+    m_ui.reset();
+}
+
+bool LumoConvert::setFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    m_strSource = path;
+    int mask = 0;
+    RecordingInfo info;
+    // A file that cannot be read still becomes the source: its conversion reports it.
+    getRecordingInfo(path, mask, info);
+
+    QStringList names;
+    if (mask & 1)
+        names << QStringLiteral("Near");
+    if (mask & 2)
+        names << QStringLiteral("Far");
+    if (mask & 4)
+        names << QStringLiteral("Content");
+    m_ui->label_streamNo->setText(QString::number(names.size()));
+    m_ui->label_streamType->setText(names.join(QLatin1Char('/')));
+    qDebug() << "LumoConvert::setFile" << "mask" << mask << names;
+
+    loadLayouts(mask, info);
+    m_ui->lineEditSrc->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    if (m_ui->lineEditDes->text().isEmpty())
+        m_ui->lineEditDes->setText(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    return true;
+}
+
+void LumoConvert::loadLayouts(int mask, const RecordingInfo &info)
+{
+    m_pListView->clearItems();
+    m_layoutNumbers.clear();
+    m_nStreamMask = mask;
+
+    // A missing file lists nothing, silently.
+    lumoconv::LayoutFile file;
+    file.load(layoutIniPath());
+    QStringList pictures;
+    QStringList descriptions;
+    QList<quint64> sizes;
+    for (const lumoconv::LayoutEntry &layout : file.fitting(mask)) {
+        pictures << gExePath + QStringLiteral("/img/") + layout.fileName + QStringLiteral(".png");
+        descriptions << layout.description;
+        m_layoutNumbers << layout.number;
+        sizes << lumoconv::movEstimate(layout, info);
+    }
+    sizes << quint64(info.durationSeconds);
+    m_pListView->setItems(pictures, sizes, descriptions);
+    m_pListView->updateSizeTexts(m_ui->cbxFormat->currentIndex() != 0);
+}
+
+int LumoConvert::defaultLayout(int mask)
+{
+    lumoconv::LayoutFile file;
+    file.load(layoutIniPath());
+    return file.defaultFor(mask);
+}
+
+int LumoConvert::rowOfLayout(int number) const
+{
+    return m_layoutNumbers.indexOf(number);
+}
+
+QString LumoConvert::rowDescription(int row) const
+{
+    QStandardItem *item = row >= 0 ? m_pListView->itemModel()->item(row, 0) : nullptr;
+    return item ? item->data(myListView::DescriptionRole).toString() : QString();
+}
+
+void LumoConvert::setProgressDialog(UiProgress *dialog)
+{
+    m_pProgress = dialog;
+    if (!dialog)
+        return;
+    connect(m_pServer.get(), &server_thread::getLeftTime, dialog, &UiProgress::setLabelTimeText);
+    connect(m_pServer.get(), &server_thread::startConversion, dialog, &UiProgress::setCancelEnable);
+    connect(m_pServer.get(), &server_thread::getProcess, dialog, &UiProgress::setProgressValue);
+}
+
+void LumoConvert::on_btnSrc_clicked()
+{
+    QString file = QFileDialog::getOpenFileName(this, tr("Open"), QDir::homePath(), QStringLiteral("Lumo files (*.lumo)"));
+    if (file.isEmpty())
+        return;
+    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    setFile(file);
+    emit chooseFileChanged(m_strSource);
+}
+
+void LumoConvert::on_btnDes_clicked()
+{
+    QString folder = QFileDialog::getExistingDirectory(this, tr("Destination search / Browse Destination:"),
+                                                       m_ui->lineEditDes->text(),
+                                                       QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    m_ui->lineEditDes->setText(folder);
+}
+
+void LumoConvert::applyListToolTip()
+{
+    m_pListView->setToolTip(m_ui->cbxFormat->currentIndex() == 0 ? tr("Single select!")
+                                                                 : tr("Press Ctrl for multi-select!"));
+}
+
+void LumoConvert::on_cbxFormat_currentIndexChanged(int index)
+{
+    m_pListView->clearSelection();
+    const bool mp4 = index == 0;
+    m_pListView->setSelectionMode(mp4 ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    applyListToolTip();
+    m_pListView->updateSizeTexts(!mp4);
+    if (mp4) {
+        m_ui->ckxYoutube->setEnabled(m_ui->btnIconYoutube->isEnabled());
+    } else {
+        m_ui->ckxYoutube->setChecked(false);
+        m_ui->ckxYoutube->setEnabled(false);
+    }
+    m_ui->ckxAddTime->setVisible(mp4);
+}
+
+QString LumoConvert::processText() const
+{
+    QString name = m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.size() > 30)
+        name = name.left(14) + QStringLiteral("...");
+    return QStringLiteral("%1 %2 %3").arg(tr("Converting"), name, tr(", Please wait..."));
+}
+
+int LumoConvert::askReplace(const QString &path, bool forAll)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok | QMessageBox::No;
+    if (forAll)
+        buttons |= QMessageBox::YesToAll | QMessageBox::NoToAll;
+    return QMessageBox::warning(this, tr("Existing file"),
+                                QStringLiteral("%1 %2").arg(tr("Do you want to replace file"), path), buttons);
+}
+
+void LumoConvert::warn(const QString &text)
+{
+    QMessageBox::warning(this, tr("Warning"), text, QMessageBox::Ok);
+}
+
+void LumoConvert::startConvert()
+{
+    if (m_strSource.isNull()) {
+        QMessageBox::warning(this, tr("Warning"), tr("Should load a lumo file first."), QMessageBox::Ok);
+        on_btnSrc_clicked();
+        if (m_strSource.isNull())
+            return;
+    }
+    if (m_ui->cbxFormat->currentIndex() == 0)
+        startConvertMP4();
+    else
+        startConvertMOV();
+}
+
+void LumoConvert::startConvertMP4()
+{
+    QItemSelectionModel *selection = m_pListView->selectionModel();
+    int layout;
+    int row;
+    if (selection->hasSelection() && selection->currentIndex().isValid()) {
+        row = selection->currentIndex().row();
+        layout = m_layoutNumbers.value(row);
+    } else {
+        layout = defaultLayout(m_nStreamMask);
+        row = rowOfLayout(layout);
+    }
+    QStandardItem *item = row >= 0 ? m_pListView->itemModel()->item(row, 0) : nullptr;
+    const int estimate = item ? item->data(myListView::Mp4SizeRole).toInt() : 0;
+
+    const QString destination = m_ui->lineEditDes->text();
+    quint64 freeBytes = 0;
+    if (m_freeSpace && m_freeSpace(destination, freeBytes) && (freeBytes >> 20) < quint64(qMax(estimate, 0))) {
+        warn(tr("There is no more space of disk for conversion!"));
+        failureReset();
+        return;
+    }
+
+    QString name = m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
+    name.replace(QStringLiteral(".lumo"), QStringLiteral("_"));
+    const QString output = destination + name + rowDescription(row) + QStringLiteral(".mp4");
+    if (QFile::exists(output) && askReplace(output, false) != QMessageBox::Ok)
+        return;
+    m_outputFiles = QStringList{output};
+
+    m_pEngine = std::make_unique<IfConvertAVI>(m_strSource, output, layout, m_ui->ckxAddTime->isChecked(), this);
+    connect(m_pEngine.get(), &IfConvertAVI::sendProgress, this, &LumoConvert::onReceivedProgress, Qt::QueuedConnection);
+    connect(m_pEngine.get(), &IfConvertAVI::receivedComplete, this, &LumoConvert::onReceivedComplete,
+            Qt::QueuedConnection);
+
+    m_bConverting = true;
+    if (m_pProgress) {
+        m_pProgress->setLabelProcessText(processText());
+        m_pProgress->setLabelTimeText(
+            QStringLiteral("%1 %2 00:00:00").arg(tr("Parsing file:"), tr("Elapsed time")));
+        m_pProgress->setCancelEnable(true);
+    }
+    showProgress();
+}
+
+void LumoConvert::showProgress()
+{
+    if (!m_pProgress)
+        return;
+    m_pProgress->setState(PROGRESS_CONVERT);
+    m_pProgress->setProgressValue(0);
+    m_pProgress->show();
+}
+
+void LumoConvert::startConvertMOV()
+{
+    const QString destination = m_ui->lineEditDes->text();
+    QString base = destination + m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
+    const int dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        base.truncate(dot);
+    base += QLatin1Char('_');
+
+    const QModelIndexList rows = m_pListView->selectionModel()->selectedIndexes();
+    m_outputFiles.clear();
+    QString layoutArgument;
+    if (rows.isEmpty()) {
+        const QString output = base + rowDescription(rowOfLayout(defaultLayout(m_nStreamMask))) + QStringLiteral(".mov");
+        if (QFile::exists(output) && askReplace(output, false) != QMessageBox::Ok)
+            return;
+        m_outputFiles << output;
+        layoutArgument = QStringLiteral(" -l 0");
+    } else {
+        bool yesToAll = false;
+        bool noToAll = false;
+        QList<int> accepted;
+        for (const QModelIndex &index : rows) {
+            const QString output = base + rowDescription(index.row()) + QStringLiteral(".mov");
+            if (QFile::exists(output) && !yesToAll) {
+                if (noToAll)
+                    continue;
+                const int answer = askReplace(output, true);
+                if (answer == QMessageBox::YesToAll) {
+                    yesToAll = true;
+                } else if (answer == QMessageBox::NoToAll) {
+                    noToAll = true;
+                    continue;
+                } else if (answer != QMessageBox::Ok) {
+                    continue;
+                }
+            }
+            accepted << m_layoutNumbers.value(index.row());
+            m_outputFiles << output;
+        }
+        if (accepted.isEmpty())
+            return;
+        // The count announces exactly the numbers that follow.
+        layoutArgument = QStringLiteral(" -l %1").arg(accepted.size());
+        for (int number : accepted)
+            layoutArgument += QStringLiteral(" %1").arg(number);
+    }
+
+    if (m_pProgress) {
+        m_pProgress->setLabelProcessText(processText());
+        // Usable once the converter has connected (the progress server enables it).
+        m_pProgress->setCancelEnable(false);
+    }
+    const quint16 port = m_pServer->openListeners();
+    m_pConvertThread->setLayoutArgument(layoutArgument);
+    m_pConvertThread->setSourcePath(m_strSource);
+    m_pConvertThread->setOutput(destination);
+    m_pConvertThread->setPort(port);
+    m_bConverting = true;
+    showProgress();
+    m_pServer->start(QThread::InheritPriority);
+    m_pConvertThread->start(QThread::InheritPriority);
+}
+
+void LumoConvert::onReceivedProgress(uint passTime, uint complete, uint leftTime)
+{
+    QString elapsed = hms(passTime);
+    QString phase;
+    if (leftTime == IfConvertAVI::kParsingWord) {
+        phase = tr("Parsing file:");
+    } else if (leftTime & 0x80000000u) {
+        phase = tr("Canceling:");
+    } else if (leftTime & IfConvertAVI::kTranscodingMark) {
+        phase = tr("Transcoding file:");
+        elapsed += QStringLiteral(" / %1 %2").arg(tr("Time left"), hms(leftTime & 0x00FFFFFFu));
+    } else {
+        phase = tr("Writing file:");
+    }
+    if (!m_pProgress)
+        return;
+    m_pProgress->setLabelTimeText(QStringLiteral("%1 %2 %3").arg(phase, tr("Elapsed time"), elapsed));
+    m_pProgress->setProgressValue(int(complete));
+}
+
+void LumoConvert::onReceivedComplete(COMPLETE_CODE code)
+{
+    if (code == COMPLETE_SUCCESS) {
+        if (m_pProgress)
+            m_pProgress->setProgressValue(100);
+        emit convertCompleted();
+        return;
+    }
+    QString text;
+    switch (code) {
+    case COMPLETE_CANCELED: text = tr("File Converting Canceled !"); break;
+    case COMPLETE_NO_INPUT: text = tr("None file to be converted"); break;
+    case COMPLETE_BAD_INPUT: text = tr("Error file !"); break;
+    case COMPLETE_OPEN_INPUT_FAILED: text = tr("Can't open the file !"); break;
+    case COMPLETE_CONVERT_FAILED: text = tr("Fail to convert file!"); break;
+    case COMPLETE_BAD_OUTPUT_DIR: text = tr("Wrong output directory."); break;
+    case COMPLETE_WRITE_FAILED: text = tr("There is no more space of disk for conversion!"); break;
+    case COMPLETE_BAD_INPUT_DIR: text = tr("Wrong input directory"); break;
+    default: text = tr("Unexpected error") + QStringLiteral("(%1)").arg(int(code)); break;
+    }
+    // A page closed during the conversion ends it without a message.
+    if (!m_bClosing)
+        warn(text);
+    failureReset();
+}
+
+void LumoConvert::stopServer(bool atOnce)
+{
+    m_pServer->requestStop();
+    if (atOnce || !m_pServer->wait(1000))
+        m_pServer->closeSockets();
+    m_pServer->wait();
+}
+
+void LumoConvert::onFinishedConvertMOV()
+{
+    const bool startFailed = m_pConvertThread->startFailed();
+    // A converter that never ran will not connect: nothing to wait for.
+    stopServer(startFailed);
+    if (m_bClosing)
+        return;
+    const uint code = m_pConvertThread->exitCode();
+    QString text;
+    if (startFailed) {
+        text = LumoConvert_thread::startFailedText();
+    } else if (m_bCancelRequested && code != 0) {
+        text = tr("File Converting Canceled !");
+    } else {
+        switch (code) {
+        case 0:
+            if (m_pProgress)
+                m_pProgress->setProgressValue(100);
+            emit convertCompleted();
+            return;
+        case 1: text = tr("Wrong input directory"); break;
+        case 2: text = tr("Wrong output directory."); break;
+        case 3: text = tr("Can't open layout.ini!"); break;
+        case 4: text = tr("Can't open directory of user's folder!"); break;
+        case 5: text = tr("There is no more space of disk with user's folder!"); break;
+        case 6: text = tr("There is no more space of disk for conversion!"); break;
+        case 7: text = tr("Fail to convert file!"); break;
+        case 8: text = tr("Fail to parse .lumo file!"); break;
+        case 9: text = tr("Fail to build .mov file!"); break;
+        case 10: text = tr("Can't convert file with format H261."); break;
+        default:
+            qDebug() << "Unexpected error" << code;
+            text = tr("Unexpected error");
+            break;
+        }
+    }
+    warn(text);
+    failureReset();
+}
+
+void LumoConvert::failureReset()
+{
+    if (m_pProgress)
+        m_pProgress->hide();
+    resetConversion();
+}
+
+void LumoConvert::resetConversion()
+{
+    m_bClosing = false;
+    m_bCancelRequested = false;
+    m_bConverting = false;
+    if (m_pProgress)
+        m_pProgress->setState(PROGRESS_IDLE);
+    m_pEngine.reset();
+}
+
+void LumoConvert::cancelConversion()
+{
+    if (!m_bConverting || m_bCancelRequested)
+        return;
+    m_bCancelRequested = true;
+    if (m_pEngine) {
+        m_pEngine->cancel();
+    } else {
+        m_pServer->cancel();
+        m_pServer->requestStop();
+    }
+}
+
+void LumoConvert::closeEvent(QCloseEvent *event)
+{
+    if (m_bConverting) {
+        m_bClosing = true;
+        cancelConversion();
+    }
+    if (m_pConvertThread->isRunning())
+        m_pConvertThread->wait(1000);
+    QFrame::closeEvent(event);
+}
+
+void LumoConvert::mouseMoveEvent(QMouseEvent *event)
+{
+    m_pListView->hidePopup();
+    QFrame::mouseMoveEvent(event);
+}
+
+void LumoConvert::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        applyListToolTip();
+    }
+    QFrame::changeEvent(event);
+}
+
+bool LumoConvert::getUploadRequest(int &mask, QStringList &files) const
+{
+    mask = 0;
+    if (m_ui->ckxYoutube->isChecked())
+        mask += 4;
+    if (m_ui->ckxDropbox->isChecked())
+        mask += 2;
+    if (m_ui->ckxGoogleDrive->isChecked())
+        mask += 1;
+    files = m_outputFiles;
+    return mask != 0;
+}
+
+void LumoConvert::updateUploadAccounts()
+{
+    struct Service {
+        UploadIntf::SOCIALSITE site;
+        QWidget *row;
+        QCheckBox *check;
+        QLabel *account;
+    };
+    const Service services[] = {
+        {UploadIntf::GOOGLEDRIVE, m_ui->widgetGoogleDrive, m_ui->ckxGoogleDrive, m_ui->labelGoogleDriveUser},
+        {UploadIntf::DROPBOX, m_ui->widgetDropbox, m_ui->ckxDropbox, m_ui->labelDropboxUser},
+        {UploadIntf::YOUTUBE, m_ui->widgetYoutube, m_ui->ckxYoutube, m_ui->labelYoutubeUser},
+    };
+    for (const Service &service : services) {
+        QString account, accountData, folder, spare;
+        if (m_pUpload)
+            m_pUpload->getAccount(service.site, account, accountData, folder, spare);
+        const bool linked = !account.isEmpty() || (service.site == UploadIntf::YOUTUBE && !accountData.isEmpty());
+        service.row->setEnabled(linked);
+        service.account->setText(linked ? tr("Link") + QStringLiteral("  ") + account : tr("Unlink"));
+        service.check->setChecked(false);
+    }
+}

@@ -1,0 +1,108 @@
+// The conversion page of the convert-and-upload wizard: shows what a recording holds, takes
+// the source, the destination folder, the format, the layouts and the time label, and runs
+// the conversion: MP4 in the program (IfConvertAVI), MOV through LumoConverter followed by
+// the progress server. Progress goes to the wizard's progress dialog.
+#pragma once
+
+#include "CompleteCode.h"
+
+#include <QFrame>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class LumoConvert;
+}
+class IfConvertAVI;
+class LumoConvert_thread;
+class UiProgress;
+class UploadIntf;
+class myListView;
+class server_thread;
+struct RecordingInfo;
+
+class LumoConvert : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit LumoConvert(QWidget *parent = nullptr, const QString *file = nullptr);
+    ~LumoConvert() override;
+
+    bool setFile(const QString &path);
+    void startConvert();
+    void setProgressDialog(UiProgress *dialog);
+    void cancelConversion();
+    void resetConversion();
+    bool getUploadRequest(int &mask, QStringList &files) const;
+    void updateUploadAccounts();
+
+    // Layout list of a recording from layout.ini in the program folder.
+    void loadLayouts(int mask, const RecordingInfo &info);
+    // The [default] layout of a stream mask, read from layout.ini again; 0 when there is none.
+    static int defaultLayout(int mask);
+
+    // Free bytes of the volume holding a path; false when it cannot be asked. Tests replace
+    // the platform's query.
+    using FreeSpaceQuery = std::function<bool(const QString &path, quint64 &freeBytes)>;
+    void setFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpace = std::move(query); }
+
+    bool isConverting() const { return m_bConverting; }
+    QString sourcePath() const { return m_strSource; }
+    const QList<int> &layoutNumbers() const { return m_layoutNumbers; }
+    const QStringList &outputFiles() const { return m_outputFiles; }
+    LumoConvert_thread *converterThread() const { return m_pConvertThread.get(); }
+    server_thread *progressServer() const { return m_pServer.get(); }
+
+signals:
+    void chooseFileChanged(QString file);
+    void convertCompleted();
+
+private slots:
+    void on_btnSrc_clicked();
+    void on_btnDes_clicked();
+    void on_cbxFormat_currentIndexChanged(int index);
+    void onFinishedConvertMOV();
+    void onReceivedProgress(uint passTime, uint complete, uint leftTime);
+    void onReceivedComplete(COMPLETE_CODE code);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void startConvertMP4();
+    void startConvertMOV();
+    // Row of a layout number in the list, or -1.
+    int rowOfLayout(int number) const;
+    QString rowDescription(int row) const;
+    // "Ok" to replace an existing file; the buttons beyond Ok and No only when given.
+    int askReplace(const QString &path, bool forAll);
+    QString processText() const;
+    void showProgress();
+    void warn(const QString &text);
+    void failureReset();
+    void stopServer(bool atOnce);
+    void applyListToolTip();
+
+    std::unique_ptr<Ui::LumoConvert> m_ui;
+    UiProgress *m_pProgress = nullptr;
+    myListView *m_pListView = nullptr;
+    std::unique_ptr<LumoConvert_thread> m_pConvertThread;
+    QString m_strSource;
+    std::unique_ptr<server_thread> m_pServer;
+    UploadIntf *m_pUpload = nullptr;
+    QList<int> m_layoutNumbers;
+    QStringList m_outputFiles;
+    bool m_bConverting = false;
+    bool m_bCancelRequested = false;
+    bool m_bClosing = false;
+    int m_nStreamMask = 0;
+    std::unique_ptr<IfConvertAVI> m_pEngine;
+    FreeSpaceQuery m_freeSpace;
+};

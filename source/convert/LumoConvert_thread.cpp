@@ -1,0 +1,67 @@
+#include "LumoConvert_thread.h"
+
+#include "Globals.h"
+#include "PathCodec.h"
+
+#include <QDebug>
+#include <QProcess>
+
+LumoConvert_thread::LumoConvert_thread(QObject *parent) : QThread(parent) {}
+
+QString LumoConvert_thread::startFailedText()
+{
+    return tr("Can't start the converter.");
+}
+
+void LumoConvert_thread::setOutput(const QString &destinationFolder)
+{
+    if (destinationFolder.isEmpty())
+        return;
+    const QString name = m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
+    m_strOutput = lumoconv::encodePathArgument(destinationFolder + name);
+}
+
+QString LumoConvert_thread::program() const
+{
+    return gExePath + QStringLiteral("/LumoConverter");
+}
+
+QStringList LumoConvert_thread::arguments() const
+{
+    QStringList args{QStringLiteral("-u"), lumoconv::encodePathArgument(m_strSource)};
+    if (!m_strOutput.isEmpty())
+        args << QStringLiteral("-o") << m_strOutput;
+    // The layout argument holds only "-l" and decimal numbers.
+    args << m_strLayout.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    args << QStringLiteral("-s") << QString::number(m_nPort);
+    return args;
+}
+
+void LumoConvert_thread::run()
+{
+    m_bStartFailed = false;
+    if (m_strSource.isEmpty()) {
+        emit warning(tr("None file to be converted"));
+        return;
+    }
+    qDebug() << "program" << program() << arguments();
+
+    // No shell: the arguments reach the converter exactly as they are.
+    QProcess process;
+    process.setProgram(program());
+    process.setArguments(arguments());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        qDebug() << "LumoConvert_thread::run" << "cannot start" << program() << process.errorString();
+        m_bStartFailed = true;
+    } else {
+        process.waitForFinished(-1);
+        if (process.exitStatus() == QProcess::CrashExit)
+            m_nExitCode = kCrashed;
+        else
+            m_nExitCode = uint(process.exitCode());
+    }
+    m_strSource.clear();
+    m_strOutput.clear();
+}

@@ -1,0 +1,52 @@
+// Runs LumoConverter, the MOV converter next to the program, for one conversion of the page:
+// builds its arguments, waits for it and keeps its exit code. finished() ends the conversion.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+
+class LumoConvert_thread : public QThread
+{
+    Q_OBJECT
+public:
+    // Exit code kept when the converter crashed: not in the converter's table.
+    static constexpr uint kCrashed = 0xFFFFFFFFu;
+
+    explicit LumoConvert_thread(QObject *parent = nullptr);
+
+    // Set by the page before start().
+    void setLayoutArgument(const QString &layout) { m_strLayout = layout; }
+    void setSourcePath(const QString &path) { m_strSource = path; }
+    void setOutput(const QString &destinationFolder);
+    void setPort(quint16 port) { m_nPort = port; }
+
+    // " -l " + count + (" " + number)... as the page built it.
+    QString layoutArgument() const { return m_strLayout; }
+    // The converter's program path and arguments for the current fields.
+    QString program() const;
+    QStringList arguments() const;
+
+    // Read after finished().
+    uint exitCode() const { return m_nExitCode; }
+    bool startFailed() const { return m_bStartFailed; }
+
+    static QString startFailedText();
+
+signals:
+    // A text for a warning box; the GUI thread shows it.
+    void warning(QString text);
+
+protected:
+    void run() override;
+
+private:
+    QString m_strSource;
+    QString m_strLayout;
+    QString m_strOutput;  // the encoded output path; empty while no destination is set
+    uint m_nExitCode = 0;
+    quint16 m_nPort = 4500;
+    std::atomic<bool> m_bStartFailed{false};
+};

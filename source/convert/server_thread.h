@@ -1,0 +1,78 @@
+// The progress server of a MOV conversion: LumoConverter connects to its progress port and to
+// the control port above it on 127.0.0.1, sends 5-byte progress messages on the first and
+// takes "cancel" on the second. The server turns the messages into values and texts for the
+// progress dialog.
+#pragma once
+
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+#include <atomic>
+
+class server_thread : public QThread
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 kFirstPort = 4500;
+    static constexpr quint16 kLastPort = 4600;
+
+    explicit server_thread(QObject *parent = nullptr);
+    ~server_thread() override;
+
+    // Prepares a run: binds and listens on the first free pair of ports from 4500 and 4501
+    // upwards, so that the converter can be told the port, and clears the stop flag. Returns
+    // the progress port, 0 when no pair is free.
+    quint16 openListeners();
+    quint16 progressPort() const { return m_nPort; }
+
+    void requestStop();
+    // Closes both connections and both listeners, each exactly once: a blocked accept or
+    // receive of a running server returns at once.
+    void closeSockets();
+
+    int phase() const { return m_nPhase; }
+    bool isIdle() const { return m_bIdle; }
+    bool hasFinishedMessage() const { return m_bFinished; }
+
+signals:
+    void getProcess(int value);
+    void getLeftTime(QString time);
+    void startConversion(bool started);
+
+public slots:
+    void cancel();
+    void updateTime();
+
+protected:
+    void run() override;
+
+private:
+    enum { kProgress = 0, kControl = 1 };
+    // Takes every whole message at the front of the buffer, up to a finished message.
+    void takeMessages();
+    void parseMessage(const char *message);
+    int acceptOn(int listener);
+    void closeAllLocked();
+    static QString hms(qint64 seconds);
+
+    int m_listeners[2] = {-1, -1};
+    int m_connections[2] = {-1, -1};
+    QMutex m_mutex;
+    bool m_bStop = false;
+    bool m_bRunning = false;      // run() owns the sockets until its end
+    bool m_bShutDown = false;     // closeSockets() came while run() was running
+    bool m_bCancelPending = false;  // cancel() came before the control connection
+    std::atomic<bool> m_bFinished{false};
+    std::atomic<bool> m_bIdle{true};
+    QTime m_elapsed{0, 0, 0};
+    QString m_strLeftTime;
+    std::atomic<int> m_nPhase{0};
+    QTimer m_timer;
+    quint16 m_nPort = 0;
+    char m_buffer[1024];
+    int m_nBuffered = 0;
+    int m_nLastProgress = -1;
+};

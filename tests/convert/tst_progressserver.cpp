@@ -1,0 +1,183 @@
+// The progress server against a stand-in converter on the two loopback connections.
+#include "server_thread.h"
+
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+QByteArray message(quint8 type, qint32 value)
+{
+    const quint32 v = quint32(value);
+    return QByteArray(1, char(type)) + char(v & 0xFF) + char((v >> 8) & 0xFF) + char((v >> 16) & 0xFF)
+           + char((v >> 24) & 0xFF);
+}
+
+// The converter's side: connects to the progress port, then to the control port.
+struct Converter {
+    QTcpSocket progress;
+    QTcpSocket control;
+
+    bool connect(quint16 port)
+    {
+        progress.connectToHost(QHostAddress::LocalHost, port);
+        control.connectToHost(QHostAddress::LocalHost, quint16(port + 1));
+        return progress.waitForConnected(10000) && control.waitForConnected(10000);
+    }
+    void send(const QByteArray &bytes)
+    {
+        progress.write(bytes);
+        progress.waitForBytesWritten(10000);
+    }
+};
+
+}  // namespace
+
+class TestProgressServer : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A running server with a connected converter.
+    struct Run {
+        server_thread server;
+        Converter converter;
+        QSignalSpy started{&server, &server_thread::startConversion};
+        QSignalSpy values{&server, &server_thread::getProcess};
+        QSignalSpy times{&server, &server_thread::getLeftTime};
+
+        bool begin()
+        {
+            const quint16 port = server.openListeners();
+            if (port == 0)
+                return false;
+            server.start();
+            return converter.connect(port) && (started.count() > 0 || started.wait(10000));
+        }
+        ~Run()
+        {
+            server.requestStop();
+            server.closeSockets();
+            server.wait();
+        }
+    };
+
+    static QString lastTime(Run &run)
+    {
+        run.server.updateTime();
+        return run.times.last().at(0).toString();
+    }
+
+private slots:
+    void messagesInPieces()
+    {
+        Run run;
+        QVERIFY(run.begin());
+        QCOMPARE(run.started.at(0).at(0).toBool(), true);
+        QCOMPARE(run.times.at(0).at(0).toString(), QStringLiteral("Parsing file: Elapsed time 00:00:00"));
+
+        // 20, 10, 150, 196 cut across message borders: 10 is not above 20 and is dropped.
+        const QByteArray bytes = message(0, 20) + message(0, 10) + message(0, 150) + message(0, 196);
+        run.converter.send(bytes.left(3));
+        run.converter.send(bytes.mid(3, 4));
+        run.converter.send(bytes.mid(7, 9));
+        run.converter.send(bytes.mid(16));
+        QTRY_COMPARE(run.values.size(), 3);
+        QCOMPARE(run.values.at(0).at(0).toInt(), 20);
+        QCOMPARE(run.values.at(1).at(0).toInt(), 50);
+        QCOMPARE(run.values.at(2).at(0).toInt(), 96);
+    }
+
+    void phasesAndTimeTexts()
+    {
+        Run run;
+        QVERIFY(run.begin());
+        run.converter.send(message(0, 40) + message(1, 300));
+        QTRY_COMPARE(run.values.size(), 1);
+        QTRY_VERIFY(lastTime(run).endsWith(QLatin1String(" / Time left 00:05:00")));
+        QVERIFY(lastTime(run).startsWith(QLatin1String("Parsing file: Elapsed time 00:00:")));
+
+        run.converter.send(message(0, 150) + message(1, 3725) + message(7, 99));
+        QTRY_COMPARE(run.server.phase(), 1);
+        QTRY_VERIFY(lastTime(run).endsWith(QLatin1String(" / Time left 01:02:05")));
+        QVERIFY(lastTime(run).startsWith(QLatin1String("Transcoding file: Elapsed time ")));
+
+        // Writing shows no time left; unknown types change nothing.
+        run.converter.send(message(0, 195));
+        QTRY_COMPARE(run.server.phase(), 2);
+        QVERIFY(lastTime(run).contains(QRegularExpression(QStringLiteral("^Writing file: Elapsed time \\d\\d:\\d\\d:\\d\\d$"))));
+        QCOMPARE(run.values.last().at(0).toInt(), 95);
+        QCOMPARE(run.values.size(), 3);
+    }
+
+    void finishedHoldsWhatFollows()
+    {
+        Run run;
+        QVERIFY(run.begin());
+        run.converter.send(message(2, 0) + message(0, 30));
+        QTRY_COMPARE(run.started.size(), 2);
+        QCOMPARE(run.started.at(1).at(0).toBool(), false);
+        QVERIFY(run.server.hasFinishedMessage());
+        QCoreApplication::processEvents();
+        QVERIFY(run.values.isEmpty());
+        // The next receive takes it.
+        run.converter.send(message(1, 5));
+        QTRY_COMPARE(run.values.size(), 1);
+        QCOMPARE(run.values.at(0).at(0).toInt(), 30);
+    }
+
+    void cancelReachesTheConverter()
+    {
+        // Before the converter is there the word waits for its control connection.
+        server_thread early;
+        const quint16 port = early.openListeners();
+        QVERIFY(port != 0);
+        early.start();
+        early.cancel();
+        Converter converter;
+        QVERIFY(converter.connect(port));
+        QVERIFY(converter.control.waitForReadyRead(10000));
+        QCOMPARE(converter.control.readAll(), QByteArray("cancel"));
+        early.requestStop();
+        early.closeSockets();
+        QVERIFY(early.wait(10000));
+
+        Run run;
+        QVERIFY(run.begin());
+        run.server.cancel();
+        QVERIFY(run.converter.control.waitForReadyRead(10000));
+        QCOMPARE(run.converter.control.readAll(), QByteArray("cancel"));
+    }
+
+    void stopEndsBlockedCalls()
+    {
+        // Blocked in accept: nobody connects.
+        server_thread waiting;
+        QVERIFY(waiting.openListeners() != 0);
+        waiting.start();
+        QTRY_VERIFY(waiting.isRunning());
+        waiting.requestStop();
+        waiting.closeSockets();
+        QVERIFY(waiting.wait(10000));
+        QVERIFY(waiting.isIdle());
+
+        // Blocked in receive: the converter is connected and silent.
+        Run run;
+        QVERIFY(run.begin());
+        run.server.requestStop();
+        run.server.closeSockets();
+        QVERIFY(run.server.wait(10000));
+        QVERIFY(run.converter.progress.state() == QAbstractSocket::UnconnectedState
+                || run.converter.progress.waitForDisconnected(10000));
+        // Closing again after the run closed them is harmless.
+        run.server.closeSockets();
+
+        // The next run of the same object listens afresh.
+        QVERIFY(run.server.openListeners() != 0);
+    }
+};
+
+QTEST_MAIN(TestProgressServer)
+#include "tst_progressserver.moc"
