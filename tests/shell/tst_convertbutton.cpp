@@ -137,6 +137,9 @@ void TestConvertButton::convertWhilePlaying()
     QFETCH(bool, yes);
     auto window = openWindow(m_rec);
     QTRY_COMPARE(int(window->manager()->state()), 0);
+    // The button does nothing while the loading thread still runs, which may outlast the
+    // start of playback on a busy machine.
+    QTRY_VERIFY(window->loadingThread()->isFinished());
     MessageBoxAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
     button(window.get(), "convertButton")->click();
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("Zidadarero is playing!")});
