@@ -300,6 +300,12 @@ private slots:
         QCOMPARE(upload->setAccountName(UploadIntf::YOUTUBE, QStringLiteral("someone"), QString(), QString()), 0);
         host.page->updateUploadAccounts();
         QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Link  someone"));
+        // A language change rewrites the form's texts, not what the page put in them.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(host.page, &change);
+        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Link  someone"));
+        QCOMPARE(list->toolTip(), QStringLiteral("Press Ctrl for multi-select!"));
+        QCOMPARE(host.find<QLabel>("label_streamType")->text(), QStringLiteral("Near/Far"));
         setFormat(host, 0);
         QVERIFY(youtube->isEnabled());
         QVERIFY(addTime->isVisible());
@@ -580,6 +586,36 @@ private slots:
         QVERIFY(!host.page->progressServer()->isRunning());
     }
 
+    void resetDuringMovCancelsIt()
+    {
+        // The wizard resets the page when it is cancelled, also during a conversion.
+        qputenv("ZD_X264_PRESET", "veryslow");
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer;
+        QVERIFY(host.page->setFile(copyInto(m_tenMinutes, QStringLiteral("long.lumo"))));
+        setFormat(host, 1);
+        QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        host.page->startConvert();
+        QTRY_VERIFY_WITH_TIMEOUT(host.find<QPushButton>("btnCancel")->isEnabled(), 60000);
+        host.dialog->hide();
+        host.page->resetConversion();
+        QVERIFY(!host.page->isConverting());
+        QTRY_VERIFY_WITH_TIMEOUT(!host.page->converterThread()->isRunning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.page->progressServer()->isRunning(), 30000);
+        QCoreApplication::processEvents();
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(completed.count(), 0);
+        QVERIFY(outputsIn(m_outDir).isEmpty());
+
+        // The next conversion of the page is reported as usual.
+        qputenv("ZD_X264_PRESET", "ultrafast");
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("next.lumo"))));
+        host.page->startConvert();
+        QVERIFY(completed.wait(120000));
+        QCOMPARE(probeStreams(m_outDir + QStringLiteral("/next_Near-Far.mov")).value(0), QStringLiteral("h264"));
+    }
+
     void movConvertsThreeLayouts()
     {
         ConvertPageHost host;
@@ -773,15 +809,13 @@ private slots:
 
     void portsTakenByAnotherListener()
     {
-        // Whoever holds 4500 and 4501 (these listeners, or another program), the conversion
-        // goes to a free pair above them.
+        // Another listener on 4500 and 4501 (taken here as soon as no other test holds them):
+        // the conversion goes to a free pair above them.
         QTcpServer first;
         QTcpServer second;
-        first.listen(QHostAddress::LocalHost, 4500);
-        second.listen(QHostAddress::LocalHost, 4501);
-        QTcpServer probe;
-        QVERIFY(!probe.listen(QHostAddress::LocalHost, 4500));
-        QVERIFY(!probe.listen(QHostAddress::LocalHost, 4501));
+        QTRY_VERIFY_WITH_TIMEOUT((first.isListening() || first.listen(QHostAddress::LocalHost, 4500))
+                                     && (second.isListening() || second.listen(QHostAddress::LocalHost, 4501)),
+                                 60000);
 
         ConvertPageHost host;
         host.window.show();

@@ -3,8 +3,10 @@
 // the hand-over poll while the question is open.
 #include "CLoadingThread.h"
 #include "CManager.h"
+#include "ConvertAndUpload.h"
 #include "DialogAnswerer.h"
 #include "Globals.h"
+#include "LumoConvert.h"
 #include "HandOver.h"
 #include "LumoFixtures.h"
 #include "MessageBoxAnswerer.h"
@@ -54,6 +56,7 @@ class TestConvertButton : public QObject
 private slots:
     void initTestCase();
     void settingsButtonShowsStoredValues();
+    void convertWithoutFileOpensWizard();
     void convertWhilePlaying_data();
     void convertWhilePlaying();
     void convertFileGone();
@@ -63,6 +66,8 @@ private slots:
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
+    // Playing the file, its loading thread done; null if it does not get there.
+    std::unique_ptr<dazidaz_player> openPlaying(const QString &file);
     // Loaded but not played; null if the scan does not end.
     std::unique_ptr<dazidaz_player> openLoaded(const QString &file);
     QString unique(const char *what) const
@@ -103,6 +108,16 @@ std::unique_ptr<dazidaz_player> TestConvertButton::openWindow(const QString &fil
     return window;
 }
 
+std::unique_ptr<dazidaz_player> TestConvertButton::openPlaying(const QString &file)
+{
+    // The button ignores clicks while the loading thread runs, which on a busy machine may
+    // outlast the start of playback.
+    auto window = openWindow(file);
+    if (!QTest::qWaitFor([&] { return window->manager()->state() == 0 && window->loadingThread()->isFinished(); }, 10000))
+        return nullptr;
+    return window;
+}
+
 std::unique_ptr<dazidaz_player> TestConvertButton::openLoaded(const QString &file)
 {
     auto window = openWindow();
@@ -125,6 +140,16 @@ void TestConvertButton::settingsButtonShowsStoredValues()
     QCOMPARE(path->text(), m_dir.path());
 }
 
+void TestConvertButton::convertWithoutFileOpensWizard()
+{
+    auto window = openWindow();
+    DialogAnswerer answerer;
+    button(window.get(), "convertButton")->click();
+    QVERIFY(window->convertAndUpload()->isVisible());
+    QVERIFY(window->convertAndUpload()->convertPage()->sourcePath().isEmpty());
+    QVERIFY(answerer.boxTexts.isEmpty());
+}
+
 void TestConvertButton::convertWhilePlaying_data()
 {
     QTest::addColumn<bool>("yes");
@@ -135,8 +160,8 @@ void TestConvertButton::convertWhilePlaying_data()
 void TestConvertButton::convertWhilePlaying()
 {
     QFETCH(bool, yes);
-    auto window = openWindow(m_rec);
-    QTRY_COMPARE(int(window->manager()->state()), 0);
+    auto window = openPlaying(m_rec);
+    QVERIFY(window);
     MessageBoxAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
     button(window.get(), "convertButton")->click();
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("Zidadarero is playing!")});
@@ -146,12 +171,15 @@ void TestConvertButton::convertWhilePlaying()
         QVERIFY(!window->loadingThread()->m_bForConvert);
         QTest::qWait(300);
         QCOMPARE(int(window->manager()->state()), 0);
+        QVERIFY(!window->convertAndUpload()->isVisible());
         return;
     }
     QTRY_COMPARE(int(window->manager()->state()), 2);
-    // Scanned already: only the conversion flag is set, and the next poll takes it.
+    // Scanned already: only the conversion flag is set, and the next poll opens the wizard.
     QVERIFY(!window->loadingThread()->isRunning());
-    QTRY_VERIFY(!window->loadingThread()->m_bForConvert);
+    QTRY_VERIFY(window->convertAndUpload()->isVisible());
+    QCOMPARE(window->convertAndUpload()->convertPage()->sourcePath(), m_rec);
+    QVERIFY(!window->loadingThread()->m_bForConvert);
     QCOMPARE(answerer.texts.size(), 1);
 }
 
@@ -187,6 +215,7 @@ void TestConvertButton::convertWhileConverterBusy()
     QVERIFY(!window->loadingThread()->m_bForConvert);
     QVERIFY(!converter.process.waitForFinished(300));
     QCOMPARE(converter.process.state(), QProcess::Running);
+    QVERIFY(!window->convertAndUpload()->isVisible());
 }
 
 void TestConvertButton::convertEndsLeftoverConverters()
@@ -202,8 +231,12 @@ void TestConvertButton::convertEndsLeftoverConverters()
     DialogAnswerer answerer;
     button(window.get(), "convertButton")->click();
     QVERIFY(answerer.boxTexts.isEmpty());
+    // Ended before the wizard opens for the recording.
+    QVERIFY(!window->convertAndUpload()->isVisible());
     QVERIFY(converter.process.waitForFinished(10000));
     QVERIFY(transcoder.process.waitForFinished(10000));
+    QTRY_VERIFY(window->convertAndUpload()->isVisible());
+    QCOMPARE(window->convertAndUpload()->convertPage()->sourcePath(), m_other);
     QCOMPARE(converter.process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(bystander.process.state(), QProcess::Running);
     // The segment was held only during the press.
@@ -215,9 +248,9 @@ void TestConvertButton::handOverDroppedWhileAsking()
 {
     SingleInstance segment(unique("ho"), kHandOverSize);
     QCOMPARE(segment.settle(), SingleInstance::FirstInstance);
-    auto window = openWindow(m_rec);
+    auto window = openPlaying(m_rec);
+    QVERIFY(window);
     window->setHandOverSegment(&segment);
-    QTRY_COMPARE(int(window->manager()->state()), 0);
 
     // With the question open: hand a file over, and answer No once a poll has taken it.
     QSharedMemory peek(segment.segmentKey());
