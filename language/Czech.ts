@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Uživatelský profil je nekonzistentní, přihlaste se znovu ke službě YouTube!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 odmítl nahrávání: kvóta účtu je vyčerpána. Uvolněte místo nebo to zkuste později.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 odmítl nahrávání: příliš mnoho požadavků v krátké době, i po čekání. Zkuste to později.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Nahrávání na %1 vyžaduje klientské přihlašovací údaje tohoto programu pro %1 a žádné nejsou nastaveny.
+
+Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysvětluje, jak klienta zaregistrovat.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Informace o souboru</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Počet video streamů:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Typ video streamů:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Nastavení převodu</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Zdrojový soubor:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Zvolit cíl:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Výstupní formát:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Vložit časový údaj</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Vyberte rozvržení (pokud nevyberete žádné, použije se výchozí):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Vyberte online služby pro sdílení svých položek.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Odpojit</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Vyhledat / Procházet cíl:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Jednoduchý výběr!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Pro vícenásobný výběr podržte Ctrl!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Převádění</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Soubor již existuje</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Chcete nahradit soubor</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Nejprve načtěte soubor Lumo.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Na disku není dost místa pro převod!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analýza souboru:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Uplynulý čas</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Rušení:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Překódování souboru:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Zbývající čas</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Zápis souboru:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Převod souboru byl zrušen!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Žádný soubor k převodu</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Chybný soubor!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Soubor nelze otevřít!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Soubor se nepodařilo převést!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Nesprávná výstupní složka.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Nesprávná vstupní složka</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Neočekávaná chyba</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Soubor layout.ini nelze otevřít!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Složku uživatele nelze otevřít!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Ve složce uživatele není na disku dost místa!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Soubor .lumo se nepodařilo analyzovat!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Soubor .mov se nepodařilo vytvořit!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Soubory ve formátu H.261 nelze převést.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Propojit</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Převodník nelze spustit.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Žádný soubor k převodu</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Aplikace je již otevřená!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Cesta k souboru je příliš dlouhá pro předání spuštěnému programu:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Nastavení</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analýza souboru:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Překódování souboru:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Zápis souboru:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Uplynulý čas</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Zbývající čas</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Brugerprofilen er inkonsistent. Log ind på YouTube igen!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 afviste uploadet: kontoens kvote er brugt op. Frigør plads, eller prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 afviste uploadet: for mange anmodninger på kort tid, også efter at have ventet. Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Upload til %1 kræver dette programs klientoplysninger til %1, og der er ikke konfigureret nogen.
+
+Angiv %2, eller %3 i filen med loginoplysninger %4. README-filen forklarer, hvordan en klient registreres.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Filoplysninger</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Antal videostreams:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Type af videostreams:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Konverteringsindstillinger</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Kildefil:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Vælg destination:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Outputformat:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Indlejr tidsstempel</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Vælg layout (hvis intet vælges, bruges standardlayoutet):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Vælg onlinetjenester til deling af dine elementer.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Fjern tilknytning</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Søg efter destination / Gennemse:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Enkeltvalg!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Hold Ctrl nede for at vælge flere!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konverterer</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, vent venligst...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Filen findes allerede</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Vil du erstatte filen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Indlæs først en Lumo-fil.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Der er ikke nok diskplads til konverteringen!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analyserer fil:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Forløbet tid</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Annullerer:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Omkoder fil:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Resterende tid</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Skriver fil:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Konverteringen blev annulleret!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Ingen fil at konvertere</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Fejl i filen!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Filen kan ikke åbnes!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Filen kunne ikke konverteres!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Forkert outputmappe.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Forkert inputmappe</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Uventet fejl</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>layout.ini kan ikke åbnes!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Brugerens mappe kan ikke åbnes!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Der er ikke nok diskplads i brugerens mappe!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>.lumo-filen kunne ikke analyseres!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>.mov-filen kunne ikke oprettes!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Filer i formatet H.261 kan ikke konverteres.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Tilknyt</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Konverteren kan ikke startes.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Ingen fil at konvertere</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Programmet er allerede åbent!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Filstien er for lang til at blive givet videre til det kørende program:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Indstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analyserer fil:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Omkoder fil:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Skriver fil:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Forløbet tid</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Resterende tid</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Het gebruikersprofiel is inconsistent. Meld u opnieuw aan bij YouTube!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 heeft de upload geweigerd: het quotum van het account is op. Maak ruimte vrij of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 heeft de upload geweigerd: te veel verzoeken in korte tijd, ook na wachten. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Uploaden naar %1 vereist de clientgegevens van dit programma voor %1, maar er zijn er geen ingesteld.
+
+Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een client registreert.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Bestandsinformatie</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Aantal videostreams:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Type videostreams:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Conversie-instellingen</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Bronbestand:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Bestemming kiezen:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Uitvoerformaat:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Tijdlabel insluiten</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Selecteer indelingen (zonder selectie wordt de standaardindeling gebruikt):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Selecteer onlinediensten om uw items te delen.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Ontkoppelen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Bestemming zoeken / Bladeren:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Enkelvoudige selectie!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Houd Ctrl ingedrukt om meerdere te selecteren!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Bezig met converteren</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, even geduld...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Wilt u het bestand vervangen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Laad eerst een Lumo-bestand.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Onvoldoende schijfruimte voor de conversie!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Bestand analyseren:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Verstreken tijd</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Annuleren:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Bestand transcoderen:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Bestand schrijven:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Conversie van het bestand geannuleerd!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Geen bestand om te converteren</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Foutief bestand!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Kan het bestand niet openen!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Kan het bestand niet converteren!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Onjuiste uitvoermap.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Onjuiste invoermap</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Onverwachte fout</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Kan layout.ini niet openen!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Kan de map van de gebruiker niet openen!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Onvoldoende schijfruimte in de map van de gebruiker!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Kan het .lumo-bestand niet analyseren!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Kan het .mov-bestand niet aanmaken!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Kan geen bestanden in H.261-formaat converteren.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koppelen</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Kan de converter niet starten.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Geen bestand om te converteren</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Deze toepassing is al geopend!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Het bestandspad is te lang om aan het actieve programma door te geven:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Bestand analyseren:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Bestand transcoderen:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Bestand schrijven:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Verstreken tijd</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Resterende tijd</translation>
     </message>
 </context>
 </TS>

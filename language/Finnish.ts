@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Käyttäjäprofiili on ristiriitainen. Kirjaudu YouTubeen uudelleen!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 hylkäsi latauksen: tilin kiintiö on käytetty loppuun. Vapauta tilaa tai yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 hylkäsi latauksen: liikaa pyyntöjä lyhyessä ajassa, myös odotuksen jälkeen. Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Lataus palveluun %1 vaatii tämän ohjelman asiakastunnukset palvelulle %1, eikä niitä ole määritetty.
+
+Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas rekisteröidään.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Tiedoston tiedot</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Videovirtojen määrä:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Videovirtojen tyyppi:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Muunnosasetukset</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Lähdetiedosto:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Valitse kohde:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Tulostemuoto:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Upota aikaleima</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Valitse asettelut (jos mitään ei valita, käytetään oletusasettelua):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Lataa</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Valitse verkkopalvelut kohteiden jakamista varten.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Poista linkitys</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Etsi kohde / Selaa kohdetta:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Vain yksi valinta!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Valitse useita pitämällä Ctrl-näppäintä painettuna!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Muunnetaan</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, odota...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Tiedosto on jo olemassa</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Haluatko korvata tiedoston</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Lataa ensin Lumo-tiedosto.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Levytila ei riitä muunnokseen!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Jäsennetään tiedostoa:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Kulunut aika</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Peruutetaan:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Koodataan tiedostoa:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Jäljellä oleva aika</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Kirjoitetaan tiedostoa:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Tiedoston muunnos peruutettiin!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Ei muunnettavaa tiedostoa</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Virheellinen tiedosto!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Tiedostoa ei voi avata!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Tiedoston muuntaminen epäonnistui!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Virheellinen tulostekansio.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Virheellinen lähdekansio</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Odottamaton virhe</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Tiedostoa layout.ini ei voi avata!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Käyttäjän kansiota ei voi avata!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Käyttäjän kansion levytila ei riitä!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>.lumo-tiedoston jäsentäminen epäonnistui!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>.mov-tiedoston luominen epäonnistui!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>H.261-muotoisia tiedostoja ei voi muuntaa.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Linkitä</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Muunninta ei voi käynnistää.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Ei muunnettavaa tiedostoa</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Sovellus on jo auki!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Tiedostopolku on liian pitkä välitettäväksi käynnissä olevalle ohjelmalle:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Asetukset</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Jäsennetään tiedostoa:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Koodataan tiedostoa:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Kirjoitetaan tiedostoa:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Kulunut aika</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Jäljellä oleva aika</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Le profil utilisateur est incohérent, veuillez vous reconnecter à YouTube !</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 a refusé l’envoi : le quota du compte est épuisé. Libérez de l’espace ou réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 a refusé l’envoi : trop de requêtes en peu de temps, même après une attente. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>L’envoi vers %1 nécessite les identifiants client de ce programme pour %1, et aucun n’est configuré.
+
+Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README explique comment enregistrer un client.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Informations sur le fichier</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Nombre de flux vidéo :</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Type de flux vidéo :</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Paramètres de conversion</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Fichier source :</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Choisir la destination :</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Incruster l’horodatage</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Sélectionnez les dispositions (sans sélection, celle par défaut est utilisée) :</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Sélectionnez les services en ligne avec lesquels partager vos éléments.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Dissocier</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Rechercher / Parcourir la destination :</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Sélection unique !</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Maintenez Ctrl pour une sélection multiple !</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversion en cours</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, veuillez patienter…</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Fichier existant</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Voulez-vous remplacer le fichier</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Veuillez d’abord charger un fichier Lumo.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Espace disque insuffisant pour la conversion !</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analyse du fichier :</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Annulation :</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Transcodage du fichier :</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Écriture du fichier :</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Conversion du fichier annulée !</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Aucun fichier à convertir</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Fichier erroné !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Impossible d’ouvrir le fichier !</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Échec de la conversion du fichier !</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Dossier de sortie incorrect.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Dossier d’entrée incorrect</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Impossible d’ouvrir layout.ini !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Impossible d’ouvrir le dossier de l’utilisateur !</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Espace disque insuffisant dans le dossier de l’utilisateur !</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Échec de l’analyse du fichier .lumo !</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Échec de la création du fichier .mov !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Impossible de convertir un fichier au format H.261.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Associer</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Impossible de démarrer le convertisseur.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Aucun fichier à convertir</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Cette application est déjà ouverte !</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Le chemin du fichier est trop long pour être transmis au programme en cours d’exécution :
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analyse du fichier :</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Transcodage du fichier :</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Écriture du fichier :</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
     </message>
 </context>
 </TS>

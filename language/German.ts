@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Das Benutzerprofil ist inkonsistent. Bitte melden Sie sich erneut bei YouTube an!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 hat den Upload abgelehnt: Das Kontingent des Kontos ist aufgebraucht. Geben Sie Speicherplatz frei oder versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 hat den Upload abgelehnt: zu viele Anfragen in kurzer Zeit, auch nach dem Warten. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Für das Hochladen zu %1 werden die Client-Zugangsdaten dieses Programms für %1 benötigt, es sind aber keine eingerichtet.
+
+Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wie ein Client registriert wird.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Anzahl der Videostreams:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Art der Videostreams:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Konvertierungseinstellungen</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Quelldatei:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Ziel wählen:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Ausgabeformat:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Zeitstempel einblenden</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Layouts auswählen (ohne Auswahl wird das Standardlayout verwendet):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Wählen Sie Online-Dienste aus, um Ihre Elemente zu teilen.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Ziel suchen / Ziel auswählen:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Einfachauswahl!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Für Mehrfachauswahl Strg gedrückt halten!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konvertierung läuft</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, bitte warten …</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Datei vorhanden</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Möchten Sie die Datei ersetzen:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Bitte laden Sie zuerst eine Lumo-Datei.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Für die Konvertierung ist nicht genügend Speicherplatz vorhanden!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Datei wird analysiert:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Verstrichene Zeit</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Wird abgebrochen:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Datei wird umgewandelt:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Datei wird geschrieben:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Konvertierung abgebrochen!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Keine Datei zum Konvertieren</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Fehlerhafte Datei!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Die Datei kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Die Datei konnte nicht konvertiert werden!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Falsches Ausgabeverzeichnis.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Falsches Eingabeverzeichnis</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>layout.ini kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Der Ordner des Benutzers kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Im Ordner des Benutzers ist nicht genügend Speicherplatz vorhanden!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Die .lumo-Datei konnte nicht analysiert werden!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Die .mov-Datei konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Dateien im Format H.261 können nicht konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Verknüpfen</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Der Konverter kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Keine Datei zum Konvertieren</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Diese Anwendung ist bereits geöffnet!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Der Dateipfad ist zu lang, um ihn an das laufende Programm zu übergeben:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Datei wird analysiert:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Datei wird umgewandelt:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Datei wird geschrieben:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Verstrichene Zeit</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
     </message>
 </context>
 </TS>

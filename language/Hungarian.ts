@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>A felhasználói profil ellentmondásos, jelentkezzen be újra a YouTube-ra!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>A(z) %1 elutasította a feltöltést: a fiók kvótája elfogyott. Szabadítson fel helyet, vagy próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>A(z) %1 elutasította a feltöltést: túl sok kérés rövid idő alatt, várakozás után is. Próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>A(z) %1 szolgáltatásba való feltöltéshez szükség van a program %1 ügyfél-hitelesítő adataira, de nincs beállítva egy sem.
+
+Állítsa be: %2, vagy %3 a(z) %4 hitelesítőadat-fájlban. A README ismerteti az ügyfél regisztrálását.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Fájladatok</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Videofolyamok száma:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Videofolyamok típusa:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Konvertálási beállítások</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Forrásfájl:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Cél kiválasztása:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Kimeneti formátum:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Időbélyeg beágyazása</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Elrendezések kiválasztása (ha nincs kiválasztva, az alapértelmezett lesz):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Feltöltés</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Válassza ki az online szolgáltatásokat az elemek megosztásához.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Leválasztás</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Cél keresése / tallózása:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Csak egy választható!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Többszörös kijelöléshez tartsa lenyomva a Ctrl billentyűt!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konvertálás</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Létező fájl</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Le szeretné cserélni a következő fájlt:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Előbb töltsön be egy Lumo-fájlt.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Nincs elég lemezterület a konvertáláshoz!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Fájl elemzése:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Eltelt idő</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Megszakítás:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Fájl átkódolása:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Hátralévő idő</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Fájl írása:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>A fájl konvertálása megszakítva!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Nincs konvertálandó fájl</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Hibás fájl!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>A fájl nem nyitható meg!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>A fájl konvertálása sikertelen!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Hibás kimeneti mappa.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Hibás bemeneti mappa</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Váratlan hiba</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>A layout.ini nem nyitható meg!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>A felhasználó mappája nem nyitható meg!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Nincs elég lemezterület a felhasználó mappájában!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>A .lumo fájl elemzése sikertelen!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>A .mov fájl létrehozása sikertelen!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>H.261 formátumú fájl nem konvertálható.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Összekapcsolás</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>A konverter nem indítható el.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Nincs konvertálandó fájl</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Az alkalmazás már meg van nyitva!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>A fájl elérési útja túl hosszú ahhoz, hogy átadható legyen a futó programnak:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Beállítások</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Fájl elemzése:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Fájl átkódolása:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Fájl írása:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Eltelt idő</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Hátralévő idő</translation>
     </message>
 </context>
 </TS>

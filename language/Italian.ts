@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Il profilo utente non è coerente, accedi di nuovo a YouTube!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 ha rifiutato il caricamento: la quota dell&apos;account è esaurita. Libera spazio o riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 ha rifiutato il caricamento: troppe richieste in poco tempo, anche dopo l&apos;attesa. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Il caricamento su %1 richiede le credenziali client di questo programma per %1, ma non ne è configurata nessuna.
+
+Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come registrare un client.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Informazioni sul file</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Numero di flussi video:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Tipo di flussi video:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Impostazioni di conversione</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>File di origine:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Scegli destinazione:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato di output:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Incorpora indicazione oraria</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Seleziona i layout (se non ne selezioni nessuno, verrà usato quello predefinito):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Seleziona i servizi online con cui condividere i tuoi elementi.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Scollega</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Cerca / Sfoglia destinazione:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Selezione singola!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Tieni premuto Ctrl per la selezione multipla!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversione in corso</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, attendere...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>File esistente</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Vuoi sostituire il file</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Carica prima un file Lumo.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Spazio su disco insufficiente per la conversione!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analisi del file:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Annullamento:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Transcodifica del file:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Scrittura del file:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Conversione del file annullata!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Nessun file da convertire</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>File errato!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Impossibile aprire il file!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Impossibile convertire il file!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Cartella di output errata.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Cartella di input errata</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Impossibile aprire layout.ini!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Impossibile aprire la cartella dell&apos;utente!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Spazio su disco insufficiente nella cartella dell&apos;utente!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Impossibile analizzare il file .lumo!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Impossibile creare il file .mov!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Impossibile convertire file in formato H.261.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Collega</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Impossibile avviare il convertitore.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Nessun file da convertire</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>L&apos;applicazione è già aperta!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Il percorso del file è troppo lungo per essere passato al programma in esecuzione:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analisi del file:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Transcodifica del file:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Scrittura del file:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo rimanente</translation>
     </message>
 </context>
 </TS>

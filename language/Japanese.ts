@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>ユーザー プロファイルに不整合があります。YouTube にもう一度ログインしてください！</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 がアップロードを拒否しました: アカウントの容量制限に達しました。空き容量を確保するか、後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 がアップロードを拒否しました: 短時間にリクエストが多すぎます (待機後も同様)。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>%1 へのアップロードには、このプログラムの %1 用クライアント資格情報が必要ですが、設定されていません。
+
+%2 を設定するか、資格情報ファイル %4 に %3 を設定してください。クライアントの登録方法は README に記載されています。</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>ファイル情報</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>ビデオ ストリーム数:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>ビデオ ストリームの種類:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>変換の設定</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>変換元ファイル:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>保存先の選択:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>出力形式:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>時刻ラベルを埋め込む</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>レイアウトを選択してください (選択しない場合は既定のレイアウト):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>アイテムを共有するオンライン サービスを選択してください。</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>リンク解除</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>保存先の検索 / 参照:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>1 つだけ選択できます！</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>複数選択するには Ctrl キーを押しながら選択してください！</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>変換中</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>、しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>既存のファイル</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>次のファイルを置き換えますか:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>先に Lumo ファイルを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>変換に必要なディスク領域が不足しています！</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>ファイルを解析しています:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>キャンセルしています:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>ファイルをトランスコードしています:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>ファイルを書き込んでいます:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>ファイルの変換をキャンセルしました！</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>変換するファイルがありません</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>ファイルにエラーがあります！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>ファイルを開けません！</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>ファイルを変換できませんでした！</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>出力先フォルダーが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>入力フォルダーが正しくありません</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>予期しないエラー</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>layout.ini を開けません！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>ユーザーのフォルダーを開けません！</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>ユーザーのフォルダーにディスク領域が不足しています！</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>.lumo ファイルを解析できませんでした！</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>.mov ファイルを作成できませんでした！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>H.261 形式のファイルは変換できません。</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>変換プログラムを起動できません。</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>変換するファイルがありません</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>このアプリケーションは既に起動しています！</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>ファイルのパスが長すぎるため、実行中のプログラムに渡せません:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>ファイルを解析しています:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>ファイルをトランスコードしています:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>ファイルを書き込んでいます:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>残り時間</translation>
     </message>
 </context>
 </TS>

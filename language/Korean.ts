@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>사용자 프로필이 일치하지 않습니다. YouTube에 다시 로그인하세요!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1에서 업로드를 거부했습니다: 계정 할당량을 모두 사용했습니다. 공간을 확보하거나 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1에서 업로드를 거부했습니다: 짧은 시간에 요청이 너무 많습니다(대기 후에도 동일). 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>%1에 업로드하려면 이 프로그램의 %1 클라이언트 자격 증명이 필요하지만 구성된 것이 없습니다.
+
+%2을(를) 설정하거나 자격 증명 파일 %4에 %3을(를) 설정하세요. 클라이언트 등록 방법은 README에 설명되어 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>파일 정보</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>비디오 스트림 수:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>비디오 스트림 유형:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>변환 설정</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>원본 파일:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>대상 선택:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>출력 형식:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>시간 레이블 삽입</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>레이아웃 선택(선택하지 않으면 기본 레이아웃 사용):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>업로드</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>항목을 공유할 온라인 서비스를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>대상 검색 / 찾아보기:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>하나만 선택할 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>여러 개를 선택하려면 Ctrl 키를 누르세요!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>변환 중</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>기존 파일</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>다음 파일을 바꾸시겠습니까:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>먼저 Lumo 파일을 불러오세요.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>변환할 디스크 공간이 부족합니다!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>파일 분석 중:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>경과 시간</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>취소 중:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>파일 트랜스코딩 중:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>파일 쓰는 중:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>파일 변환이 취소되었습니다!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>변환할 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>파일에 오류가 있습니다!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>파일을 열 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>파일을 변환하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>출력 폴더가 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>입력 폴더가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>예기치 않은 오류</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>layout.ini를 열 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>사용자 폴더를 열 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>사용자 폴더의 디스크 공간이 부족합니다!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>.lumo 파일을 분석하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>.mov 파일을 만들지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>H.261 형식의 파일은 변환할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>연결</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>변환기를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>변환할 파일이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>이 응용 프로그램이 이미 실행 중입니다!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>파일 경로가 너무 길어 실행 중인 프로그램에 전달할 수 없습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>파일 분석 중:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>파일 트랜스코딩 중:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>파일 쓰는 중:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>경과 시간</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>남은 시간</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Brukerprofilen er inkonsekvent. Logg på YouTube igjen!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 avviste opplastingen: kontoens kvote er brukt opp. Frigjør plass eller prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 avviste opplastingen: for mange forespørsler på kort tid, selv etter venting. Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Opplasting til %1 krever programmets klientlegitimasjon for %1, og ingen er konfigurert.
+
+Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du registrerer en klient.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Filinformasjon</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Antall videostrømmer:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Type videostrømmer:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Konverteringsinnstillinger</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Kildefil:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Velg mål:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Utdataformat:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Bygg inn tidsstempel</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Velg oppsett (hvis ingen velges, brukes standardoppsettet):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Last opp</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Velg nettjenester for å dele elementene dine.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Koble fra</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Søk etter mål / Bla gjennom:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Enkeltvalg!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Hold nede Ctrl for å velge flere!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konverterer</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, vent litt ...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Filen finnes allerede</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Vil du erstatte filen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Last inn en Lumo-fil først.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Det er ikke nok diskplass til konverteringen!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analyserer fil:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Medgått tid</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Avbryter:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Omkoder fil:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Gjenstående tid</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Skriver fil:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Konverteringen ble avbrutt!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Ingen fil å konvertere</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Feil i filen!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Kan ikke åpne filen!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Kunne ikke konvertere filen!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Feil utdatamappe.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Feil inndatamappe</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Uventet feil</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Kan ikke åpne layout.ini!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Kan ikke åpne brukerens mappe!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Det er ikke nok diskplass i brukerens mappe!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Kunne ikke analysere .lumo-filen!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Kunne ikke lage .mov-filen!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Kan ikke konvertere filer i formatet H.261.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koble til</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Kan ikke starte konverteringsprogrammet.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Ingen fil å konvertere</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Programmet er allerede åpent!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Filbanen er for lang til å gis videre til programmet som kjører:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Innstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analyserer fil:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Omkoder fil:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Skriver fil:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Medgått tid</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Gjenstående tid</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Profil użytkownika jest niespójny. Zaloguj się ponownie do YouTube!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 odrzucił przesyłanie: limit konta został wyczerpany. Zwolnij miejsce lub spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 odrzucił przesyłanie: zbyt wiele żądań w krótkim czasie, nawet po odczekaniu. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Przesyłanie do %1 wymaga danych uwierzytelniających klienta tego programu dla %1, a żadne nie są skonfigurowane.
+
+Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, jak zarejestrować klienta.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Informacje o pliku</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Liczba strumieni wideo:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Typ strumieni wideo:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Ustawienia konwersji</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Plik źródłowy:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Wybierz miejsce docelowe:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format wyjściowy:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Osadź znacznik czasu</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Wybierz układy (jeśli nie wybierzesz żadnego, zostanie użyty domyślny):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Prześlij</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Wybierz usługi online, w których chcesz udostępnić swoje elementy.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Odłącz</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Wyszukaj / Wskaż miejsce docelowe:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Pojedynczy wybór!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Przytrzymaj Ctrl, aby zaznaczyć wiele!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konwertowanie</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Czy chcesz zastąpić plik</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Najpierw wczytaj plik Lumo.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Za mało miejsca na dysku do konwersji!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analizowanie pliku:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Upłynęło</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Anulowanie:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Transkodowanie pliku:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Pozostało</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Zapisywanie pliku:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Konwersja pliku anulowana!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Brak pliku do konwersji</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Błędny plik!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Nie można otworzyć pliku!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Nie udało się przekonwertować pliku!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Nieprawidłowy folder wyjściowy.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Nieprawidłowy folder wejściowy</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Nieoczekiwany błąd</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Nie można otworzyć pliku layout.ini!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Nie można otworzyć folderu użytkownika!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Za mało miejsca na dysku w folderze użytkownika!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Nie udało się przeanalizować pliku .lumo!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Nie udało się utworzyć pliku .mov!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Nie można konwertować plików w formacie H.261.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Połącz</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Nie można uruchomić konwertera.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Brak pliku do konwersji</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Aplikacja jest już otwarta!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Ścieżka pliku jest zbyt długa, aby przekazać ją do uruchomionego programu:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analizowanie pliku:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Transkodowanie pliku:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Zapisywanie pliku:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Upłynęło</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Pozostało</translation>
     </message>
 </context>
 </TS>

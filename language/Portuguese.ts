@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>O perfil de utilizador é inconsistente. Inicie sessão novamente no YouTube!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 recusou o carregamento: a quota da conta está esgotada. Liberte espaço ou tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 recusou o carregamento: demasiados pedidos num curto espaço de tempo, mesmo após esperar. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>O carregamento para %1 requer as credenciais de cliente deste programa para %1 e nenhuma está configurada.
+
+Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como registar um cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Informações do ficheiro</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Número de fluxos de vídeo:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Tipo de fluxos de vídeo:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Definições de conversão</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Ficheiro de origem:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Escolher destino:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato de saída:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Incorporar marca de tempo</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Selecione esquemas (se nenhum for selecionado, será usado o predefinido):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Selecione os serviços online para partilhar os seus itens.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Desassociar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Procurar / Escolher destino:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Seleção única!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Prima Ctrl para seleção múltipla!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>A converter</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, aguarde...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Ficheiro existente</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Pretende substituir o ficheiro</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Carregue primeiro um ficheiro Lumo.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Não há espaço em disco suficiente para a conversão!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>A analisar o ficheiro:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Tempo decorrido</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>A cancelar:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>A transcodificar o ficheiro:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>A escrever o ficheiro:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Conversão do ficheiro cancelada!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Nenhum ficheiro para converter</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Ficheiro com erros!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Não é possível abrir o ficheiro!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Falha ao converter o ficheiro!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Pasta de saída incorreta.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Pasta de entrada incorreta</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Não é possível abrir layout.ini!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Não é possível abrir a pasta do utilizador!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Não há espaço em disco suficiente na pasta do utilizador!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Falha ao analisar o ficheiro .lumo!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Falha ao criar o ficheiro .mov!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Não é possível converter ficheiros no formato H.261.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Associar</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Não é possível iniciar o conversor.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Nenhum ficheiro para converter</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Esta aplicação já está aberta!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>O caminho do ficheiro é demasiado longo para ser passado ao programa em execução:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Definições</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>A analisar o ficheiro:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>A transcodificar o ficheiro:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>A escrever o ficheiro:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Tempo decorrido</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo restante</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Profilul de utilizator este incoerent, conectați-vă din nou la YouTube!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 a refuzat încărcarea: cota contului este epuizată. Eliberați spațiu sau încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 a refuzat încărcarea: prea multe cereri într-un timp scurt, chiar și după așteptare. Încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Încărcarea în %1 necesită datele de autentificare de client ale acestui program pentru %1 și nu este configurată niciuna.
+
+Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică cum se înregistrează un client.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Informații despre fișier</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Număr de fluxuri video:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Tip de fluxuri video:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Setări de conversie</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Fișier sursă:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Alegeți destinația:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format de ieșire:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Încorporează marcajul de timp</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Selectați aspectele (dacă nu selectați niciunul, se folosește cel implicit):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Încărcare</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Selectați serviciile online pentru partajarea elementelor.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Deconectare</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschidere</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Căutare / Alegere destinație:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Selecție unică!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Țineți apăsat Ctrl pentru selecție multiplă!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Se convertește</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, așteptați...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Fișier existent</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Doriți să înlocuiți fișierul</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Încărcați mai întâi un fișier Lumo.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Nu există suficient spațiu pe disc pentru conversie!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Se analizează fișierul:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Timp scurs</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Se anulează:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Se transcodează fișierul:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Timp rămas</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Se scrie fișierul:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Conversia fișierului a fost anulată!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Niciun fișier de convertit</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Fișier eronat!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Fișierul nu poate fi deschis!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Conversia fișierului a eșuat!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Dosar de ieșire greșit.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Dosar de intrare greșit</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Eroare neașteptată</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Nu se poate deschide layout.ini!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Nu se poate deschide dosarul utilizatorului!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Nu există suficient spațiu pe disc în dosarul utilizatorului!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Analiza fișierului .lumo a eșuat!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Crearea fișierului .mov a eșuat!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Fișierele în format H.261 nu pot fi convertite.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Conectare</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Convertorul nu poate fi pornit.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Niciun fișier de convertit</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Aplicația este deja deschisă!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Calea fișierului este prea lungă pentru a fi transmisă programului care rulează:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Setări</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Se analizează fișierul:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Se transcodează fișierul:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Se scrie fișierul:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Timp scurs</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Timp rămas</translation>
     </message>
 </context>
 </TS>

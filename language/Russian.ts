@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Профиль пользователя повреждён. Войдите в YouTube снова!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 отклонил загрузку: квота учётной записи исчерпана. Освободите место или повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 отклонил загрузку: слишком много запросов за короткое время, даже после ожидания. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Для загрузки в %1 нужны клиентские учётные данные этой программы для %1, но они не настроены.
+
+Задайте %2 или %3 в файле учётных данных %4. В файле README описано, как зарегистрировать клиент.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Сведения о файле</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Число видеопотоков:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Тип видеопотоков:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Параметры преобразования</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Исходный файл:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Папка назначения:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Формат вывода:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Встроить метку времени</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Выберите макеты (если ничего не выбрано, используется макет по умолчанию):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Выберите онлайн-службы, чтобы поделиться своими файлами.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Отвязать</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Поиск / выбор папки назначения:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Можно выбрать только один!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Для выбора нескольких удерживайте Ctrl!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Преобразование</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, подождите...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Файл существует</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Заменить файл</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Сначала загрузите файл Lumo.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Недостаточно места на диске для преобразования!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Анализ файла:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Прошло времени</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Отмена:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Перекодирование файла:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Осталось времени</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Запись файла:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Преобразование файла отменено!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Нет файла для преобразования</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Ошибка в файле!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Не удаётся открыть файл!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Не удалось преобразовать файл!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Неверная папка вывода.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Неверная исходная папка</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Не удаётся открыть layout.ini!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Не удаётся открыть папку пользователя!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Недостаточно места на диске в папке пользователя!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Не удалось проанализировать файл .lumo!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Не удалось создать файл .mov!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Невозможно преобразовать файл в формате H.261.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Привязать</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Не удаётся запустить конвертер.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Нет файла для преобразования</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Приложение уже открыто!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Путь к файлу слишком длинный, чтобы передать его запущенной программе:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Анализ файла:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Перекодирование файла:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Запись файла:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Прошло времени</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Осталось времени</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>用户配置文件不一致，请重新登录 YouTube！</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 拒绝了上传：帐户配额已用完。请释放空间或稍后重试。</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 拒绝了上传：短时间内请求过多，等待后仍然如此。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>上传到 %1 需要本程序的 %1 客户端凭据，但尚未配置。
+
+请设置 %2，或在凭据文件 %4 中设置 %3。README 中说明了如何注册客户端。</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>文件信息</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>视频流数量：</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>视频流类型：</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>转换设置</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>源文件：</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>选择目标位置：</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>输出格式：</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>嵌入时间标签</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>选择布局（如未选择，将使用默认布局）：</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>选择用于分享项目的在线服务。</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>取消关联</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>搜索 / 浏览目标位置：</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>只能单选！</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>按住 Ctrl 键可多选！</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在转换</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>，请稍候...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>是否替换文件</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>请先加载 Lumo 文件。</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>磁盘空间不足，无法转换！</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>正在解析文件：</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>已用时间</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>正在取消：</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>正在转码文件：</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>正在写入文件：</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>文件转换已取消！</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>没有要转换的文件</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>文件错误！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>无法打开文件！</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>文件转换失败！</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>输出目录错误。</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>输入目录错误</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>意外错误</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>无法打开 layout.ini！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>无法打开用户文件夹！</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>用户文件夹所在磁盘空间不足！</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>解析 .lumo 文件失败！</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>生成 .mov 文件失败！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>无法转换 H.261 格式的文件。</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>关联</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>无法启动转换程序。</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>没有要转换的文件</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>您已经打开了此应用程序！</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>文件路径太长，无法传递给正在运行的程序：
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>正在解析文件：</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>正在转码文件：</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>正在写入文件：</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>已用时间</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩余时间</translation>
     </message>
 </context>
 </TS>

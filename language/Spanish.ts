@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>El perfil de usuario no es coherente. ¡Vuelva a iniciar sesión en YouTube!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 rechazó la subida: se agotó la cuota de la cuenta. Libere espacio o inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 rechazó la subida: demasiadas solicitudes en poco tiempo, incluso tras esperar. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Para subir a %1 se necesitan las credenciales de cliente de este programa para %1, y no hay ninguna configurada.
+
+Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cómo registrar un cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Información del archivo</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Número de secuencias de vídeo:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Tipo de secuencias de vídeo:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Configuración de conversión</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Archivo de origen:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Elegir destino:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato de salida:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Insertar marca de tiempo</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Seleccione diseños (si no selecciona ninguno, se usará el predeterminado):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Seleccione los servicios en línea con los que compartir sus elementos.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Desvincular</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Buscar / Examinar destino:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>¡Selección única!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>¡Mantenga pulsada Ctrl para seleccionar varios!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convirtiendo</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, espere por favor...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>¿Desea reemplazar el archivo</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Primero cargue un archivo Lumo.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>¡No hay espacio suficiente en el disco para la conversión!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analizando archivo:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Tiempo transcurrido</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Cancelando:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Transcodificando archivo:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Escribiendo archivo:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>¡Conversión del archivo cancelada!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>No hay ningún archivo para convertir</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>¡Archivo erróneo!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>¡No se puede abrir el archivo!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>¡No se pudo convertir el archivo!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Carpeta de salida incorrecta.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Carpeta de entrada incorrecta</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>¡No se puede abrir layout.ini!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>¡No se puede abrir la carpeta del usuario!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>¡No hay espacio suficiente en el disco de la carpeta del usuario!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>¡No se pudo analizar el archivo .lumo!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>¡No se pudo crear el archivo .mov!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>No se pueden convertir archivos con formato H.261.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Vincular</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>No se puede iniciar el convertidor.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>No hay ningún archivo para convertir</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>¡Esta aplicación ya está abierta!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>La ruta del archivo es demasiado larga para pasarla al programa en ejecución:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analizando archivo:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Transcodificando archivo:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Escribiendo archivo:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Tiempo transcurrido</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
     </message>
 </context>
 </TS>

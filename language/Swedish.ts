@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Användarprofilen är inkonsekvent. Logga in på YouTube igen!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 nekade uppladdningen: kontots kvot är förbrukad. Frigör utrymme eller försök igen senare.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 nekade uppladdningen: för många förfrågningar på kort tid, även efter väntan. Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>Uppladdning till %1 kräver programmets klientuppgifter för %1, och inga är konfigurerade.
+
+Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar hur man registrerar en klient.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Filinformation</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Antal videoströmmar:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Typ av videoströmmar:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Konverteringsinställningar</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Källfil:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Välj mål:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Utdataformat:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Bädda in tidsstämpel</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Välj layouter (om ingen väljs används standardlayouten):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Ladda upp</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Välj onlinetjänster för att dela dina objekt.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Koppla från</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Sök mål / Bläddra efter mål:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Enkelval!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Håll ned Ctrl för att välja flera!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konverterar</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, vänta...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Filen finns redan</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Vill du ersätta filen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Läs in en Lumo-fil först.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Det finns inte tillräckligt med diskutrymme för konverteringen!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analyserar fil:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Förfluten tid</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>Avbryter:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Omkodar fil:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Återstående tid</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Skriver fil:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Konverteringen avbröts!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Ingen fil att konvertera</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Felaktig fil!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Det går inte att öppna filen!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Det gick inte att konvertera filen!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Fel utdatamapp.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Fel indatamapp</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Oväntat fel</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>Det går inte att öppna layout.ini!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Det går inte att öppna användarens mapp!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Det finns inte tillräckligt med diskutrymme i användarens mapp!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>Det gick inte att analysera .lumo-filen!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>Det gick inte att skapa .mov-filen!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>Det går inte att konvertera filer i formatet H.261.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Koppla</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Det går inte att starta konverteraren.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Ingen fil att konvertera</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Programmet är redan öppet!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Filsökvägen är för lång för att lämnas till det program som körs:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Inställningar</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Analyserar fil:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Omkodar fil:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Skriver fil:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Förfluten tid</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Återstående tid</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>โปรไฟล์ผู้ใช้ไม่สอดคล้องกัน โปรดเข้าสู่ระบบ YouTube อีกครั้ง!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 ปฏิเสธการอัปโหลด: โควตาของบัญชีหมดแล้ว โปรดเพิ่มพื้นที่ว่างหรือลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 ปฏิเสธการอัปโหลด: มีคำขอมากเกินไปในเวลาสั้น ๆ แม้จะรอแล้วก็ตาม โปรดลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>การอัปโหลดไปยัง %1 ต้องใช้ข้อมูลประจำตัวไคลเอ็นต์ของโปรแกรมนี้สำหรับ %1 แต่ยังไม่ได้กำหนดค่าไว้
+
+ตั้งค่า %2 หรือ %3 ในไฟล์ข้อมูลประจำตัว %4 ไฟล์ README อธิบายวิธีลงทะเบียนไคลเอ็นต์</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>ข้อมูลไฟล์</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>จำนวนสตรีมวิดีโอ:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>ประเภทสตรีมวิดีโอ:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>การตั้งค่าการแปลง</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>ไฟล์ต้นฉบับ:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>เลือกปลายทาง:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>รูปแบบเอาต์พุต:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>ฝังป้ายเวลา</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>เลือกเลย์เอาต์ (หากไม่เลือก จะใช้ค่าเริ่มต้น):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>อัปโหลด</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>เลือกบริการออนไลน์สำหรับแชร์รายการของคุณ</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>ยกเลิกการเชื่อมโยง</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>ค้นหา / เลือกปลายทาง:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>เลือกได้เพียงรายการเดียว!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>กด Ctrl ค้างไว้เพื่อเลือกหลายรายการ!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>กำลังแปลง</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation> โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>มีไฟล์อยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>คุณต้องการแทนที่ไฟล์</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>โปรดโหลดไฟล์ Lumo ก่อน</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>พื้นที่ดิสก์ไม่เพียงพอสำหรับการแปลง!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>กำลังวิเคราะห์ไฟล์:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>เวลาที่ผ่านไป</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>กำลังยกเลิก:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>กำลังแปลงรหัสไฟล์:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>เวลาที่เหลือ</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>กำลังเขียนไฟล์:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>ยกเลิกการแปลงไฟล์แล้ว!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>ไม่มีไฟล์ที่จะแปลง</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>ไฟล์มีข้อผิดพลาด!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>ไม่สามารถเปิดไฟล์ได้!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>แปลงไฟล์ไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>ไดเรกทอรีเอาต์พุตไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>ไดเรกทอรีอินพุตไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>ข้อผิดพลาดที่ไม่คาดคิด</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>ไม่สามารถเปิด layout.ini ได้!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>ไม่สามารถเปิดโฟลเดอร์ของผู้ใช้ได้!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>พื้นที่ดิสก์ในโฟลเดอร์ของผู้ใช้ไม่เพียงพอ!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>วิเคราะห์ไฟล์ .lumo ไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>สร้างไฟล์ .mov ไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>ไม่สามารถแปลงไฟล์รูปแบบ H.261 ได้</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>เชื่อมโยง</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>ไม่สามารถเริ่มโปรแกรมแปลงได้</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>ไม่มีไฟล์ที่จะแปลง</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>คุณเปิดแอปพลิเคชันนี้อยู่แล้ว!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>เส้นทางไฟล์ยาวเกินกว่าจะส่งให้โปรแกรมที่กำลังทำงานอยู่ได้:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>การตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>กำลังวิเคราะห์ไฟล์:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>กำลังแปลงรหัสไฟล์:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>กำลังเขียนไฟล์:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>เวลาที่ผ่านไป</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>เวลาที่เหลือ</translation>
     </message>
 </context>
 </TS>

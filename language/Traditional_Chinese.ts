@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>使用者設定檔不一致，請重新登入 YouTube！</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 拒絕了上傳：帳戶配額已用完。請釋放空間或稍後再試。</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 拒絕了上傳：短時間內要求過多，等待後仍然如此。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>上傳至 %1 需要本程式的 %1 用戶端憑證，但尚未設定。
+
+請設定 %2，或在憑證檔案 %4 中設定 %3。README 中說明了如何註冊用戶端。</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>檔案資訊</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>視訊串流數量：</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>視訊串流類型：</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>轉換設定</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>來源檔案：</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>選擇目的地：</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>輸出格式：</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>嵌入時間標籤</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>選擇版面配置（若未選擇，將使用預設值）：</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>選擇用於分享項目的線上服務。</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>取消連結</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>搜尋 / 瀏覽目的地：</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>只能單選！</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>按住 Ctrl 鍵可多選！</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在轉換</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>，請稍候...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>是否取代檔案</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>請先載入 Lumo 檔案。</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>磁碟空間不足，無法轉換！</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>正在剖析檔案：</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>經過時間</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>正在取消：</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>正在轉碼檔案：</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>正在寫入檔案：</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>檔案轉換已取消！</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>沒有要轉換的檔案</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>檔案錯誤！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>無法開啟檔案！</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>檔案轉換失敗！</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>輸出目錄錯誤。</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>輸入目錄錯誤</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>未預期的錯誤</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>無法開啟 layout.ini！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>無法開啟使用者資料夾！</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>使用者資料夾所在磁碟空間不足！</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>剖析 .lumo 檔案失敗！</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>建立 .mov 檔案失敗！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>無法轉換 H.261 格式的檔案。</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>連結</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>無法啟動轉換程式。</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>沒有要轉換的檔案</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>您已經開啟此應用程式！</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>檔案路徑太長，無法傳遞給正在執行的程式：
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>正在剖析檔案：</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>正在轉碼檔案：</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>正在寫入檔案：</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>經過時間</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩餘時間</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,212 @@
         <source>User profile is inconsistent, please login YouTube again!</source>
         <translation>Kullanıcı profili tutarsız, lütfen YouTube&apos;a yeniden giriş yapın!</translation>
     </message>
+    <message>
+        <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
+        <translation>%1 yüklemeyi reddetti: hesabın kotası doldu. Yer açın veya daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
+        <translation>%1 yüklemeyi reddetti: kısa sürede çok fazla istek, beklemeden sonra bile. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+
+Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+        <translation>%1 hizmetine yükleme için bu programın %1 istemci kimlik bilgileri gerekir, ancak hiçbiri yapılandırılmamış.
+
+%2 değişkenini ya da %4 kimlik bilgisi dosyasında %3 anahtarını ayarlayın. README dosyası bir istemcinin nasıl kaydedileceğini açıklar.</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert</name>
+    <message>
+        <source>File information</source>
+        <translation>Dosya bilgileri</translation>
+    </message>
+    <message>
+        <source>Video stream number:</source>
+        <translation>Video akışı sayısı:</translation>
+    </message>
+    <message>
+        <source>Video stream type:</source>
+        <translation>Video akışı türü:</translation>
+    </message>
+    <message>
+        <source>Conversion Settings</source>
+        <translation>Dönüştürme Ayarları</translation>
+    </message>
+    <message>
+        <source>File Source:</source>
+        <translation>Kaynak dosya:</translation>
+    </message>
+    <message>
+        <source>Choose Destination:</source>
+        <translation>Hedef seçin:</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Çıkış biçimi:</translation>
+    </message>
+    <message>
+        <source>Embed time label</source>
+        <translation>Zaman etiketini göm</translation>
+    </message>
+    <message>
+        <source>Select layouts(If none selected, will be default):</source>
+        <translation>Düzenleri seçin (hiçbiri seçilmezse varsayılan kullanılır):</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Yükle</translation>
+    </message>
+    <message>
+        <source>Select online services for sharing your items.</source>
+        <translation>Öğelerinizi paylaşmak için çevrimiçi hizmetleri seçin.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Bağlantıyı kaldır</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Destination search / Browse Destination:</source>
+        <translation>Hedef ara / Hedefe göz at:</translation>
+    </message>
+    <message>
+        <source>Single select!</source>
+        <translation>Tekli seçim!</translation>
+    </message>
+    <message>
+        <source>Press Ctrl for multi-select!</source>
+        <translation>Çoklu seçim için Ctrl tuşunu basılı tutun!</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>, Please wait...</source>
+        <translation>, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Dosya mevcut</translation>
+    </message>
+    <message>
+        <source>Do you want to replace file</source>
+        <translation>Dosyayı değiştirmek istiyor musunuz:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Should load a lumo file first.</source>
+        <translation>Önce bir Lumo dosyası yükleyin.</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk for conversion!</source>
+        <translation>Dönüştürme için diskte yeterli alan yok!</translation>
+    </message>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Dosya ayrıştırılıyor:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Geçen süre</translation>
+    </message>
+    <message>
+        <source>Canceling:</source>
+        <translation>İptal ediliyor:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Dosya kodlanıyor:</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Kalan süre</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Dosya yazılıyor:</translation>
+    </message>
+    <message>
+        <source>File Converting Canceled !</source>
+        <translation>Dosya dönüştürme iptal edildi!</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Dönüştürülecek dosya yok</translation>
+    </message>
+    <message>
+        <source>Error file !</source>
+        <translation>Hatalı dosya!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Dosya açılamıyor!</translation>
+    </message>
+    <message>
+        <source>Fail to convert file!</source>
+        <translation>Dosya dönüştürülemedi!</translation>
+    </message>
+    <message>
+        <source>Wrong output directory.</source>
+        <translation>Yanlış çıkış klasörü.</translation>
+    </message>
+    <message>
+        <source>Wrong input directory</source>
+        <translation>Yanlış giriş klasörü</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Beklenmeyen hata</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open layout.ini!</source>
+        <translation>layout.ini açılamıyor!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open directory of user&apos;s folder!</source>
+        <translation>Kullanıcının klasörü açılamıyor!</translation>
+    </message>
+    <message>
+        <source>There is no more space of disk with user&apos;s folder!</source>
+        <translation>Kullanıcının klasöründe yeterli disk alanı yok!</translation>
+    </message>
+    <message>
+        <source>Fail to parse .lumo file!</source>
+        <translation>.lumo dosyası ayrıştırılamadı!</translation>
+    </message>
+    <message>
+        <source>Fail to build .mov file!</source>
+        <translation>.mov dosyası oluşturulamadı!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert file with format H261.</source>
+        <translation>H.261 biçimindeki dosyalar dönüştürülemez.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Bağla</translation>
+    </message>
+</context>
+<context>
+    <name>LumoConvert_thread</name>
+    <message>
+        <source>Can&apos;t start the converter.</source>
+        <translation>Dönüştürücü başlatılamıyor.</translation>
+    </message>
+    <message>
+        <source>None file to be converted</source>
+        <translation>Dönüştürülecek dosya yok</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -178,6 +384,12 @@
     <message>
         <source>You&apos;v already opened this application!</source>
         <translation>Bu uygulama zaten açık!</translation>
+    </message>
+    <message>
+        <source>The file path is too long to be handed to the running program:
+%1</source>
+        <translation>Dosya yolu, çalışan programa aktarılamayacak kadar uzun:
+%1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +703,29 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Ayarlar</translation>
+    </message>
+</context>
+<context>
+    <name>server_thread</name>
+    <message>
+        <source>Parsing file:</source>
+        <translation>Dosya ayrıştırılıyor:</translation>
+    </message>
+    <message>
+        <source>Transcoding file:</source>
+        <translation>Dosya kodlanıyor:</translation>
+    </message>
+    <message>
+        <source>Writing file:</source>
+        <translation>Dosya yazılıyor:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Geçen süre</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Kalan süre</translation>
     </message>
 </context>
 </TS>

@@ -141,6 +141,8 @@ void CAudioThread::onReceiveData(FileQueueElement element)
         const int length = lumo::elementPayloadLength(element);
         // What does not fit is dropped rather than written past the end.
         if (length > 0 && length <= kBufferSize - m_nInputFill) {
+            if (m_nInputFill == 0)
+                m_nInputTime = element.nTimeStamp;
             std::memcpy(m_input.data() + m_nInputFill, lumo::elementPayload(element.pData), size_t(length));
             m_nInputFill += length;
         } else if (length > 0) {
@@ -187,7 +189,8 @@ void CAudioThread::decode()
                 std::memcpy(m_output.data() + m_nOutputFill, samples, size_t(bytes));
                 m_nOutputFill += bytes;
             }
-            emit audioSamples(QByteArray(samples, bytes));
+            emit audioSamples(QByteArray(samples, bytes), m_nInputTime);
+            m_nInputTime += quint32(m_frame->nb_samples / 16);
         }
         av_frame_unref(m_frame.get());
     }

@@ -47,8 +47,9 @@ public slots:
     void onReceiveData(FileQueueElement element);
 
 signals:
-    // Every decoded block of signed 16-bit mono samples at 16,000 Hz, for the recordings.
-    void audioSamples(QByteArray pcm16);
+    // Every decoded block of signed 16-bit mono samples at 16,000 Hz, for the recordings, with
+    // the media time (ms, the elements' clock) its first sample belongs to.
+    void audioSamples(QByteArray pcm16, quint32 ms);
 
 private:
     static void audioCallback(void* userData, Uint8* stream, int len);
@@ -64,6 +65,7 @@ private:
     media::FramePtr m_frame;
     std::vector<uint8_t> m_input;
     int m_nInputFill = 0;
+    quint32 m_nInputTime = 0;  // time stamp of the first element in the input
     std::vector<uint8_t> m_output;
     int m_nOutputFill = 0;
 };

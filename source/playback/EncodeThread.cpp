@@ -1,6 +1,7 @@
 #include "EncodeThread.h"
 
 #include "AacSettings.h"
+#include "AudioTimeline.h"
 #include "H264Settings.h"
 #include "DumpLog.h"
 #include "PlaybackLog.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kCombinedFps = 25;
 constexpr int kStreamFps = 30;
-// Sound further than this from the pictures (a skip, a stalled stream) is put back in step.
-constexpr qint64 kAudioDriftMs = 1000;
 
 QString errorString(int code)
 {
@@ -270,28 +269,29 @@ void EncodeThread::encodePicture(int index, AVFrame* picture, quint64 ms)
         qCDebug(lcPlayback) << QStringLiteral("encode failed, ret=%1, frame=%2").arg(ret).arg(pts);
 }
 
-void EncodeThread::onAudioSamples(QByteArray pcm16)
+void EncodeThread::onAudioSamples(QByteArray pcm16, quint32 ms)
 {
     for (Slot& slot : m_slots) {
         if (slot.isOpen() && slot.nameSet && slot.started)
-            encodeAudio(slot, pcm16);
+            encodeAudio(slot, pcm16, ms);
     }
 }
 
-void EncodeThread::encodeAudio(Slot& slot, const QByteArray& pcm16)
+void EncodeThread::encodeAudio(Slot& slot, const QByteArray& pcm16, quint32 ms)
 {
-    const int samples = pcm16.size() / 2;
+    int samples = pcm16.size() / 2;
     if (samples <= 0)
         return;
-    const qint64 audioMs = (slot.audioPts + av_audio_fifo_size(slot.fifo.get())) * 1000 / kAudioSampleRate;
-    if (audioMs > slot.lastVideoMs + kAudioDriftMs)
-        return;  // the pictures stopped: the sound waits for them
-    if (audioMs + kAudioDriftMs < slot.lastVideoMs) {
-        // The pictures skipped ahead: the sound follows from there.
-        av_audio_fifo_reset(slot.fifo.get());
-        slot.audioPts = slot.lastVideoMs * kAudioSampleRate / 1000;
-    }
-    const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(pcm16.constData())};
+    // The pictures' clock: media time relative to the slot's start (moved by jumps back).
+    const qint64 runEnd = slot.audioPts + av_audio_fifo_size(slot.fifo.get());
+    const media::AudioAlignment align
+        = media::alignAudio((qint64(ms) - slot.startTime) * kAudioSampleRate / 1000, runEnd, kAudioSampleRate);
+    if (align.drop >= samples)
+        return;
+    if (align.silence > 0 && !writeSilence(slot, align.silence))
+        return;
+    samples -= int(align.drop);
+    const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(pcm16.constData()) + align.drop * 2};
     const int capacity = swr_get_out_samples(slot.resampler.get(), samples);
     if (capacity <= 0)
         return;
@@ -310,6 +310,29 @@ void EncodeThread::encodeAudio(Slot& slot, const QByteArray& pcm16)
     if (av_audio_fifo_write(slot.fifo.get(), reinterpret_cast<void**>(converted->data), got) < got)
         return;
     sendAudioFrames(slot, false);
+}
+
+// Silence goes out frame by frame as it is written, so a long gap takes no memory.
+bool EncodeThread::writeSilence(Slot& slot, qint64 samples)
+{
+    const int frameSize = slot.audioFrame->nb_samples;
+    media::FramePtr zeros = media::makeFrame();
+    if (!zeros)
+        return false;
+    zeros->nb_samples = frameSize;
+    zeros->format = slot.audio->sample_fmt;
+    if (av_channel_layout_copy(&zeros->ch_layout, &slot.audio->ch_layout) < 0 || av_frame_get_buffer(zeros.get(), 0) < 0)
+        return false;
+    av_samples_set_silence(zeros->data, 0, frameSize, 1, AVSampleFormat(zeros->format));
+    while (samples > 0) {
+        const int n = int(std::min<qint64>(samples, frameSize - av_audio_fifo_size(slot.fifo.get()) % frameSize));
+        if (av_audio_fifo_write(slot.fifo.get(), reinterpret_cast<void**>(zeros->data), n) < n)
+            return false;
+        samples -= n;
+        if (!sendAudioFrames(slot, false))
+            return false;
+    }
+    return true;
 }
 
 bool EncodeThread::sendAudioFrames(Slot& slot, bool flush)

@@ -36,8 +36,10 @@ public slots:
     void onReceiveEncodeFrame(quint8 index, AVFrame* avFrame, quint64 ms);
     // Finishes the slot's file; 255 finishes all of them.
     void onReceiveStopEncode(quint8 index);
-    // Decoded sound: signed 16-bit mono samples at 16,000 Hz, for every open output.
-    void onAudioSamples(QByteArray pcm16);
+    // Decoded sound: signed 16-bit mono samples at 16,000 Hz that belong at media time ms, for
+    // every open output. Sound keeps to that clock: gaps are filled with silence and what
+    // overlaps sound already written is dropped.
+    void onAudioSamples(QByteArray pcm16, quint32 ms);
 
 private:
     struct Slot {
@@ -71,7 +73,8 @@ private:
     bool openSlot(int index, int width, int height);
     bool openAudio(Slot& slot);
     void encodePicture(int index, AVFrame* frame, quint64 ms);
-    void encodeAudio(Slot& slot, const QByteArray& pcm16);
+    void encodeAudio(Slot& slot, const QByteArray& pcm16, quint32 ms);
+    bool writeSilence(Slot& slot, qint64 samples);
     bool sendAudioFrames(Slot& slot, bool flush);
     int encode(Slot& slot, AVCodecContext* encoder, AVStream* stream, const AVFrame* frame);
     void writePacket(Slot& slot, AVPacket* packet);

@@ -47,6 +47,8 @@ private slots:
     void sizeChangesAndSkips();
     void noNameNoFile();
     void destructionFinishesQueuedWork();
+    void soundKeepsItsTime_data();
+    void soundKeepsItsTime();
     void logLiesBesideCombinedRecording();
     void logNameReplacesTheSuffixOnly_data();
     void logNameReplacesTheSuffixOnly();
@@ -78,7 +80,7 @@ void TestEncodeThread::recordingReadsBack()
         for (int i = 0; i < 50; ++i) {
             encoder.onReceiveEncodeFrame(quint8(slot), picture(width, height, 16 + 4 * i), 7000 + 40 * i);
             QVERIFY(encoder.isSlotOpen(slot));
-            encoder.onAudioSamples(tone(i));
+            encoder.onAudioSamples(tone(i), quint32(7000 + 40 * i));
         }
         encoder.onReceiveStopEncode(quint8(slot));
         QVERIFY(!encoder.isSlotOpen(slot));
@@ -166,7 +168,7 @@ void TestEncodeThread::destructionFinishesQueuedWork()
                                   Q_ARG(quint8, 3), Q_ARG(AVFrame*, picture(1024, 576, 60)),
                                   Q_ARG(quint64, quint64(40 * i)));
         QMetaObject::invokeMethod(encoder.get(), "onAudioSamples", Qt::QueuedConnection,
-                                  Q_ARG(QByteArray, tone(i)));
+                                  Q_ARG(QByteArray, tone(i)), Q_ARG(quint32, quint32(40 * i)));
     }
     // No stop: the destructor encodes what is queued and finishes the file.
     encoder.reset();
@@ -174,6 +176,73 @@ void TestEncodeThread::destructionFinishesQueuedWork()
     QVERIFY(info.stream("video") && info.stream("audio"));
     QCOMPARE(info.stream("video")->frames, 25);
     QCOMPARE(mediaprobe::decodeErrors(file), QString());
+}
+
+void TestEncodeThread::soundKeepsItsTime_data()
+{
+    QTest::addColumn<int>("gapFrom");  // ms; the sound of [gapFrom, gapTo) never comes
+    QTest::addColumn<int>("gapTo");
+    QTest::addColumn<int>("repeatAt");  // ms; from here 200 ms of sound come twice; -1 none
+    QTest::newRow("lost sound") << 1000 << 1600 << -1;
+    QTest::newRow("repeated sound") << -1 << -1 << 1000;
+}
+
+// Every block of sound plays at its own time in the recording, within 40 ms: a gap becomes
+// silence, and sound that overlaps what was written is dropped.
+void TestEncodeThread::soundKeepsItsTime()
+{
+    QFETCH(int, gapFrom);
+    QFETCH(int, gapTo);
+    QFETCH(int, repeatAt);
+    const QString file = m_dir.filePath(QStringLiteral("timed%1.mp4").arg(QTest::currentDataTag()));
+    {
+        EncodeThread encoder;
+        encoder.setFileName(0, file);
+        for (int i = 0; i < 75; ++i) {
+            const int ms = 40 * i;
+            encoder.onReceiveEncodeFrame(0, picture(320, 240, 100), quint64(5000 + ms));
+            if (ms >= gapFrom && ms < gapTo)
+                continue;
+            encoder.onAudioSamples(tone(i), quint32(5000 + ms));
+            if (ms == repeatAt)
+                for (int k = -4; k < 0; ++k)  // the 160 ms before, once more
+                    encoder.onAudioSamples(tone(i + k), quint32(5000 + ms + 40 * k));
+        }
+        encoder.onReceiveStopEncode(0);
+    }
+    const QByteArray raw = mediaprobe::decodeAudio(file);
+    QVERIFY(!raw.isEmpty());
+    const auto* s = reinterpret_cast<const int16_t*>(raw.constData());
+    const int count = int(raw.size() / 2);
+    QVERIFY2(std::abs(count - 3 * 16000) < 1024 + 640, qPrintable(QString::number(count)));
+    const auto loud = [&](int from) {
+        double sum = 0;
+        for (int i = from; i < from + 80 && i < count; ++i)
+            sum += double(s[i]) * s[i];
+        return std::sqrt(sum / 80) > 2000;
+    };
+    if (gapFrom >= 0) {
+        QVERIFY(!loud(16 * (gapFrom + gapTo) / 2));
+        int onset = 16 * (gapFrom + 100);
+        while (onset < count && !loud(onset))
+            onset += 80;
+        QVERIFY2(std::abs(onset / 16 - gapTo) <= 40, qPrintable(QString::number(onset / 16)));
+    }
+    // The tone runs on without a jump in its phase to the end: compare with the tone itself
+    // 40 ms after every block, the last second.
+    for (int i = 50; i < 74; ++i) {
+        const QByteArray expected = tone(i);
+        const auto* e = reinterpret_cast<const int16_t*>(expected.constData());
+        double diff = 0, energy = 0;
+        for (int k = 100; k < 540; ++k) {
+            const int at = i * 640 + k;
+            if (at >= count)
+                break;
+            diff += std::abs(double(s[at]) - e[k]);
+            energy += std::abs(double(e[k]));
+        }
+        QVERIFY2(diff < energy / 2, qPrintable(QString("block %1 is out of its place").arg(i)));
+    }
 }
 
 void TestEncodeThread::logLiesBesideCombinedRecording()

@@ -78,6 +78,17 @@ inline QString decodeErrors(const QString& file)
     return errors;
 }
 
+// The file's sound decoded by ffmpeg as 16 kHz mono signed 16-bit samples; empty on failure.
+inline QByteArray decodeAudio(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-i", file, "-vn", "-f", "s16le", "-ac", "1",
+                                       "-ar", "16000", "-"});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
 // The picture shown at a time of the file, decoded by ffmpeg; null when there is none.
 inline QImage pictureAt(const QString& file, double seconds)
 {
