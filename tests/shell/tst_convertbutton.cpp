@@ -137,6 +137,8 @@ void TestConvertButton::convertWhilePlaying()
     QFETCH(bool, yes);
     auto window = openWindow(m_rec);
     QTRY_COMPARE(int(window->manager()->state()), 0);
+    // Playing starts before the scan has ended; the button ignores presses until it has.
+    QTRY_VERIFY(window->loadingThread()->isFinished());
     MessageBoxAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
     button(window.get(), "convertButton")->click();
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("Zidadarero is playing!")});
@@ -218,6 +220,7 @@ void TestConvertButton::handOverDroppedWhileAsking()
     auto window = openWindow(m_rec);
     window->setHandOverSegment(&segment);
     QTRY_COMPARE(int(window->manager()->state()), 0);
+    QTRY_VERIFY(window->loadingThread()->isFinished());
 
     // With the question open: hand a file over, and answer No once a poll has taken it.
     QSharedMemory peek(segment.segmentKey());
