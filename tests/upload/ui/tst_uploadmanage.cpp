@@ -4,6 +4,7 @@
 #include "UiYouTubeUpload.h"
 #include "UiYouTubeUploadItem.h"
 #include "UploadManage.h"
+#include "NamedChild.h"
 #include "UploadUiFixture.h"
 
 #include "MessageBoxAnswerer.h"
@@ -43,14 +44,7 @@ private slots:
     void unreadableFileFailsTheRun();
 
 private:
-    template <typename T> T *child(QObject *o, const char *name)
-    {
-        T *c = o->findChild<T *>(QLatin1String(name));
-        if (!c)
-            qFatal("no child %s", name);
-        return c;
-    }
-    QStandardItemModel *model() { return qobject_cast<QStandardItemModel *>(child<QTableView>(m_page.get(), "tableUpload")->model()); }
+    QStandardItemModel *model() { return qobject_cast<QStandardItemModel *>(namedChild<QTableView>(m_page.get(), "tableUpload")->model()); }
     QLabel *hint();
     void make(const QStringList &linked);
 
@@ -99,7 +93,7 @@ void TestUploadManage::droppedFilesGiveRows()
     const QString b = m_fx->makeFile(QStringLiteral("slides.v2.MOV"), "b");
     const QString txt = m_fx->makeFile(QStringLiteral("notes.txt"), "t");
     QVERIFY(hint()->isVisible());
-    QCOMPARE(hint()->geometry(), child<QTableView>(m_page.get(), "tableUpload")->geometry());
+    QCOMPARE(hint()->geometry(), namedChild<QTableView>(m_page.get(), "tableUpload")->geometry());
     UploadUiFixture::drop(m_page.get(), {QUrl::fromLocalFile(a), QUrl::fromLocalFile(txt), QUrl::fromLocalFile(a),
                                          QUrl(QStringLiteral("https://example.org/remote.mp4")), QUrl::fromLocalFile(b)});
     QCOMPARE(m_page->uploadList(), (QStringList{a, a, b}));
@@ -139,24 +133,24 @@ void TestUploadManage::servicesFollowTheAccounts()
 {
     make({QStringLiteral("youtube"), QStringLiteral("dropboxOAuth")});
     // A YouTube account is linked; the Drive name is stored but its tokens are not.
-    QCOMPARE(child<QLabel>(m_page.get(), "labelYoutubeUser")->text(), QStringLiteral("Link  Emulated Channel"));
-    QCOMPARE(child<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Link  box.user@example.org"));
-    QVERIFY(child<QWidget>(m_page.get(), "widgetYoutube")->isEnabled());
-    QVERIFY(!child<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelYoutubeUser")->text(), QStringLiteral("Link  Emulated Channel"));
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Link  box.user@example.org"));
+    QVERIFY(namedChild<QWidget>(m_page.get(), "widgetYoutube")->isEnabled());
+    QVERIFY(!namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
 
     // Unlinking Drive and Dropbox greys their rows out and unticks everything.
     UploadIntf *up = UploadIntf::getInstance();
     up->unlink(UploadIntf::GOOGLEDRIVE);
     up->unlink(UploadIntf::DROPBOX);
-    child<QCheckBox>(m_page.get(), "ckxYoutube")->setChecked(true);
+    namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->setChecked(true);
     m_page->initServices();
     up->releaseInstance();
-    QVERIFY(!child<QWidget>(m_page.get(), "widgetDropbox")->isEnabled());
-    QVERIFY(!child<QWidget>(m_page.get(), "widgetGoogleDrive")->isEnabled());
-    QVERIFY(!child<QCheckBox>(m_page.get(), "ckxDropbox")->isEnabled());
-    QCOMPARE(child<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Unlink"));
-    QCOMPARE(child<QLabel>(m_page.get(), "labelGoogleDriveUser")->text(), QStringLiteral("Unlink"));
-    QVERIFY(!child<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
+    QVERIFY(!namedChild<QWidget>(m_page.get(), "widgetDropbox")->isEnabled());
+    QVERIFY(!namedChild<QWidget>(m_page.get(), "widgetGoogleDrive")->isEnabled());
+    QVERIFY(!namedChild<QCheckBox>(m_page.get(), "ckxDropbox")->isEnabled());
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Unlink"));
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelGoogleDriveUser")->text(), QStringLiteral("Unlink"));
+    QVERIFY(!namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
 }
 
 void TestUploadManage::refusedStarts_data()
@@ -181,7 +175,7 @@ void TestUploadManage::refusedStarts()
         urls.append(QUrl::fromLocalFile(m_fx->makeFile(f, "x")));
     UploadUiFixture::drop(m_page.get(), urls);
     for (const QString &box : ticked)
-        child<QCheckBox>(m_page.get(), box.toLatin1().constData())->setChecked(true);
+        namedChild<QCheckBox>(m_page.get(), box.toLatin1().constData())->setChecked(true);
     QSignalSpy done(m_page.get(), &UploadManage::uploadCompleted);
     MessageBoxAnswerer answerer;
     m_page->startUpload();
@@ -226,10 +220,10 @@ void TestUploadManage::progressTexts()
         emit up->updateUploadProgress(uint(percentage));
     up->releaseInstance();
     QTRY_VERIFY(m_progress->isVisible());
-    QTRY_COMPARE(child<QLabel>(m_progress.get(), "labelTime")->text(), line);
-    QCOMPARE(child<QLabel>(m_progress.get(), "labelProcess")->text(), process);
-    QCOMPARE(child<QProgressBar>(m_progress.get(), "progressBar")->value(), value);
-    QVERIFY(child<QPushButton>(m_progress.get(), "btnCancel")->isEnabled());
+    QTRY_COMPARE(namedChild<QLabel>(m_progress.get(), "labelTime")->text(), line);
+    QCOMPARE(namedChild<QLabel>(m_progress.get(), "labelProcess")->text(), process);
+    QCOMPARE(namedChild<QProgressBar>(m_progress.get(), "progressBar")->value(), value);
+    QVERIFY(namedChild<QPushButton>(m_progress.get(), "btnCancel")->isEnabled());
 }
 
 void TestUploadManage::droppedFilesUploaded()
@@ -239,10 +233,10 @@ void TestUploadManage::droppedFilesUploaded()
     const QString mp4 = m_fx->makeFile(QStringLiteral("talk.mp4"), video);
     const QString png = m_fx->makeFile(QStringLiteral("shot.png"), "png bytes");
     UploadUiFixture::drop(m_page.get(), {QUrl::fromLocalFile(png), QUrl::fromLocalFile(mp4)});
-    child<QCheckBox>(m_page.get(), "ckxYoutube")->setChecked(true);
-    child<QCheckBox>(m_page.get(), "ckxGoogleDrive")->setChecked(true);
+    namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->setChecked(true);
+    namedChild<QCheckBox>(m_page.get(), "ckxGoogleDrive")->setChecked(true);
     QSignalSpy done(m_page.get(), &UploadManage::uploadCompleted);
-    QSignalSpy moved(child<QProgressBar>(m_progress.get(), "progressBar"), &QProgressBar::valueChanged);
+    QSignalSpy moved(namedChild<QProgressBar>(m_progress.get(), "progressBar"), &QProgressBar::valueChanged);
     m_page->startUpload();
 
     // Only the video is described for YouTube.
@@ -252,12 +246,12 @@ void TestUploadManage::droppedFilesUploaded()
     const QList<UiYouTubeUploadItem *> rows = dialog->findChildren<UiYouTubeUploadItem *>();
     QCOMPARE(rows.size(), 1);
     rows[0]->click();
-    child<QLineEdit>(dialog, "lineEditTitle")->setText(QStringLiteral("My talk"));
-    child<QPushButton>(dialog, "btnOK")->click();
+    namedChild<QLineEdit>(dialog, "lineEditTitle")->setText(QStringLiteral("My talk"));
+    namedChild<QPushButton>(dialog, "btnOK")->click();
     QCOMPARE(m_progress->state(), PROGRESS_UPLOAD);
     QVERIFY(done.wait(30000));
     QCOMPARE(done[0][0].value<UPLOAD_COMPLETE_CODE>(), UPLOAD_COMPLETED);
-    QCOMPARE(child<QProgressBar>(m_progress.get(), "progressBar")->value(), 100);
+    QCOMPARE(namedChild<QProgressBar>(m_progress.get(), "progressBar")->value(), 100);
     QVERIFY(moved.size() > 3);
 
     const QList<ServiceEmulator::Upload> ups = m_fx->emulator.uploads();
@@ -281,20 +275,20 @@ void TestUploadManage::requestFromConversion()
     const QString mp4 = m_fx->makeFile(QStringLiteral("rec_Near.mp4"), "x");
     // The conversion page counts 1 Google Drive, 2 Dropbox, 4 YouTube.
     m_page->setUploadRequest(1 | 4, {mp4, m_fx->dir.filePath(QStringLiteral("other.txt"))}, false);
-    QVERIFY(child<QCheckBox>(m_page.get(), "ckxGoogleDrive")->isChecked());
-    QVERIFY(!child<QCheckBox>(m_page.get(), "ckxDropbox")->isChecked());
-    QVERIFY(child<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
+    QVERIFY(namedChild<QCheckBox>(m_page.get(), "ckxGoogleDrive")->isChecked());
+    QVERIFY(!namedChild<QCheckBox>(m_page.get(), "ckxDropbox")->isChecked());
+    QVERIFY(namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
     QCOMPARE(m_page->uploadList(), QStringList{mp4});
     QCOMPARE(model()->rowCount(), 0);
     m_page->setUploadRequest(2, {}, false);
-    QVERIFY(child<QCheckBox>(m_page.get(), "ckxDropbox")->isChecked());
+    QVERIFY(namedChild<QCheckBox>(m_page.get(), "ckxDropbox")->isChecked());
 
     m_progress->setState(PROGRESS_UPLOAD);
     m_page->resetPage();
     QCOMPARE(m_progress->state(), PROGRESS_IDLE);
     QVERIFY(m_page->uploadList().isEmpty());
     for (const char *box : {"ckxGoogleDrive", "ckxDropbox", "ckxYoutube"})
-        QVERIFY(!child<QCheckBox>(m_page.get(), box)->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(m_page.get(), box)->isChecked());
     QVERIFY(hint()->isVisible());
 }
 
@@ -302,7 +296,7 @@ void TestUploadManage::youTubeDialogCancelled()
 {
     make({QStringLiteral("youtube")});
     UploadUiFixture::drop(m_page.get(), {QUrl::fromLocalFile(m_fx->makeFile(QStringLiteral("a.mp4"), "x"))});
-    child<QCheckBox>(m_page.get(), "ckxYoutube")->setChecked(true);
+    namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->setChecked(true);
     QSignalSpy done(m_page.get(), &UploadManage::uploadCompleted);
     m_page->startUpload();
     QVERIFY(m_page->youTubeDialog()->isVisible());
@@ -327,13 +321,13 @@ void TestUploadManage::unreadableFileFailsTheRun()
     const QString kept = m_fx->makeFile(QStringLiteral("a.mp4"), "kept");
     const QString gone = m_fx->makeFile(QStringLiteral("b.mp4"), "gone");
     UploadUiFixture::drop(m_page.get(), {QUrl::fromLocalFile(kept), QUrl::fromLocalFile(gone)});
-    child<QCheckBox>(m_page.get(), "ckxDropbox")->setChecked(true);
-    child<QCheckBox>(m_page.get(), box.toLatin1().constData())->setChecked(true);
+    namedChild<QCheckBox>(m_page.get(), "ckxDropbox")->setChecked(true);
+    namedChild<QCheckBox>(m_page.get(), box.toLatin1().constData())->setChecked(true);
     QVERIFY(QFile::remove(gone));
     QSignalSpy done(m_page.get(), &UploadManage::uploadCompleted);
     m_page->startUpload();
     if (box == QLatin1String("ckxYoutube"))
-        child<QPushButton>(m_page->youTubeDialog(), "btnOK")->click();
+        namedChild<QPushButton>(m_page->youTubeDialog(), "btnOK")->click();
     QTRY_COMPARE(done.size(), 1);
     QCOMPARE(done[0][0].value<UPLOAD_COMPLETE_CODE>(), UPLOAD_FAILED);
     QTest::qWait(100);

@@ -1,4 +1,5 @@
 // The YouTube details dialog: rows, the editing area and what OK and Cancel leave behind.
+#include "NamedChild.h"
 #include "UiYouTubeUpload.h"
 #include "UiYouTubeUploadItem.h"
 
@@ -26,13 +27,6 @@ private slots:
     void okKeepsRowsCancelAndCloseDropThem();
 
 private:
-    template <typename T> static T *child(QWidget *w, const char *name)
-    {
-        T *c = w->findChild<T *>(QLatin1String(name));
-        if (!c)
-            qFatal("no child %s", name);
-        return c;
-    }
     static QList<UiYouTubeUploadItem *> rows(UiYouTubeUpload &d)
     {
         return d.findChildren<UiYouTubeUploadItem *>();
@@ -62,14 +56,14 @@ void TestYouTubeUpload::rowsForMp4Only()
         QCOMPARE(r[i]->record().title, titles[i]);
         QCOMPARE(r[i]->record().permission, 0);
         QVERIFY(r[i]->record().keywords.isEmpty() && r[i]->record().description.isEmpty());
-        QCOMPARE(child<QLabel>(r[i], "labelTitle")->text(), titles[i]);
-        QCOMPARE(child<QLabel>(r[i], "labelPermission")->text(), QStringLiteral("Public"));
+        QCOMPARE(namedChild<QLabel>(r[i], "labelTitle")->text(), titles[i]);
+        QCOMPARE(namedChild<QLabel>(r[i], "labelPermission")->text(), QStringLiteral("Public"));
         // Alternating backgrounds, white first.
         QVERIFY(r[i]->styleSheet().endsWith(i % 2 == 0 ? QStringLiteral("background-color:white;}")
                                                        : QStringLiteral("background-color:#eeeeee;}")));
     }
     if (!r.isEmpty())
-        QCOMPARE(child<QLabel>(r[0], "labelFile")->text(), paths[0].mid(3));
+        QCOMPARE(namedChild<QLabel>(r[0], "labelFile")->text(), paths[0].mid(3));
 }
 
 void TestYouTubeUpload::editsGoToTheChosenRow()
@@ -83,25 +77,25 @@ void TestYouTubeUpload::editsGoToTheChosenRow()
 
     r[1]->click();
     QVERIFY(r[1]->isChecked());
-    QVERIFY(child<QWidget>(&dialog, "widgetInfo")->isEnabled());
-    QCOMPARE(child<QLineEdit>(&dialog, "lineEditTitle")->text(), QStringLiteral("two"));
-    child<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("Second talk"));
-    child<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QStringLiteral("a <b>bold</b> claim\nline 2"));
-    child<QLineEdit>(&dialog, "lineEditKeyword")->setText(QStringLiteral("talk, demo"));
-    child<QComboBox>(&dialog, "cbxPermission")->setCurrentIndex(1);
-    QCOMPARE(child<QLabel>(r[1], "labelTitle")->text(), QStringLiteral("Second talk"));
-    QCOMPARE(child<QLabel>(r[1], "labelDes")->text(), QStringLiteral("a bbold/b claim\\nline 2"));
-    QCOMPARE(child<QLabel>(r[1], "labelKeyword")->text(), QStringLiteral("talk, demo"));
-    QCOMPARE(child<QLabel>(r[1], "labelPermission")->text(), QStringLiteral("Private"));
+    QVERIFY(namedChild<QWidget>(&dialog, "widgetInfo")->isEnabled());
+    QCOMPARE(namedChild<QLineEdit>(&dialog, "lineEditTitle")->text(), QStringLiteral("two"));
+    namedChild<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("Second talk"));
+    namedChild<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QStringLiteral("a <b>bold</b> claim\nline 2"));
+    namedChild<QLineEdit>(&dialog, "lineEditKeyword")->setText(QStringLiteral("talk, demo"));
+    namedChild<QComboBox>(&dialog, "cbxPermission")->setCurrentIndex(1);
+    QCOMPARE(namedChild<QLabel>(r[1], "labelTitle")->text(), QStringLiteral("Second talk"));
+    QCOMPARE(namedChild<QLabel>(r[1], "labelDes")->text(), QStringLiteral("a bbold/b claim\\nline 2"));
+    QCOMPARE(namedChild<QLabel>(r[1], "labelKeyword")->text(), QStringLiteral("talk, demo"));
+    QCOMPARE(namedChild<QLabel>(r[1], "labelPermission")->text(), QStringLiteral("Private"));
 
     // Choosing another row shows its own values and leaves the edited one alone.
     r[0]->click();
     QVERIFY(!r[1]->isChecked());
-    QCOMPARE(child<QLineEdit>(&dialog, "lineEditTitle")->text(), QStringLiteral("one"));
-    QCOMPARE(child<QComboBox>(&dialog, "cbxPermission")->currentIndex(), 0);
-    QVERIFY(child<QTextEdit>(&dialog, "textEditDescription")->toPlainText().isEmpty());
+    QCOMPARE(namedChild<QLineEdit>(&dialog, "lineEditTitle")->text(), QStringLiteral("one"));
+    QCOMPARE(namedChild<QComboBox>(&dialog, "cbxPermission")->currentIndex(), 0);
+    QVERIFY(namedChild<QTextEdit>(&dialog, "textEditDescription")->toPlainText().isEmpty());
     r[1]->click();
-    QCOMPARE(child<QTextEdit>(&dialog, "textEditDescription")->toPlainText(), QStringLiteral("a bbold/b claim\nline 2"));
+    QCOMPARE(namedChild<QTextEdit>(&dialog, "textEditDescription")->toPlainText(), QStringLiteral("a bbold/b claim\nline 2"));
 
     const QList<YouTubeItemRecord> items = dialog.takeItems();
     QCOMPARE(items.size(), 3);
@@ -114,10 +108,10 @@ void TestYouTubeUpload::editsGoToTheChosenRow()
     QCOMPARE(items[2].path, QStringLiteral("/r/three.mp4"));
     // Taking the rows empties the dialog.
     QTRY_VERIFY(rows(dialog).isEmpty());
-    QVERIFY(!child<QWidget>(&dialog, "widgetInfo")->isEnabled());
-    QVERIFY(child<QLineEdit>(&dialog, "lineEditTitle")->text().isEmpty());
-    QVERIFY(child<QTextEdit>(&dialog, "textEditDescription")->toPlainText().isEmpty());
-    QCOMPARE(child<QComboBox>(&dialog, "cbxPermission")->currentIndex(), 0);
+    QVERIFY(!namedChild<QWidget>(&dialog, "widgetInfo")->isEnabled());
+    QVERIFY(namedChild<QLineEdit>(&dialog, "lineEditTitle")->text().isEmpty());
+    QVERIFY(namedChild<QTextEdit>(&dialog, "textEditDescription")->toPlainText().isEmpty());
+    QCOMPARE(namedChild<QComboBox>(&dialog, "cbxPermission")->currentIndex(), 0);
     QVERIFY(dialog.takeItems().isEmpty());
 }
 
@@ -125,10 +119,10 @@ void TestYouTubeUpload::nothingChangesWithoutAChosenRow()
 {
     UiYouTubeUpload dialog;
     dialog.setFiles({"/r/one.mp4"});
-    child<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("typed"));
-    child<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QStringLiteral("typed"));
-    child<QLineEdit>(&dialog, "lineEditKeyword")->setText(QStringLiteral("typed"));
-    child<QComboBox>(&dialog, "cbxPermission")->setCurrentIndex(1);
+    namedChild<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("typed"));
+    namedChild<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QStringLiteral("typed"));
+    namedChild<QLineEdit>(&dialog, "lineEditKeyword")->setText(QStringLiteral("typed"));
+    namedChild<QComboBox>(&dialog, "cbxPermission")->setCurrentIndex(1);
     const YouTubeItemRecord r = rows(dialog).value(0)->record();
     QCOMPARE(r.title, QStringLiteral("one"));
     QVERIFY(r.description.isEmpty() && r.keywords.isEmpty());
@@ -141,8 +135,8 @@ void TestYouTubeUpload::fieldsRefuseAngleBrackets()
     dialog.setFiles({"/r/one.mp4"});
     dialog.show();
     rows(dialog).value(0)->click();
-    auto *title = child<QLineEdit>(&dialog, "lineEditTitle");
-    auto *keyword = child<QLineEdit>(&dialog, "lineEditKeyword");
+    auto *title = namedChild<QLineEdit>(&dialog, "lineEditTitle");
+    auto *keyword = namedChild<QLineEdit>(&dialog, "lineEditKeyword");
     title->clear();
     QTest::keyClicks(title, QStringLiteral("a<b^c>d"));
     QTest::keyClicks(keyword, QStringLiteral("<x>, y^"));
@@ -159,18 +153,18 @@ void TestYouTubeUpload::limitsOfYouTube()
     UiYouTubeUploadItem *row = rows(dialog).value(0);
     QCOMPARE(row->record().title, longName.left(100));
     row->click();
-    auto *title = child<QLineEdit>(&dialog, "lineEditTitle");
+    auto *title = namedChild<QLineEdit>(&dialog, "lineEditTitle");
     title->setText(QString(150, QLatin1Char('t')));
     QCOMPARE(row->record().title.size(), 100);
-    child<QLineEdit>(&dialog, "lineEditKeyword")->setText(QString(600, QLatin1Char('k')));
+    namedChild<QLineEdit>(&dialog, "lineEditKeyword")->setText(QString(600, QLatin1Char('k')));
     QCOMPARE(row->record().keywords.size(), 500);
 
     // 5,000 bytes of UTF-8, cut at a whole character: "é" is two bytes, the clef four.
     const QString clef = QString::fromUcs4(U"\U0001D11E");
     const QString text = QString(4999, QLatin1Char('a')) + QStringLiteral("é") + QStringLiteral("<>tail");
-    child<QTextEdit>(&dialog, "textEditDescription")->setPlainText(text);
+    namedChild<QTextEdit>(&dialog, "textEditDescription")->setPlainText(text);
     QCOMPARE(row->record().description, QString(4999, QLatin1Char('a')));
-    child<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QString(4996, QLatin1Char('a')) + clef + clef);
+    namedChild<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QString(4996, QLatin1Char('a')) + clef + clef);
     QCOMPARE(row->record().description, QString(4996, QLatin1Char('a')) + clef);
     QCOMPARE(row->record().description.toUtf8().size(), 5000);
 }
@@ -179,15 +173,15 @@ void TestYouTubeUpload::emptyTitleKeepsOkDisabled()
 {
     UiYouTubeUpload dialog;
     dialog.setFiles({"/r/one.mp4", "/r/two.mp4"});
-    auto *ok = child<QPushButton>(&dialog, "btnOK");
+    auto *ok = namedChild<QPushButton>(&dialog, "btnOK");
     QVERIFY(ok->isEnabled());
     rows(dialog).value(1)->click();
-    child<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("   "));
+    namedChild<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("   "));
     QVERIFY(!ok->isEnabled());
     rows(dialog).value(0)->click(); // another row: still one without a title
     QVERIFY(!ok->isEnabled());
     rows(dialog).value(1)->click();
-    child<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("Named"));
+    namedChild<QLineEdit>(&dialog, "lineEditTitle")->setText(QStringLiteral("Named"));
     QVERIFY(ok->isEnabled());
     // A file named only by its extension starts without a title.
     dialog.setFiles({"/r/.mp4"});
@@ -215,9 +209,9 @@ void TestYouTubeUpload::okKeepsRowsCancelAndCloseDropThem()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     if (how == QLatin1String("ok"))
-        child<QPushButton>(&dialog, "btnOK")->click();
+        namedChild<QPushButton>(&dialog, "btnOK")->click();
     else if (how == QLatin1String("cancel"))
-        child<QPushButton>(&dialog, "btnCancel")->click();
+        namedChild<QPushButton>(&dialog, "btnCancel")->click();
     else
         QVERIFY(dialog.close());
     QVERIFY(dialog.isHidden());

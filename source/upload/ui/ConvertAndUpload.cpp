@@ -1,0 +1,125 @@
+#include "ConvertAndUpload.h"
+
+#include "ui_ConvertAndUpload.h"
+
+#include "LumoConvert.h"
+#include "UiProgress.h"
+#include "UploadManage.h"
+
+#include <QEvent>
+#include <QMessageBox>
+
+ConvertAndUpload::ConvertAndUpload(QWidget *parent)
+    : QFrame(parent), m_ui(std::make_unique<Ui::ConvertAndUpload>())
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::WindowFlags(0x08000103));
+    setWindowModality(Qt::WindowModal);
+    m_ui->stackedWidget->setCurrentIndex(m_ui->btnConvert->isChecked() ? 0 : 1);
+
+    m_pProgress = new UiProgress(this);
+    m_ui->buttonGroup->setId(m_ui->btnConvert, 0);
+    m_ui->buttonGroup->setId(m_ui->btnUpload, 1);
+    m_ui->pageConvert->setProgressDialog(m_pProgress);
+    m_ui->pageUpload->setProgressDialog(m_pProgress);
+
+    connect(m_ui->buttonGroup, &QButtonGroup::idClicked, m_ui->stackedWidget, &QStackedWidget::setCurrentIndex);
+    connect(m_ui->pageConvert, &LumoConvert::convertCompleted, this, &ConvertAndUpload::onConvertCompleted,
+            Qt::QueuedConnection);
+    qRegisterMetaType<UPLOAD_COMPLETE_CODE>("UPLOAD_COMPLETE_CODE");
+    connect(m_ui->pageUpload, &UploadManage::uploadCompleted, this, &ConvertAndUpload::onUploadCompleted,
+            Qt::QueuedConnection);
+    qRegisterMetaType<PROGRESS_STATE>("PROGRESS_STATE");
+    connect(m_pProgress, &UiProgress::btnCancelClicked, this, &ConvertAndUpload::onProgressCanceling);
+    hide();
+}
+
+ConvertAndUpload::~ConvertAndUpload() = default;
+
+LumoConvert *ConvertAndUpload::convertPage() const
+{
+    return m_ui->pageConvert;
+}
+
+UploadManage *ConvertAndUpload::uploadPage() const
+{
+    return m_ui->pageUpload;
+}
+
+void ConvertAndUpload::refreshServices()
+{
+    m_ui->pageConvert->updateUploadAccounts();
+    m_ui->pageUpload->initServices();
+}
+
+bool ConvertAndUpload::setFile(const QString &path)
+{
+    return m_ui->pageConvert->setFile(path);
+}
+
+void ConvertAndUpload::on_btnOK_clicked()
+{
+    if (m_ui->btnConvert->isChecked())
+        m_ui->pageConvert->startConvert();
+    else
+        m_ui->pageUpload->startUpload();
+}
+
+void ConvertAndUpload::on_btnCancel_clicked()
+{
+    m_pProgress->hide();
+    m_ui->pageConvert->resetConversion();
+    m_ui->pageUpload->resetPage();
+    close();
+}
+
+void ConvertAndUpload::onProgressCanceling(PROGRESS_STATE state)
+{
+    if (state == PROGRESS_CONVERT)
+        m_ui->pageConvert->cancelConversion();
+    else if (state == PROGRESS_UPLOAD)
+        m_ui->pageUpload->cancelUpload();
+}
+
+void ConvertAndUpload::onConvertCompleted()
+{
+    int mask = 0;
+    QStringList files;
+    m_ui->pageConvert->getUploadRequest(mask, files);
+    if (mask != 0) {
+        // Goes on as if started on the upload page, YouTube details first.
+        m_ui->pageUpload->setUploadRequest(mask, files, false);
+        m_ui->pageUpload->startUpload();
+        return;
+    }
+    QMessageBox::information(this, QString(), tr("Conversion completed."), QMessageBox::Ok);
+    m_pProgress->hide();
+    m_ui->pageConvert->resetConversion();
+}
+
+void ConvertAndUpload::onUploadCompleted(UPLOAD_COMPLETE_CODE code)
+{
+    const QString warning = QCoreApplication::translate("QObject", "Warning");
+    switch (code) {
+    case UPLOAD_COMPLETED:
+        QMessageBox::information(this, QString(), tr("Uploading completed."), QMessageBox::Ok);
+        break;
+    case UPLOAD_CANCELED:
+    case UPLOAD_CANCELED_BEFORE_START:
+        QMessageBox::warning(this, warning, tr("Uploading canceled."), QMessageBox::Ok);
+        break;
+    case UPLOAD_FAILED:
+        QMessageBox::warning(this, warning, tr("Uploading failed."), QMessageBox::Ok);
+        break;
+    }
+    m_ui->pageConvert->resetConversion();
+    m_ui->pageUpload->resetPage();
+    m_pProgress->hide();
+}
+
+void ConvertAndUpload::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QFrame::changeEvent(event);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ProgressState.h"
+#include "UploadTypes.h"
+
+#include <QFrame>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class ConvertAndUpload;
+}
+class LumoConvert;
+class UiProgress;
+class UploadManage;
+
+// The window behind the main window's convert button: a conversion page and an upload page,
+// one progress dialog for both, and an upload chained after a conversion when services were
+// ticked. Each run ends with one message, after which both pages are empty again.
+class ConvertAndUpload : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit ConvertAndUpload(QWidget *parent = nullptr);
+    ~ConvertAndUpload() override;
+
+    // The accounts may have changed in the settings window.
+    void refreshServices();
+    bool setFile(const QString &path);
+
+    LumoConvert *convertPage() const;
+    UploadManage *uploadPage() const;
+    UiProgress *progressDialog() const { return m_pProgress; }
+
+private slots:
+    void on_btnOK_clicked();
+    void on_btnCancel_clicked();
+    void onProgressCanceling(PROGRESS_STATE state);
+    void onConvertCompleted();
+    void onUploadCompleted(UPLOAD_COMPLETE_CODE code);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::ConvertAndUpload> m_ui;
+    UiProgress *m_pProgress = nullptr;
+};

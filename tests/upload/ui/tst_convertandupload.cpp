@@ -1,0 +1,275 @@
+// The convert-and-upload wizard as a person uses it: a generated recording converted and sent
+// to the service emulator, and uploads of dropped files with each of their endings.
+#include "ConvertAndUpload.h"
+#include "LumoConvert.h"
+#include "LumoFixtures.h"
+#include "UiProgress.h"
+#include "UiYouTubeUpload.h"
+#include "UiYouTubeUploadItem.h"
+#include "UploadManage.h"
+#include "NamedChild.h"
+#include "UploadUiFixture.h"
+
+#include "MessageBoxAnswerer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+class TestConvertAndUpload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void convertAndUploadToThreeServices();
+    void conversionWithoutServices();
+    void movWithOnlyYouTube();
+    void uploadEndings_data();
+    void uploadEndings();
+
+private:
+    void make(const QStringList &linked);
+    QString recording(const QString &name);
+    void tick(QWidget *page, const QStringList &boxes);
+    void expectPagesReset();
+
+    QString m_recording;
+    std::unique_ptr<UploadUiFixture> m_fx;
+    std::unique_ptr<ConvertAndUpload> m_wizard;
+};
+
+void TestConvertAndUpload::initTestCase()
+{
+    setUpUploadUiTests();
+    qputenv("ZD_X264_PRESET", "ultrafast");
+    // The converter's segment of this run only, so that other programs' converters are not held up.
+    qputenv("LUMOCONVERTER_SEGMENT", QByteArray("SMForLumoConvertWizardTest") + QByteArray::number(QCoreApplication::applicationPid()));
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:160x120@10", "--remote", "h264:160x120@10",
+                                "--audio"}, &m_recording));
+}
+
+void TestConvertAndUpload::init()
+{
+    m_fx = std::make_unique<UploadUiFixture>();
+    // The conversion reads layout.ini and runs LumoConverter from the program folder.
+    gExePath = QStringLiteral(ZD_APP_DIR);
+}
+
+void TestConvertAndUpload::cleanup()
+{
+    m_wizard.reset();
+    QCOMPARE(IfUploadImpl::instanceCount(), 0);
+    m_fx.reset();
+}
+
+void TestConvertAndUpload::make(const QStringList &linked)
+{
+    m_fx->link(linked);
+    m_wizard = std::make_unique<ConvertAndUpload>();
+    QVERIFY(m_wizard->isHidden());
+    m_wizard->refreshServices();
+    m_wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+}
+
+QString TestConvertAndUpload::recording(const QString &name)
+{
+    const QString path = m_fx->dir.filePath(name);
+    if (!QFile::copy(m_recording, path))
+        qFatal("cannot copy the recording");
+    return path;
+}
+
+void TestConvertAndUpload::tick(QWidget *page, const QStringList &boxes)
+{
+    for (const QString &box : boxes)
+        namedChild<QCheckBox>(page, box.toLatin1().constData())->setChecked(true);
+}
+
+void TestConvertAndUpload::expectPagesReset()
+{
+    UploadManage *upload = m_wizard->uploadPage();
+    QVERIFY(upload->uploadList().isEmpty());
+    for (const char *box : {"ckxGoogleDrive", "ckxDropbox", "ckxYoutube"})
+        QVERIFY(!namedChild<QCheckBox>(upload, box)->isChecked());
+    QVERIFY(!m_wizard->progressDialog()->isVisible());
+    QCOMPARE(m_wizard->progressDialog()->state(), PROGRESS_IDLE);
+    QVERIFY(!m_wizard->convertPage()->isConverting());
+    QVERIFY(m_wizard->isVisible()); // the wizard stays open
+}
+
+void TestConvertAndUpload::convertAndUploadToThreeServices()
+{
+    make({QStringLiteral("youtube"), QStringLiteral("dropboxOAuth"), QStringLiteral("googledrive")});
+    QVERIFY(m_wizard->setFile(recording(QStringLiteral("meeting.lumo"))));
+    UploadUiFixture::shot(QStringLiteral("wizard-convert"));
+    LumoConvert *convert = m_wizard->convertPage();
+    QCOMPARE(namedChild<QComboBox>(convert, "cbxFormat")->currentIndex(), 0);
+    tick(convert, {"ckxGoogleDrive", "ckxDropbox", "ckxYoutube"});
+    MessageBoxAnswerer answerer;
+    namedChild<QPushButton>(m_wizard.get(), "btnOK")->click();
+    QCOMPARE(m_wizard->progressDialog()->state(), PROGRESS_CONVERT);
+
+    // After the conversion the details are asked for the MP4 file.
+    UiYouTubeUpload *details = m_wizard->uploadPage()->youTubeDialog();
+    QTRY_VERIFY_WITH_TIMEOUT(details->isVisible(), 120000);
+    const QList<UiYouTubeUploadItem *> rows = details->findChildren<UiYouTubeUploadItem *>();
+    QCOMPARE(rows.size(), 1);
+    const QString mp4 = rows[0]->record().path;
+    QCOMPARE(mp4.left(mp4.lastIndexOf(QLatin1Char('/'))), m_fx->dir.path());
+    QVERIFY(mp4.endsWith(QLatin1String(".mp4")));
+    rows[0]->click();
+    namedChild<QLineEdit>(details, "lineEditTitle")->setText(QStringLiteral("Weekly meeting"));
+    namedChild<QTextEdit>(details, "textEditDescription")->setPlainText(QStringLiteral("Minutes <draft>\nsecond line"));
+    namedChild<QLineEdit>(details, "lineEditKeyword")->setText(QStringLiteral("meeting, weekly"));
+    namedChild<QComboBox>(details, "cbxPermission")->setCurrentIndex(1);
+    UploadUiFixture::shot(QStringLiteral("youtube-filled"));
+    QSignalSpy bar(namedChild<QProgressBar>(m_wizard->progressDialog(), "progressBar"), &QProgressBar::valueChanged);
+    namedChild<QPushButton>(details, "btnOK")->click();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 60000);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Uploading completed.")});
+    QCOMPARE(answerer.titles, QStringList{QString()});
+    QList<int> values;
+    for (const auto &args : bar)
+        values.append(args[0].toInt());
+    QVERIFY2(values.contains(0) && values.contains(99) && values.last() == 100, qPrintable(QString::number(values.size())));
+
+    const QByteArray bytes = UploadUiFixture::bytesOf(mp4);
+    QVERIFY(bytes.size() > 1000);
+    const QList<ServiceEmulator::Upload> ups = m_fx->emulator.uploads();
+    QCOMPARE(ups.size(), 3);
+    const QString fileName = QFileInfo(mp4).fileName();
+    QCOMPARE(ups[0].service, QStringLiteral("drive"));
+    QCOMPARE(ups[0].name, fileName);
+    QCOMPARE(ups[1].service, QStringLiteral("dropbox"));
+    QCOMPARE(ups[1].name, QStringLiteral("/public/RodedoVovuze/") + fileName);
+    QCOMPARE(ups[2].service, QStringLiteral("youtube"));
+    for (const auto &u : ups)
+        QVERIFY(u.data == bytes);
+    const QJsonObject snippet = ups[2].metadata.value(QStringLiteral("snippet")).toObject();
+    QCOMPARE(snippet.value(QStringLiteral("title")).toString(), QStringLiteral("Weekly meeting"));
+    QCOMPARE(snippet.value(QStringLiteral("description")).toString(), QStringLiteral("Minutes draft\nsecond line"));
+    QCOMPARE(snippet.value(QStringLiteral("tags")).toArray(), (QJsonArray{"meeting", "weekly"}));
+    QCOMPARE(ups[2].metadata.value(QStringLiteral("status")).toObject().value(QStringLiteral("privacyStatus")).toString(),
+             QStringLiteral("private"));
+    expectPagesReset();
+}
+
+void TestConvertAndUpload::conversionWithoutServices()
+{
+    make({QStringLiteral("dropboxOAuth")});
+    QVERIFY(m_wizard->setFile(recording(QStringLiteral("talk.lumo"))));
+    MessageBoxAnswerer answerer;
+    namedChild<QPushButton>(m_wizard.get(), "btnOK")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 120000);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Conversion completed.")});
+    QCOMPARE(answerer.titles, QStringList{QString()});
+    QCOMPARE(QDir(m_fx->dir.path()).entryList({QStringLiteral("*.mp4")}).size(), 1);
+    QVERIFY(!m_wizard->progressDialog()->isVisible());
+    QCOMPARE(m_wizard->progressDialog()->state(), PROGRESS_IDLE);
+    QVERIFY(!m_wizard->convertPage()->isConverting());
+    QVERIFY(m_wizard->uploadPage()->uploadList().isEmpty());
+    QVERIFY(m_fx->emulator.uploads().isEmpty());
+}
+
+void TestConvertAndUpload::movWithOnlyYouTube()
+{
+    make({QStringLiteral("youtube")});
+    QVERIFY(m_wizard->setFile(recording(QStringLiteral("talk.lumo"))));
+    LumoConvert *convert = m_wizard->convertPage();
+    namedChild<QComboBox>(convert, "cbxFormat")->setCurrentIndex(1);
+    // MOV greys YouTube out on the conversion page; ticked anyway, it must still be dropped.
+    namedChild<QCheckBox>(convert, "ckxYoutube")->setChecked(true);
+    MessageBoxAnswerer answerer;
+    namedChild<QPushButton>(m_wizard.get(), "btnOK")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 120000);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Should select effective services!")});
+    const QStringList list = m_wizard->uploadPage()->uploadList();
+    QCOMPARE(list.size(), 1);
+    QVERIFY(list[0].endsWith(QLatin1String(".mov")));
+    QVERIFY(m_wizard->uploadPage()->youTubeDialog()->isHidden());
+    // Left as the conversion left it until the wizard is cancelled.
+    QVERIFY(m_wizard->progressDialog()->isVisible());
+    QVERIFY(convert->isConverting());
+    namedChild<QPushButton>(m_wizard.get(), "btnCancel")->click();
+    QVERIFY(m_wizard->isHidden());
+    QVERIFY(!m_wizard->progressDialog()->isVisible());
+    QVERIFY(!convert->isConverting());
+    QVERIFY(m_wizard->uploadPage()->uploadList().isEmpty());
+    QVERIFY(m_fx->emulator.uploads().isEmpty());
+}
+
+void TestConvertAndUpload::uploadEndings_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("uploads");
+    QTest::newRow("completed") << "" << QStringList{"ckxGoogleDrive", "ckxDropbox"} << "Uploading completed." << 4;
+    QTest::newRow("service refuses") << "fail" << QStringList{"ckxGoogleDrive"} << "Uploading failed." << 0;
+    QTest::newRow("YouTube refuses the details") << "refuse" << QStringList{"ckxYoutube"} << "Uploading failed." << 0;
+    QTest::newRow("progress dialog's Cancel") << "cancel" << QStringList{"ckxGoogleDrive"} << "Uploading canceled." << 0;
+    QTest::newRow("details dialog cancelled") << "details" << QStringList{"ckxYoutube", "ckxDropbox"}
+                                              << "Uploading canceled." << 0;
+}
+
+void TestConvertAndUpload::uploadEndings()
+{
+    QFETCH(QString, ending);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, message);
+    QFETCH(int, uploads);
+    make({QStringLiteral("youtube"), QStringLiteral("dropboxOAuth"), QStringLiteral("googledrive")});
+    const QString drivePath = QStringLiteral("/upload/drive/v3/files");
+    if (ending == QLatin1String("fail"))
+        m_fx->emulator.failNext(drivePath, 400);
+    else if (ending == QLatin1String("refuse"))
+        m_fx->emulator.failNext(QStringLiteral("/upload/youtube/v3/videos"), 400);
+    else if (ending == QLatin1String("cancel"))
+        m_fx->emulator.stallNext(drivePath);
+
+    namedChild<QToolButton>(m_wizard.get(), "btnUpload")->click();
+    QCOMPARE(namedChild<QStackedWidget>(m_wizard.get(), "stackedWidget")->currentWidget(), m_wizard->uploadPage());
+    UploadManage *page = m_wizard->uploadPage();
+    UploadUiFixture::drop(page, {QUrl::fromLocalFile(m_fx->makeFile(QStringLiteral("first talk.mp4"), QByteArray(5000, 'a'))),
+                                 QUrl::fromLocalFile(m_fx->makeFile(QStringLiteral("second.MP4"), QByteArray(7000, 'b')))});
+    tick(page, boxes);
+    UploadUiFixture::shot(QStringLiteral("wizard-upload"));
+    MessageBoxAnswerer answerer;
+    namedChild<QPushButton>(m_wizard.get(), "btnOK")->click();
+    if (ending == QLatin1String("details")) {
+        QVERIFY(page->youTubeDialog()->isVisible());
+        UploadUiFixture::shot(QStringLiteral("youtube-details"));
+        namedChild<QPushButton>(page->youTubeDialog(), "btnCancel")->click();
+    } else if (ending == QLatin1String("refuse")) {
+        namedChild<QPushButton>(page->youTubeDialog(), "btnOK")->click();
+    } else if (ending == QLatin1String("cancel")) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx->emulator.requests(drivePath) == 1, 20000);
+        QTRY_VERIFY(m_wizard->progressDialog()->isVisible());
+        namedChild<QPushButton>(m_wizard->progressDialog(), "btnCancel")->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 30000);
+    QCOMPARE(answerer.texts, QStringList{message});
+    QCOMPARE(answerer.titles, QStringList{ending.isEmpty() ? QString() : QStringLiteral("Warning")});
+    QCOMPARE(m_fx->emulator.uploads().size(), uploads);
+    expectPagesReset();
+    QTest::qWait(100);
+    QCOMPARE(answerer.texts.size(), 1);
+}
+
+QTEST_MAIN(TestConvertAndUpload)
+#include "tst_convertandupload.moc"
