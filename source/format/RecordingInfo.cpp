@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QLoggingCategory>
+
+// Off unless QT_LOGGING_RULES turns it on ("zd.format.debug=true").
+Q_LOGGING_CATEGORY(lcFormat, "zd.format", QtWarningMsg)
 
 namespace lumo {
 
@@ -97,7 +101,7 @@ int scanRecordingFile(const QString& fileName, ScanTotals* out)
     ScanTotals totals;
     uint8_t info[16];
     if (hasInfoBlock(file, info)) {
-        qDebug() << "info";
+        qCDebug(lcFormat) << "info";
         totals.fromInfoBlock = true;
         totals.local = be32(info);
         totals.remote = be32(info + 4);
@@ -193,15 +197,15 @@ bool getRecordingInfo(const QString& fileName, int& streamMask, RecordingInfo& i
 
     if (info.localBytes != 0) {
         streamMask |= kMaskLocal;
-        qDebug() << "Local";
+        qCDebug(lcFormat) << "Local";
     }
     if (info.remoteBytes != 0) {
         streamMask |= kMaskRemote;
-        qDebug() << "Remote";
+        qCDebug(lcFormat) << "Remote";
     }
     if (info.contentBytes != 0) {
         streamMask |= kMaskContent;
-        qDebug() << "Content";
+        qCDebug(lcFormat) << "Content";
     }
     return true;
 }

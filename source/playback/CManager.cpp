@@ -246,12 +246,23 @@ bool CManager::skipForwardTarget(quint32 now, quint32 duration, quint32* target)
     return true;
 }
 
-bool CManager::skipBack()
+void CManager::jumpBack(quint32 target)
 {
-    const quint32 target = skipBackTarget(currentTime());
     m_pVideoThread->Jump();
     m_pAudioThread->Jump();
     m_readThread.jump(target, true);
+}
+
+void CManager::jumpForward(quint32 target)
+{
+    // The video decoders go on until the next codec-info element.
+    m_pAudioThread->Jump();
+    m_readThread.jump(target, false);
+}
+
+bool CManager::skipBack()
+{
+    jumpBack(skipBackTarget(currentTime()));
     return true;
 }
 
@@ -260,10 +271,27 @@ bool CManager::skipForward()
     quint32 target = 0;
     if (!skipForwardTarget(currentTime(), duration(), &target))
         return false;
-    // The video decoders go on until the next codec-info element.
-    m_pAudioThread->Jump();
-    m_readThread.jump(target, false);
+    jumpForward(target);
     return true;
+}
+
+bool CManager::seekTo(quint32 target)
+{
+    if (m_nState == Stopped)
+        return false;
+    const quint32 length = duration();
+    if (length > 0)
+        target = qMin(target, length);
+    if (target < currentTime())
+        jumpBack(target);
+    else
+        jumpForward(target);
+    return true;
+}
+
+bool CManager::isJumping() const
+{
+    return m_readThread.isJumping();
 }
 
 void CManager::switchLayout()

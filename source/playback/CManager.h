@@ -58,6 +58,11 @@ public:
     bool resume();
     bool skipBack();
     bool skipForward();
+    // Any point of the recording, through the same jumps as the skips: backward ones return
+    // to a header read before, forward ones walk on. False while stopped.
+    bool seekTo(quint32 ms);
+    // A jump has not yet reached its target.
+    bool isJumping() const;
     void switchLayout();
     // Reports the whole screen as changed, so that it is painted again.
     void refreshDisplay();
@@ -101,6 +106,8 @@ public slots:
 
 private:
     bool openCurrentFile();
+    void jumpBack(quint32 target);
+    void jumpForward(quint32 target);
 
     CReadThread m_readThread;
     std::unique_ptr<CVideoThread> m_pVideoThread;

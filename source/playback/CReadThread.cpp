@@ -444,6 +444,13 @@ void CReadThread::rewindToHeader()
     qCDebug(lcPlayback) << "break out";
 }
 
+// Reading paces itself behind the clock; a jump walks chunk heads at disk speed instead.
+void CReadThread::pauseAfterChunk()
+{
+    if (!m_bJumping)
+        msleep(kChunkPauseMs);
+}
+
 CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
 {
     walker.setPosition(m_nFileOffset);
@@ -496,7 +503,7 @@ CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
         }
         m_headerMarks.push_back(true);
         m_headerTimes.push_back(time);
-        msleep(kChunkPauseMs);
+        pauseAfterChunk();
         return ReadResult::Read;
     }
 
@@ -507,7 +514,7 @@ CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
     const lumo::ElementChunk& el = chunk.element;
     m_nFileOffset = chunk.next;
     const ReadResult result = readElement(walker, el);
-    msleep(kChunkPauseMs);
+    pauseAfterChunk();
     return result;
 }
 

@@ -55,6 +55,10 @@ public:
     static constexpr qint64 kInFlightLimit = 32 * 1024 * 1024;
 
     bool isPaused() const;
+    // A jump is walking towards its target.
+    bool isJumping() const { return m_bJumping.load(); }
+    // Position of the next chunk to read.
+    quint64 fileOffset() const { return m_nFileOffset.load(); }
     // The reading loop has taken the pause and waits for resume (a pause takes effect at the
     // loop's next turn).
     bool isParked() const { return m_bPausedAck.load(); }
@@ -83,6 +87,7 @@ private:
     void rewindToHeader();
     void dropBeyondEnd(quint32 clock);
     void restartClock();
+    void pauseAfterChunk();
     ReadResult readChunk(lumo::ChunkWalker& walker);
     ReadResult readElement(lumo::ChunkWalker& walker, const lumo::ElementChunk& element);
     void returnToReadAheadHeader(quint32 target);
@@ -108,7 +113,7 @@ private:
     // Tick 0 is a valid tick count, so whether a pause start is set is kept apart.
     std::atomic<bool> m_bPauseTickSet{false};
     std::atomic<quint32> m_nPausedTotal{0};
-    quint64 m_nFileOffset = 0;
+    std::atomic<quint64> m_nFileOffset{0};
     std::atomic<bool> m_bPausedAck{false};
     std::atomic<bool> m_bJumping{false};
     bool m_bRewind = false;

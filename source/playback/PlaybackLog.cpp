@@ -1,3 +1,3 @@
 #include "PlaybackLog.h"
 
-Q_LOGGING_CATEGORY(lcPlayback, "zd.playback")
+Q_LOGGING_CATEGORY(lcPlayback, "zd.playback", QtWarningMsg)

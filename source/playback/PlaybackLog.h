@@ -1,4 +1,5 @@
-// Debug output of the playback threads; silence it with QT_LOGGING_RULES="zd.playback=false".
+// Debug output of the playback threads; off unless QT_LOGGING_RULES turns it on (for
+// example QT_LOGGING_RULES="zd.playback.debug=true").
 #pragma once
 
 #include <QLoggingCategory>

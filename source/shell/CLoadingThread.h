@@ -24,6 +24,8 @@ signals:
     void setTimeLabel(QString strFileName, quint32 nElapsedTime, quint32 nTotalTime);
     // A warning box for the GUI thread to show (without parent).
     void warning(QString title, QString text);
+    // The scan of file failed with result (1 cannot read, 2 not a recording).
+    void loadFailed(QString title, QString text, QString file, int result);
 
 protected:
     void run() override;

@@ -1,10 +1,12 @@
-// "imgWidget": paints the playback manager's screen surface. The video thread reports each
-// rectangle it changed; only that part of the widget is repainted, and only its pixels are
-// copied from the screen.
+// "imgWidget": paints the playback manager's screen surface, scaled to the widget with its
+// aspect ratio kept and black bars beside it. The video thread reports each rectangle it
+// changed; only that part of the widget is repainted, and only its pixels are copied from the
+// screen.
 #pragma once
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -21,13 +23,24 @@ public:
     explicit ScreenWidget(QWidget *parent = nullptr);
 
     void setSource(Grab grab);
+    // Size of the screen surface (1024 x 576 unless told otherwise).
+    void setScreenSize(const QSize &size);
+
+    // Where the screen is shown in the widget.
+    QRect pictureRect() const;
 
 public slots:
+    // rect is in screen coordinates.
     void screenUpdated(const QRect &rect);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool unscaled() const;
+    QRect toWidget(const QRect &screenRect) const;
+    QRect toScreen(const QRect &widgetRect) const;
+
     Grab m_grab;
+    QSize m_screenSize{1024, 576};
 };

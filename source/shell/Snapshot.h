@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class Snapshot;
 }
@@ -22,6 +24,9 @@ public:
 
     // Shows image for two seconds; a null image shows nothing.
     void showPicture(const QImage &image);
+    // A line under the picture for a few seconds (where the snapshot went).
+    void showCaption(const QString &text);
+    QLabel *caption() const { return m_pCaption; }
 
     // ".bmp", ".jpg" or ".png" for format 0, 1, 2; ".bmp" for anything else.
     static QString extensionFor(int format);
@@ -33,4 +38,6 @@ public:
 private:
     std::unique_ptr<Ui::Snapshot> ui;
     QTimer m_timer;
+    QLabel *m_pCaption = nullptr;
+    QTimer m_captionTimer;
 };

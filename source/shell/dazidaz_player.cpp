@@ -5,10 +5,15 @@
 #include "CVideoThread.h"
 #include "Globals.h"
 #include "HandOver.h"
+#include "LoadFailure.h"
 #include "PlayThread.h"
+#include "PlayerPreferences.h"
 #include "Process.h"
 #include "RecordingInfo.h"
 #include "ScreenWidget.h"
+#include "SeekBar.h"
+#include "ShellLog.h"
+#include "VideoLayout.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "Snapshot.h"
@@ -20,15 +25,22 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QResizeEvent>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
-#include <QtDebug>
+#include <QUrl>
 
 #include <SDL.h>
 
@@ -42,6 +54,13 @@ static void initResources()
 namespace {
 
 constexpr int kPollMs = 200;
+// The form's size and the height of its video area: the control strip keeps its height.
+constexpr int kFormWidth = 1024;
+constexpr int kFormHeight = 679;
+constexpr int kSeekStepMs = 10000;
+constexpr int kVolumeStep = 5;
+// How often a seek that waits for the jump before it looks again.
+constexpr int kSeekRetryMs = 40;
 // Longest a poll blocks on a file switch before leaving the rest to the next poll.
 constexpr int kSwitchWaitMs = 1000;
 
@@ -65,7 +84,13 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     ui->setupUi(this);
     m_pSnapshot = new Snapshot(this);
     m_pSettings = new Settings(this);
+    m_pPreferences = std::make_unique<PlayerPreferences>();
+    gVolume = m_pPreferences->volume();
     m_pHandOver = Startup::handOverSegment();
+    for (QWidget *child : ui->widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != ui->imgWidget && child != ui->progressBar)
+            m_formPlaces.append(qMakePair(child, child->geometry()));
+    }
 
     setWindowTitle(m_pSettings->productName());
     loadLanguage(m_pSettings->language());
@@ -101,7 +126,7 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     connect(m_pManager.get(), &CManager::screenUpdated, ui->imgWidget, &ScreenWidget::screenUpdated);
 
     m_pPlayThread = new PlayThread(this);
-    connect(m_pPlayThread, &PlayThread::getValue, ui->progressBar, &QProgressBar::setValue);
+    connect(m_pPlayThread, &PlayThread::getValue, ui->progressBar, &SeekBar::setPlaybackValue);
     connect(m_pPlayThread, &PlayThread::playFinished, this, &dazidaz_player::whenStop);
     connect(m_pPlayThread, &PlayThread::setTime, this, &dazidaz_player::SetTimeLabel,
             Qt::QueuedConnection);
@@ -114,11 +139,26 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
             &dazidaz_player::setTextLabelToolTip);
     connect(m_pLoadingThread, &CLoadingThread::warning, this, &dazidaz_player::showWarning,
             Qt::QueuedConnection);
+    connect(m_pLoadingThread, &CLoadingThread::loadFailed, this, &dazidaz_player::showLoadFailure,
+            Qt::QueuedConnection);
+
+    m_pSeekTimer = new QTimer(this);
+    m_pSeekTimer->setSingleShot(true);
+    m_pSeekTimer->setInterval(kSeekRetryMs);
+    connect(m_pSeekTimer, &QTimer::timeout, this, &dazidaz_player::applyPendingSeek);
+    connect(ui->progressBar, &SeekBar::seekRequested, this, &dazidaz_player::seekToFraction);
+    ui->imgWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->imgWidget, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        const std::unique_ptr<QMenu> menu = makeContextMenu();
+        menu->exec(ui->imgWidget->mapToGlobal(pos));
+    });
+    setupKeys();
+    setupAccessibility();
 
     if (arguments.size() > 1) {
         const QString file = normalised(arguments.at(1));
         m_pManager->addFile(file);
-        qDebug().noquote() << file;
+        qCDebug(lcShell).noquote() << file;
         m_pLoadingThread->start();
         playAndStartThread();
     }
@@ -250,6 +290,16 @@ void dazidaz_player::setTextLabel(QString str)
 void dazidaz_player::setTextLabelToolTip(QString str)
 {
     ui->textLabel->setToolTip(str);
+    updateTitle(str);
+    if (!str.isEmpty() && QFileInfo(str).isFile())
+        m_pPreferences->addRecentFile(str);
+}
+
+void dazidaz_player::updateTitle(const QString &path)
+{
+    const QString product = m_pSettings->productName();
+    const QString name = QFileInfo(path).fileName();
+    setWindowTitle(name.isEmpty() ? product : tr("%1 - %2").arg(name, product));
 }
 
 void dazidaz_player::setMovieStart(bool start)
@@ -266,6 +316,7 @@ void dazidaz_player::setMovieStart(bool start)
 void dazidaz_player::setVolume(int value)
 {
     gVolume = value;
+    m_pPreferences->setVolume(value);
 }
 
 void dazidaz_player::showWarning(QString title, QString text)
@@ -273,15 +324,36 @@ void dazidaz_player::showWarning(QString title, QString text)
     QMessageBox::warning(nullptr, title, text);
 }
 
+void dazidaz_player::showLoadFailure(QString title, QString text, QString file, int result)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box.setInformativeText(LoadFailure::describe(file, result));
+    box.exec();
+}
+
+void dazidaz_player::warn(const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, warningTitle(), text, QMessageBox::Ok, this);
+    box.setInformativeText(details);
+    box.exec();
+}
+
+QString dazidaz_player::openFolder() const
+{
+    const QString last = m_pPreferences->lastFolder();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+}
+
 bool dazidaz_player::openFile()
 {
     m_bNoErrorBox = false;
-    const QString file = QFileDialog::getOpenFileName(this, tr("Open"), QDir::homePath(),
+    const QString file = QFileDialog::getOpenFileName(this, tr("Open"), openFolder(),
                                                       tr("Lumo files (*.lumo)"));
     if (file.isEmpty()) {
         m_pLoadingThread->m_bForConvert = false;
         return false;
     }
+    m_pPreferences->setLastFolder(QFileInfo(file).absolutePath());
     m_pManager->addFile(normalised(file));
     m_pLoadingThread->start();
     return true;
@@ -317,7 +389,7 @@ void dazidaz_player::startPlay()
         if (!m_pPlayThread->isFinished())
             m_pPlayThread->terminate();
         if (!playAndStartThread())
-            QMessageBox::warning(this, warningTitle(), tr("Failed to play this file!"));
+            warn(tr("Failed to play this file!"), LoadFailure::describe(m_pManager->currentFileName(), 0));
         break;
     default:
         break;
@@ -328,15 +400,49 @@ void dazidaz_player::on_fileButton_clicked()
 {
     if (m_pLoadingThread->isRunning())
         return;
-    if (m_pManager->state() != 2)
-        m_pManager->stop();
+    // The recording playing waits, paused, until the new one is known to load.
+    const bool wasPlaying = m_pManager->state() == 0;
+    if (wasPlaying)
+        on_pauseButton_clicked();
     m_bInHandler = true;
     const bool chosen = openFile();
     m_bInHandler = false;
-    if (chosen) {
-        waitForLoading(kPollMs);
-        startPlay();
+    if (!chosen) {
+        if (wasPlaying)
+            startPlay();
+        return;
     }
+    playLoaded();
+}
+
+void dazidaz_player::openRecording(const QString &path)
+{
+    if (m_pLoadingThread->isRunning() || m_bInHandler)
+        return;
+    if (m_pManager->state() == 0)
+        on_pauseButton_clicked();
+    m_bNoErrorBox = false;
+    m_pManager->addFile(normalised(path));
+    m_pLoadingThread->start();
+    playLoaded();
+}
+
+void dazidaz_player::playLoaded()
+{
+    const QString chosen = m_pManager->currentFileName();
+    waitForLoading(kPollMs);
+    // The loading thread made the recording before current again: it stays where it was.
+    if (m_strFileName != chosen)
+        return;
+    if (m_pManager->state() != 2) {
+        m_pManager->stop();
+        for (int rounds = 1; m_pManager->state() != 2; ++rounds) {
+            if (rounds % 100 == 0)
+                m_pManager->stop();
+            QThread::msleep(2);
+        }
+    }
+    startPlay();
 }
 
 void dazidaz_player::on_fbButton_clicked()
@@ -401,9 +507,17 @@ void dazidaz_player::on_stopButton_clicked()
 
 void dazidaz_player::on_snapshotButton_clicked()
 {
+    // Before any playback the screen holds no picture: nothing to save.
+    if (m_strFileName.isNull() && m_pManager->state() == 2)
+        return;
     const QString file = Snapshot::fileNameFor(m_pSettings->imagePath(), m_pSettings->imageFormat(),
                                                QDateTime::currentDateTime());
-    m_pSnapshot->showPicture(m_pManager->snapshot(file));
+    const QImage picture = m_pManager->snapshot(file);
+    m_pSnapshot->showPicture(picture);
+    if (picture.isNull())
+        return;
+    m_pSnapshot->showCaption(QFileInfo::exists(file) ? tr("Saved to %1").arg(QDir::toNativeSeparators(file))
+                                                     : tr("Could not save %1").arg(QDir::toNativeSeparators(file)));
 }
 
 void dazidaz_player::on_layoutButton_clicked()
@@ -520,9 +634,9 @@ void dazidaz_player::checkSharedMemory()
         return;
 
     if (!path.isEmpty()) {
-        qDebug().noquote() << "SharedMemory" << path;
+        qCDebug(lcShell).noquote() << "SharedMemory" << path;
         if (m_pLoadingThread->isRunning()) {
-            qDebug("still load the file, please wait..");
+            qCDebug(lcShell, "still load the file, please wait..");
             m_mutex.unlock();
             return;
         }
@@ -532,8 +646,8 @@ void dazidaz_player::checkSharedMemory()
             m_bPlayStopped = false;
             m_pPlayThread->terminate();
             while (m_pPlayThread->isRunning()) {
-                qDebug("m_pPlayThread->notFinished()");
-                qDebug() << "isRunning?" << m_pPlayThread->isRunning();
+                qCDebug(lcShell, "m_pPlayThread->notFinished()");
+                qCDebug(lcShell) << "isRunning?" << m_pPlayThread->isRunning();
             }
             m_bPlayStopped = true;
         }
@@ -552,13 +666,37 @@ void dazidaz_player::checkSharedMemory()
     }
 
     if (m_bPlayStopped && m_bFileReady) {
-        qDebug("\nPlayStoped");
+        qCDebug(lcShell, "\nPlayStoped");
         settlePreviousPlayback();
         m_bPlayStopped = false;
         m_bFileReady = false;
         playAndStartThread();
     }
     m_mutex.unlock();
+}
+
+QList<dazidaz_player::Tip> dazidaz_player::tips() const
+{
+    return {
+        {ui->fileButton, QT_TR_NOOP("open file"), QKeySequence(QKeySequence::Open), -5, 25},
+        {ui->fbButton, QT_TR_NOOP("backward"), QKeySequence(Qt::Key_PageUp), -10, 25},
+        {ui->ffButton, QT_TR_NOOP("forward"), QKeySequence(Qt::Key_PageDown), -5, 25},
+        {ui->stopButton, QT_TR_NOOP("stop"), QKeySequence(), 5, 25},
+        {ui->opButton, QT_TR_NOOP("play"), QKeySequence(Qt::Key_Space), 10, 30},
+        {ui->pauseButton, QT_TR_NOOP("pause"), QKeySequence(Qt::Key_Space), 5, 30},
+        {ui->snapshotButton, QT_TR_NOOP("ScreenShot"), QKeySequence(Qt::Key_S), -15, 25},
+        {ui->layoutButton, QT_TR_NOOP("change layout"), QKeySequence(Qt::Key_L), -20, 25},
+        {ui->convertButton, QT_TR_NOOP("Convert & Upload"), QKeySequence(), -2, 25},
+        {ui->settingsButton, QT_TR_NOOP("Setting"), QKeySequence(), 0, 25},
+    };
+}
+
+QString dazidaz_player::tipText(const Tip &tip) const
+{
+    const QString text = tr(tip.text);
+    if (tip.key.isEmpty())
+        return text;
+    return tr("%1 (%2)").arg(text, tip.key.toString(QKeySequence::NativeText));
 }
 
 bool dazidaz_player::switchSettled(int maxWaitMs)
@@ -571,7 +709,7 @@ bool dazidaz_player::switchSettled(int maxWaitMs)
     }
     while (m_pManager->state() != 2) {
         ++m_nStopRounds;
-        qDebug() << "state != Stop," << m_nStopRounds;
+        qCDebug(lcShell) << "state != Stop," << m_nStopRounds;
         if (m_nStopRounds == 100)
             m_pManager->stop();
         if (deadline.hasExpired())
@@ -583,34 +721,254 @@ bool dazidaz_player::switchSettled(int maxWaitMs)
 
 void dazidaz_player::mouseMoveEvent(QMouseEvent *event)
 {
-    struct Tip
-    {
-        QWidget *button;
-        const char *text;
-        int dx, dy;
-    };
-    const Tip tips[] = {
-        {ui->fileButton, QT_TR_NOOP("open file"), -5, 25},
-        {ui->fbButton, QT_TR_NOOP("backward"), -10, 25},
-        {ui->ffButton, QT_TR_NOOP("forward"), -5, 25},
-        {ui->stopButton, QT_TR_NOOP("stop"), 5, 25},
-        {ui->opButton, QT_TR_NOOP("play"), 10, 30},
-        {ui->pauseButton, QT_TR_NOOP("pause"), 5, 30},
-        {ui->snapshotButton, QT_TR_NOOP("ScreenShot"), -15, 25},
-        {ui->layoutButton, QT_TR_NOOP("change layout"), -20, 25},
-        {ui->convertButton, QT_TR_NOOP("Convert & Upload"), -2, 25},
-        {ui->settingsButton, QT_TR_NOOP("Setting"), 0, 25},
-    };
     const QPoint pos = event->position().toPoint();
-    for (const Tip &tip : tips) {
+    for (const Tip &tip : tips()) {
         if (!tip.button->isVisible())
             continue;
         const QRect area(tip.button->mapTo(this, QPoint(0, 0)), tip.button->size());
         if (area.contains(pos)) {
-            QToolTip::showText(mapToGlobal(area.topLeft() + QPoint(tip.dx, tip.dy)), tr(tip.text), this);
+            QToolTip::showText(mapToGlobal(area.topLeft() + QPoint(tip.dx, tip.dy)), tipText(tip), this);
         }
     }
     QFrame::mouseMoveEvent(event);
+}
+
+void dazidaz_player::setupAccessibility()
+{
+    for (const Tip &tip : tips()) {
+        tip.button->setAccessibleName(tr(tip.text));
+        tip.button->setAccessibleDescription(tipText(tip));
+    }
+    ui->vollSlider->setAccessibleName(tr("volume"));
+    ui->vollSlider->setAccessibleDescription(tr("volume (Up, Down; mute: M)"));
+    ui->progressBar->setAccessibleName(tr("position"));
+    ui->progressBar->setAccessibleDescription(tr("position (Left, Right: 10 seconds)"));
+    ui->imgWidget->setAccessibleName(tr("video"));
+    ui->textLabel->setAccessibleName(tr("file name"));
+    ui->timeLabel->setAccessibleName(tr("elapsed and total time"));
+    ui->logoLabel->setAccessibleName(tr("logo"));
+    ui->volLabel->setAccessibleName(tr("volume"));
+    ui->readLabel->setAccessibleName(tr("reading"));
+
+    // Tab goes along the strip as it is drawn, left to right.
+    QWidget *order[] = {ui->fileButton, ui->fbButton, ui->opButton, ui->pauseButton, ui->ffButton,
+                        ui->stopButton, ui->vollSlider, ui->snapshotButton, ui->layoutButton,
+                        ui->convertButton, ui->settingsButton};
+    for (QWidget *widget : order)
+        widget->setFocusPolicy(Qt::TabFocus);
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void dazidaz_player::setupKeys()
+{
+    const auto add = [this](const QKeySequence &key, auto action) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    add(QKeySequence(Qt::Key_Space), [this] { togglePlayPause(); });
+    add(QKeySequence(Qt::Key_Left), [this] { seekBy(-kSeekStepMs); });
+    add(QKeySequence(Qt::Key_Right), [this] { seekBy(kSeekStepMs); });
+    add(QKeySequence(Qt::Key_PageUp), [this] { ui->fbButton->click(); });
+    add(QKeySequence(Qt::Key_PageDown), [this] { ui->ffButton->click(); });
+    add(QKeySequence(Qt::Key_Up), [this] { stepVolume(kVolumeStep); });
+    add(QKeySequence(Qt::Key_Down), [this] { stepVolume(-kVolumeStep); });
+    add(QKeySequence(Qt::Key_M), [this] { toggleMute(); });
+    add(QKeySequence(Qt::Key_L), [this] { ui->layoutButton->click(); });
+    add(QKeySequence(Qt::Key_S), [this] { ui->snapshotButton->click(); });
+    add(QKeySequence(QKeySequence::Open), [this] { ui->fileButton->click(); });
+    add(QKeySequence(Qt::Key_F), [this] { toggleFullScreen(); });
+    add(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
+    add(QKeySequence(Qt::Key_Escape), [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+    });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+}
+
+void dazidaz_player::togglePlayPause()
+{
+    if (m_pManager->state() == 0)
+        ui->pauseButton->click();
+    else
+        ui->opButton->click();
+}
+
+void dazidaz_player::stepVolume(int delta)
+{
+    ui->vollSlider->setValue(qBound(0, ui->vollSlider->value() + delta, 100));
+}
+
+void dazidaz_player::toggleMute()
+{
+    if (ui->vollSlider->value() > 0) {
+        m_nVolumeBeforeMute = ui->vollSlider->value();
+        ui->vollSlider->setValue(0);
+    } else {
+        ui->vollSlider->setValue(m_nVolumeBeforeMute > 0 ? m_nVolumeBeforeMute : 100);
+    }
+}
+
+void dazidaz_player::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void dazidaz_player::seekBy(int deltaMs)
+{
+    if (m_pLoadingThread->isRunning() || m_pManager->state() == 2)
+        return;
+    const qint64 from = m_nPendingSeek >= 0 ? m_nPendingSeek : qint64(m_pManager->currentTime());
+    const qint64 length = m_pManager->duration();
+    m_nPendingSeek = qBound<qint64>(0, from + deltaMs, length > 0 ? length : from + deltaMs);
+    applyPendingSeek();
+}
+
+void dazidaz_player::seekToFraction(double fraction, bool final)
+{
+    if (m_pLoadingThread->isRunning() || m_pManager->state() == 2)
+        return;
+    const quint32 length = m_pManager->duration();
+    if (length == 0)
+        return;
+    const qint64 target = qint64(fraction * length);
+    // Let go where the last jump went (a click): nothing more to do.
+    if (final && target == m_nLastSeek) {
+        m_nPendingSeek = -1;
+        return;
+    }
+    m_nPendingSeek = target;
+    applyPendingSeek();
+}
+
+void dazidaz_player::applyPendingSeek()
+{
+    if (m_nPendingSeek < 0)
+        return;
+    if (m_pManager->state() == 2) {
+        m_nPendingSeek = -1;
+        return;
+    }
+    // One jump at a time: a drag asks for many places, only the latest counts.
+    if (m_pManager->state() == 0 && m_pManager->isJumping()) {
+        m_pSeekTimer->start();
+        return;
+    }
+    const quint32 target = quint32(m_nPendingSeek);
+    m_nPendingSeek = -1;
+    m_nLastSeek = target;
+    if (m_pManager->seekTo(target) && m_pManager->state() == 0)
+        setMovieStart(true);
+}
+
+QString dazidaz_player::layoutName(int inputType, int index)
+{
+    const playback::Layout layout = playback::layoutFor(inputType, index);
+    const QString names[3] = {tr("Near"), tr("Far"), tr("Content")};
+    QStringList whole, left, right, large, small;
+    for (int stream = 0; stream < 3; ++stream) {
+        switch (layout.position[stream]) {
+        case 1: left << names[stream]; break;
+        case 2: right << names[stream]; break;
+        case 3: whole << names[stream]; break;
+        case 4: large << names[stream]; break;
+        case 5:
+        case 6: small << names[stream]; break;
+        default: break;
+        }
+    }
+    if (!whole.isEmpty())
+        return whole.join(QLatin1String(", "));
+    if (!large.isEmpty())
+        return tr("%1 large, %2 small").arg(large.join(QLatin1String(", ")), small.join(tr(" and ")));
+    return tr("%1 beside %2").arg(left.join(QLatin1String(", ")), right.join(QLatin1String(", ")));
+}
+
+void dazidaz_player::chooseLayout(int index)
+{
+    if (m_pManager->state() != 0)
+        return;
+    CVideoThread *video = m_pManager->videoThread();
+    const int count = playback::layoutCount(video->inputType());
+    for (int i = 0; i < count && video->layoutIndex() != index; ++i)
+        m_pManager->switchLayout();
+}
+
+std::unique_ptr<QMenu> dazidaz_player::makeContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    QAction *open = menu->addAction(tr("Open..."), this, [this] { ui->fileButton->click(); });
+    open->setShortcut(QKeySequence::Open);
+
+    QMenu *recent = menu->addMenu(tr("Recent files"));
+    const QStringList files = m_pPreferences->recentFiles();
+    for (const QString &file : files) {
+        recent->addAction(QFileInfo(file).fileName(), this, [this, file] { openRecording(file); })
+            ->setToolTip(file);
+    }
+    recent->setToolTipsVisible(true);
+    recent->setEnabled(!files.isEmpty());
+
+    QMenu *layouts = menu->addMenu(tr("Layout"));
+    CVideoThread *video = m_pManager->videoThread();
+    const int type = video->inputType();
+    const int current = video->layoutIndex();
+    for (int i = 0; i < playback::layoutCount(type); ++i) {
+        QAction *action = layouts->addAction(layoutName(type, i), this, [this, i] { chooseLayout(i); });
+        action->setCheckable(true);
+        action->setChecked(i == current);
+    }
+    layouts->setEnabled(m_pManager->state() == 0);
+
+    menu->addAction(tr("Snapshot"), this, [this] { ui->snapshotButton->click(); })
+        ->setShortcut(QKeySequence(Qt::Key_S));
+    QAction *full = menu->addAction(tr("Full screen"), this, [this] { toggleFullScreen(); });
+    full->setCheckable(true);
+    full->setChecked(isFullScreen());
+    full->setShortcut(QKeySequence(Qt::Key_F));
+    return menu;
+}
+
+void dazidaz_player::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    layoutControls();
+}
+
+void dazidaz_player::layoutControls()
+{
+    const int w = width(), h = height();
+    const int strip = kFormHeight - CManager::kScreenHeight;
+    ui->widget->setGeometry(0, 0, w, h);
+    ui->imgWidget->setGeometry(0, 0, w, qMax(0, h - strip));
+    const QRect bar = ui->progressBar->geometry();
+    ui->progressBar->setGeometry(0, h - (kFormHeight - CManager::kScreenHeight - 6), w, bar.height());
+    // The strip keeps its drawing, centred.
+    const QPoint shift(qMax(0, (w - kFormWidth) / 2), h - kFormHeight);
+    for (const auto &place : std::as_const(m_formPlaces))
+        place.first->setGeometry(place.second.translated(shift));
+}
+
+void dazidaz_player::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void dazidaz_player::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    if (QFileInfo(path).suffix().compare(QLatin1String("lumo"), Qt::CaseInsensitive) != 0) {
+        warn(tr("Only recordings can be played."),
+             tr("\"%1\" is not a recording (.lumo file).").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    openRecording(path);
 }
 
 void dazidaz_player::closeEvent(QCloseEvent *event)

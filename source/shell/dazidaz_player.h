@@ -4,6 +4,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QKeySequence>
+#include <QList>
+#include <QPair>
+#include <QRect>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -20,6 +24,8 @@ class CLoadingThread;
 class CManager;
 class ConvertAndUpload;
 class PlayThread;
+class PlayerPreferences;
+class QMenu;
 class QMovie;
 class QTimer;
 class Settings;
@@ -59,14 +65,31 @@ public:
     static QString timeText(quint32 nElapsedTime, quint32 nTotalTime);
     // Name of the .qm file for a language identifier; "English" for any unknown one.
     static QString languageName(int identifier);
+    // Name of a layout of the video thread's input type ("Near beside Far", ...).
+    static QString layoutName(int inputType, int index);
 
     // Written by the loading thread; read by the controls only while it does not run.
     QString m_strFileName;
+
+    // Plays a recording as the open dialog would after a choice (drops, recent files).
+    void openRecording(const QString &path);
+    PlayerPreferences *preferences() const { return m_pPreferences.get(); }
+    // The right-click menu of the video area, built for the current recording.
+    std::unique_ptr<QMenu> makeContextMenu();
+    void toggleFullScreen();
+
+    // Seeking by the progress bar: share of the recording, final when the button is up.
+    void seekToFraction(double fraction, bool final);
+    // A place asked for by the bar or the keys waits for the jump before it.
+    bool seekPending() const { return m_nPendingSeek >= 0; }
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void on_fileButton_clicked();
@@ -90,6 +113,8 @@ private slots:
     void checkLoadingThread();
     void checkSharedMemory();
     void showWarning(QString title, QString text);
+    void showLoadFailure(QString title, QString text, QString file, int result);
+    void applyPendingSeek();
 
 private:
     friend class CLoadingThread;
@@ -111,6 +136,30 @@ private:
     // maxWaitMs for both.
     bool switchSettled(int maxWaitMs);
     void startPlay();
+    // After a recording was added and the loading thread started: plays it once it has
+    // loaded; when it could not be loaded the recording before stays where it was.
+    void playLoaded();
+    struct Tip
+    {
+        QWidget *button;
+        const char *text;
+        QKeySequence key;
+        int dx, dy;
+    };
+    QList<Tip> tips() const;
+    QString tipText(const Tip &tip) const;
+    void warn(const QString &text, const QString &details);
+    void setupKeys();
+    void setupAccessibility();
+    void layoutControls();
+    void stepVolume(int delta);
+    void toggleMute();
+    void togglePlayPause();
+    void seekBy(int deltaMs);
+    void chooseLayout(int index);
+    void updateTitle(const QString &path);
+    // The open dialog starts in the folder of the last choice.
+    QString openFolder() const;
 
     QTimer *m_pTimer = nullptr;
     std::unique_ptr<Ui::dazidaz_player> ui;
@@ -136,4 +185,13 @@ private:
     // A handed-over file is loading, or the playback before it is still stopping.
     bool m_bSwitchPending = false;
     int m_nStopRounds = 0;
+
+    std::unique_ptr<PlayerPreferences> m_pPreferences;
+    // Places of the control strip's widgets in the form, moved along when the window resizes.
+    QList<QPair<QWidget *, QRect>> m_formPlaces;
+    // Seek bar: the latest place asked for, applied once the jump before it has landed.
+    QTimer *m_pSeekTimer = nullptr;
+    qint64 m_nPendingSeek = -1;
+    qint64 m_nLastSeek = -1;
+    int m_nVolumeBeforeMute = -1;
 };

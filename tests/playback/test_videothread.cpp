@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include <SDL.h>
@@ -118,6 +119,8 @@ private:
 
 void TestVideoThread::initTestCase()
 {
+    // The traces looked at here are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("zd.playback.debug=true"));
     gPreviousHandler = qInstallMessageHandler(collectMessages);
     m_red = encodePictures(AV_CODEC_ID_H264, 640, 480, kRed, 12);
     m_green = encodePictures(AV_CODEC_ID_H264, 640, 480, kGreen, 12);

@@ -22,6 +22,8 @@ public:
 
     QStringList boxTitles;
     QStringList boxTexts;
+    QStringList boxDetails;  // informative texts
+    QString lastDirectory;
     int fileDialogs = 0;
     QString lastCaption;
     QString lastFilter;
@@ -47,6 +49,7 @@ private:
             if (auto *box = qobject_cast<QMessageBox *>(widget)) {
                 boxTitles << box->windowTitle();
                 boxTexts << box->text();
+                boxDetails << box->informativeText();
                 if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                     ok->click();
                 else
@@ -55,6 +58,7 @@ private:
                 ++fileDialogs;
                 lastCaption = dialog->windowTitle();
                 lastFilter = dialog->selectedNameFilter();
+                lastDirectory = dialog->directory().absolutePath();
                 const QString file = m_files.isEmpty() ? QString() : m_files.takeFirst();
                 if (file.isEmpty()) {
                     dialog->reject();

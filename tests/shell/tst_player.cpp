@@ -11,11 +11,18 @@
 #include "PlayThread.h"
 #include "RecordingInfo.h"
 #include "Settings.h"
+#include "PlayerPreferences.h"
+#include "SeekBar.h"
 #include "Snapshot.h"
 #include "Startup.h"
+#include "CVideoThread.h"
 #include "dazidaz_player.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -158,6 +165,17 @@ private slots:
     void snapshotPopup();
     void handOverFromSecondProcess();
     void handOverDroppedWhileLoading();
+    void seekBarDrag_data();
+    void seekBarDrag();
+    void keys();
+    void accessibleNamesAndFocusOrder();
+    void resizeKeepsStripAtTheBottom();
+    void droppedFiles();
+    void rememberedBetweenStarts();
+    void contextMenu();
+    void failureDetailsNameTheFile_data();
+    void failureDetailsNameTheFile();
+    void snapshotBeforePlayback();
     void converterSegment_data();
     void converterSegment();
 
@@ -465,13 +483,20 @@ void TestPlayer::notRecordingAfterRecording()
     auto window = openWindow(m_recA);
     QTRY_COMPARE(label(window.get(), "textLabel")->toolTip(), m_recA);
     QCOMPARE(stateOf(*window), 0);
+    QTRY_VERIFY(window->manager()->currentTime() > 1000);
 
     button(window.get(), "fileButton")->click();
-    // The playback stopped for the open dialog ends without an error box.
+    // The playback paused for the open dialog stays paused where it was, without an error box.
     QTRY_COMPARE(answerer.boxTexts, QStringList{QStringLiteral("Error file !")});
+    const quint32 pausedAt = window->manager()->currentTime();
+    QVERIFY(pausedAt > 1000);
     QTest::qWait(300);
     QCOMPARE(answerer.boxTexts, QStringList{QStringLiteral("Error file !")});
+    QVERIFY(answerer.boxDetails.first().contains(QStringLiteral("notes.lumo")));
     QCOMPARE(answerer.fileDialogs, 1);
+    QCOMPARE(stateOf(*window), 1);
+    QCOMPARE(window->manager()->currentTime(), pausedAt);
+    QVERIFY(button(window.get(), "opButton")->isVisible());
     // The recording played before is current again, with its name and tool tip.
     QCOMPARE(window->manager()->currentFileName(), m_recA);
     QCOMPARE(window->m_strFileName, m_recA);
@@ -569,9 +594,9 @@ void TestPlayer::toolTips_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("offset");
-    QTest::newRow("file") << QByteArray("fileButton") << "open file" << QPoint(-5, 25);
-    QTest::newRow("play") << QByteArray("opButton") << "play" << QPoint(10, 30);
-    QTest::newRow("layout") << QByteArray("layoutButton") << "change layout" << QPoint(-20, 25);
+    QTest::newRow("file") << QByteArray("fileButton") << "open file (Ctrl+O)" << QPoint(-5, 25);
+    QTest::newRow("play") << QByteArray("opButton") << "play (Space)" << QPoint(10, 30);
+    QTest::newRow("layout") << QByteArray("layoutButton") << "change layout (L)" << QPoint(-20, 25);
     QTest::newRow("convert") << QByteArray("convertButton") << "Convert & Upload" << QPoint(-2, 25);
     QTest::newRow("settings") << QByteArray("settingsButton") << "Setting" << QPoint(0, 25);
 }
@@ -719,6 +744,10 @@ void TestPlayer::snapshotFormats()
 
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
+    // Where it went, shown with the picture.
+    QVERIFY(window->snapshotPopup()->caption()->isVisible());
+    QVERIFY2(window->snapshotPopup()->caption()->text().contains(files.first()),
+             qPrintable(window->snapshotPopup()->caption()->text()));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}\\") + suffix + QLatin1Char('$'))
                  .match(files.first()).hasMatch(),
              qPrintable(files.first()));
@@ -827,6 +856,348 @@ void TestPlayer::handOverDroppedWhileLoading()
     QVERIFY(window->manager()->currentFileName() != m_recB);
     QCOMPARE(stateOf(*window), 2);
     QVERIFY(takeHandedOverPath(startup.segment()).isEmpty());
+}
+
+namespace {
+
+// Presses the bar at the first share, drags through the others and lets go at the last.
+void drag(SeekBar *bar, const QList<double> &shares)
+{
+    const auto at = [bar](double share) { return QPoint(int(share * (bar->width() - 1)), bar->height() / 2); };
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at(shares.first()));
+    for (int i = 1; i < shares.size(); ++i) {
+        QMouseEvent move(QEvent::MouseMove, at(shares[i]), bar->mapToGlobal(at(shares[i])), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at(shares.last()));
+}
+
+void dropOn(QWidget *window, const QString &file)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    const QPoint place(500, 300);
+    QDragEnterEvent enter(place, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(place), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+}
+
+QStringList actionTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    return texts;
+}
+
+QMenu *subMenu(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TestPlayer::seekBarDrag_data()
+{
+    QTest::addColumn<QList<double>>("before");
+    QTest::addColumn<QList<double>>("shares");
+    // The long recording: 320 s, a header every 10 s.
+    QTest::newRow("forward") << QList<double>() << QList<double>{0.2, 0.4, 0.55, 0.7};
+    QTest::newRow("backward") << QList<double>{0.8} << QList<double>{0.7, 0.5, 0.3, 0.386};
+    QTest::newRow("click") << QList<double>() << QList<double>{0.5};
+}
+
+void TestPlayer::seekBarDrag()
+{
+    QFETCH(QList<double>, before);
+    QFETCH(QList<double>, shares);
+    DialogAnswerer answerer;
+    auto window = openWindow(m_long);
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QTRY_VERIFY(window->manager()->currentTime() > 0);
+    auto *bar = window->findChild<SeekBar *>(QStringLiteral("progressBar"));
+    QVERIFY(bar);
+    const double length = window->manager()->duration();
+    QCOMPARE(length, 320000.0);
+    if (!before.isEmpty()) {
+        drag(bar, before);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->seekPending() && !window->manager()->isJumping(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(window->manager()->currentTime() >= quint32(before.last() * length) - 1000,
+                                  qPrintable(QString::number(window->manager()->currentTime())), 10000);
+    }
+
+    drag(bar, shares);
+    const double target = shares.last() * length;
+    // Every jump has landed, the last one at the place let go.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->seekPending() && !window->manager()->isJumping(), 10000);
+    const double landed = window->manager()->currentTime();
+    QVERIFY2(landed >= target - 1000 && landed <= target + 1000,
+             qPrintable(QStringLiteral("landed at %1 ms, target %2 ms").arg(landed).arg(target)));
+    QCOMPARE(stateOf(*window), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(label(window.get(), "readLabel")->isHidden(), 10000);
+    QVERIFY(answerer.boxTexts.isEmpty());
+}
+
+void TestPlayer::keys()
+{
+    const QString folder = m_dir.path() + QStringLiteral("/keyshots");
+    QVERIFY(QDir().mkpath(folder));
+    DialogAnswerer answerer({QString()});
+    auto window = openWindow(m_long);
+    window->settings()->storeImageSettings(folder, 2);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The transport keys, like the buttons, wait for no loading thread.
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QTRY_VERIFY(window->manager()->currentTime() > 0);
+    CManager *manager = window->manager();
+
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    QCOMPARE(stateOf(*window), 1);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    QCOMPARE(stateOf(*window), 0);
+
+    // Ctrl+O opens the dialog (cancelled here); playing goes on.
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(answerer.fileDialogs, 1);
+    QCOMPARE(stateOf(*window), 0);
+    QVERIFY(answerer.boxTexts.isEmpty());
+    // Keys go to the window that is active again after the dialog.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    // Right: ten seconds on; Left: ten back.
+    const quint32 start = manager->currentTime();
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->seekPending() && !manager->isJumping(), 10000);
+    QVERIFY2(manager->currentTime() >= start + 9000 && manager->currentTime() <= start + 12000,
+             qPrintable(QString::number(manager->currentTime())));
+    const quint32 later = manager->currentTime();
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->seekPending() && !manager->isJumping(), 10000);
+    QVERIFY2(manager->currentTime() + 9000 <= later + 1000, qPrintable(QString::number(manager->currentTime())));
+
+    // Page Down: the next five-minute mark; Page Up: back to the start.
+    QTest::keyClick(window.get(), Qt::Key_PageDown);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->currentTime() >= 300000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->currentTime() >= 301200, 10000);
+    QTest::keyClick(window.get(), Qt::Key_PageUp);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->currentTime() < 301000, 10000);
+
+    // Volume, mute and back.
+    auto *slider = window->findChild<QSlider *>(QStringLiteral("vollSlider"));
+    slider->setValue(50);
+    QTest::keyClick(window.get(), Qt::Key_Up);
+    QCOMPARE(gVolume, 55);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QCOMPARE(gVolume, 45);
+    QTest::keyClick(window.get(), Qt::Key_M);
+    QCOMPARE(gVolume, 0);
+    QTest::keyClick(window.get(), Qt::Key_M);
+    QCOMPARE(gVolume, 45);
+
+    QTest::keyClick(window.get(), Qt::Key_S);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QTRY_VERIFY(window->isFullScreen());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->isFullScreen());
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    QTRY_VERIFY(window->isFullScreen());
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    QTRY_VERIFY(!window->isFullScreen());
+
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!window->isVisible());
+    QTRY_COMPARE(stateOf(*window), 2);
+}
+
+void TestPlayer::accessibleNamesAndFocusOrder()
+{
+    auto window = openWindow(m_recA);
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+    QWidget *strip = window->findChild<QWidget *>(QStringLiteral("widget"));
+    const QList<QWidget *> controls = strip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 20);
+    for (QWidget *control : controls) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face);
+        QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(button(window.get(), "opButton"))->text(QAccessible::Name),
+             QStringLiteral("play"));
+
+    // Tab walks the strip from left to right.
+    QStringList order;
+    QWidget *widget = button(window.get(), "fileButton");
+    for (int i = 0; i < 40 && order.size() < 11; ++i, widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            order << widget->objectName();
+    }
+    QCOMPARE(order, (QStringList{"fileButton", "fbButton", "opButton", "pauseButton", "ffButton", "stopButton",
+                                 "vollSlider", "snapshotButton", "layoutButton", "convertButton", "settingsButton"}));
+}
+
+void TestPlayer::resizeKeepsStripAtTheBottom()
+{
+    auto window = openWindow();
+    QCOMPARE(window->size(), QSize(1024, 679));
+    QWidget *screen = window->findChild<QWidget *>(QStringLiteral("imgWidget"));
+    QCOMPARE(screen->geometry(), QRect(0, 0, 1024, 576));
+    window->resize(1600, 1000);
+    QTRY_COMPARE(window->size(), QSize(1600, 1000));
+    QCOMPARE(screen->geometry(), QRect(0, 0, 1600, 897));
+    QCOMPARE(window->findChild<QWidget *>(QStringLiteral("progressBar"))->geometry(), QRect(0, 903, 1600, 8));
+    // The strip is centred and keeps its distance from the bottom.
+    QCOMPARE(button(window.get(), "opButton")->geometry(), QRect(486 + 288, 602 + 321, 58, 58));
+    QCOMPARE(button(window.get(), "settingsButton")->geometry(), QRect(949 + 288, 607 + 321, 49, 49));
+}
+
+void TestPlayer::droppedFiles()
+{
+    DialogAnswerer answerer;
+    auto window = openWindow(m_recA);
+    QTRY_COMPARE(stateOf(*window), 0);
+    QTRY_VERIFY(window->windowTitle().contains(QStringLiteral("first.lumo")));
+    // Like the buttons, a drop waits for no loading thread: it is taken only after one.
+    QTRY_VERIFY(window->loadingThread()->isFinished());
+
+    dropOn(window.get(), m_recB);
+    QTRY_COMPARE(window->m_strFileName, m_recB);
+    QTRY_COMPARE(stateOf(*window), 0);
+    QCOMPARE(window->manager()->currentFileName(), m_recB);
+    QVERIFY(window->windowTitle().contains(QStringLiteral("second.lumo")));
+    QVERIFY(answerer.boxTexts.isEmpty());
+
+    // Anything else is refused with a message that names it; the recording plays on.
+    const QString text = m_dir.path() + QStringLiteral("/readme.txt");
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    dropOn(window.get(), text);
+    QTRY_COMPARE(answerer.boxTexts.size(), 1);
+    QVERIFY(answerer.boxDetails.first().contains(QStringLiteral("readme.txt")));
+    QCOMPARE(window->manager()->currentFileName(), m_recB);
+    QCOMPARE(stateOf(*window), 0);
+}
+
+void TestPlayer::rememberedBetweenStarts()
+{
+    {
+        QSettings stored(Settings::settingsFile(), QSettings::IniFormat);
+        stored.remove(QStringLiteral("PLAYER"));
+    }
+    const QString gone = m_dir.path() + QStringLiteral("/gone-later.lumo");
+    QVERIFY(QFile::copy(m_recB, gone));
+    const QString folder = m_dir.path() + QStringLiteral("/chosen");
+    QVERIFY(QDir().mkpath(folder));
+    const QString inFolder = folder + QStringLiteral("/in-folder.lumo");
+    QVERIFY(QFile::copy(m_short, inFolder));
+    {
+        DialogAnswerer answerer({inFolder});
+        auto window = openWindow(m_recA);
+        QTRY_VERIFY(window->loadingThread()->isFinished());
+        QTRY_COMPARE(stateOf(*window), 0);
+        window->openRecording(gone);
+        QTRY_COMPARE(window->m_strFileName, gone);
+        button(window.get(), "fileButton")->click();
+        QTRY_COMPARE(window->m_strFileName, inFolder);
+        window->findChild<QSlider *>(QStringLiteral("vollSlider"))->setValue(30);
+        window->close();
+    }
+    QVERIFY(QFile::remove(gone));
+    gVolume = 100;
+
+    DialogAnswerer answerer({QString()});
+    auto window = openWindow();
+    // Newest first; the file that went is left out.
+    QCOMPARE(window->preferences()->recentFiles(), (QStringList{inFolder, m_recA}));
+    QCOMPARE(window->findChild<QSlider *>(QStringLiteral("vollSlider"))->value(), 30);
+    QCOMPARE(gVolume, 30);
+    button(window.get(), "fileButton")->click();
+    QCOMPARE(answerer.fileDialogs, 1);
+    QCOMPARE(answerer.lastDirectory, folder);
+}
+
+void TestPlayer::contextMenu()
+{
+    auto window = openWindow(m_recA);
+    QTRY_COMPARE(label(window.get(), "textLabel")->toolTip(), m_recA);
+    // The layouts are known once the first header has reached the video thread.
+    QTRY_COMPARE(window->manager()->videoThread()->inputType(), 7);
+    std::unique_ptr<QMenu> menu = window->makeContextMenu();
+    QCOMPARE(actionTexts(menu.get()),
+             (QStringList{"Open...", "Recent files", "Layout", "Snapshot", "Full screen"}));
+    QMenu *recent = subMenu(menu.get(), QStringLiteral("Recent files"));
+    QVERIFY(recent);
+    QCOMPARE(actionTexts(recent).first(), QStringLiteral("first.lumo"));
+
+    QMenu *layouts = subMenu(menu.get(), QStringLiteral("Layout"));
+    QVERIFY(layouts);
+    const QList<QAction *> choices = layouts->actions();
+    QCOMPARE(choices.size(), 4);
+    QVERIFY(choices.first()->isChecked());
+    QStringList names;
+    for (QAction *choice : choices) {
+        QVERIFY(!choice->text().isEmpty());
+        names << choice->text();
+    }
+    // Every layout has a name of its own.
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 4);
+
+    // Picking one by name shows it.
+    choices.at(2)->trigger();
+    QCOMPARE(window->manager()->videoThread()->layoutIndex(), 2);
+    menu = window->makeContextMenu();
+    QVERIFY(subMenu(menu.get(), QStringLiteral("Layout"))->actions().at(2)->isChecked());
+}
+
+void TestPlayer::failureDetailsNameTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.lumo" << "Can't open the file !" << "was not found";
+    QTest::newRow("not a recording") << "notes.lumo" << "Error file !" << "is not a recording";
+    QTest::newRow("folder") << "folder.lumo" << "Can't open the file !" << "is not a file";
+}
+
+void TestPlayer::failureDetailsNameTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    QDir().mkpath(m_dir.path() + QStringLiteral("/folder.lumo"));
+    DialogAnswerer answerer;
+    auto window = openWindow(m_dir.path() + QLatin1Char('/') + file);
+    QTRY_COMPARE(answerer.boxTexts, QStringList{text});
+    QVERIFY2(answerer.boxDetails.first().contains(file) && answerer.boxDetails.first().contains(reason),
+             qPrintable(answerer.boxDetails.first()));
+}
+
+void TestPlayer::snapshotBeforePlayback()
+{
+    const QString folder = m_dir.path() + QStringLiteral("/earlyshots");
+    QVERIFY(QDir().mkpath(folder));
+    auto window = openWindow();
+    window->settings()->storeImageSettings(folder, 2);
+    button(window.get(), "snapshotButton")->click();
+    QTest::qWait(100);
+    QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+    QVERIFY(window->snapshotPopup()->isHidden());
+    QVERIFY(window->snapshotPopup()->caption()->isHidden());
 }
 
 void TestPlayer::converterSegment_data()

@@ -1,5 +1,6 @@
 // "imgWidget" on its own, fed by a source that logs what it is asked for: a reported
-// rectangle is repainted alone, and only its pixels are asked for.
+// rectangle is repainted alone, and only its pixels are asked for; in a widget of another
+// size the screen is scaled with its aspect kept, black bars beside it.
 #include "ScreenWidget.h"
 
 #include <QPainter>
@@ -34,7 +35,8 @@ private slots:
     void init();
     void cleanup();
     void repaintsOnlyTheReportedRectangles();
-    void paintsBlackBeyondTheScreen();
+    void scalesKeepingAspect_data();
+    void scalesKeepingAspect();
     void paintsBlackWithoutSource();
 
 private:
@@ -117,24 +119,63 @@ void TestScreenWidget::repaintsOnlyTheReportedRectangles()
                 QFAIL(qPrintable(QStringLiteral("wrong pixel at %1,%2").arg(x).arg(y)));
 }
 
-void TestScreenWidget::paintsBlackBeyondTheScreen()
+void TestScreenWidget::scalesKeepingAspect_data()
 {
-    // A window larger than the screen: the strips beyond it are black, the rest the screen.
-    m_widget->setFixedSize(1100, 600);
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("picture");
+    QTest::newRow("wider: bars left and right") << QSize(1100, 576) << QRect(38, 0, 1024, 576);
+    QTest::newRow("taller: bars above and below") << QSize(1024, 700) << QRect(0, 62, 1024, 576);
+    QTest::newRow("twice the size") << QSize(2048, 1152) << QRect(0, 0, 2048, 1152);
+    QTest::newRow("smaller, other shape") << QSize(800, 600) << QRect(0, 75, 800, 450);
+}
+
+void TestScreenWidget::scalesKeepingAspect()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, picture);
+    // Four quarters of plain colours, so that smoothing only touches their borders.
+    m_screen = QImage(1024, 576, QImage::Format_RGB32);
+    QPainter painter(&m_screen);
+    const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+    for (int i = 0; i < 4; ++i)
+        painter.fillRect(QRect((i % 2) * 512, (i / 2) * 288, 512, 288), colours[i]);
+    painter.end();
+
+    m_widget->setFixedSize(size);
     showAndSettle();
-    m_screen = pattern(1024, 576, 1);
     m_widget->screenUpdated(QRect());
     QTRY_VERIFY(!m_asked.isEmpty());
     QTest::qWait(20);
+    QCOMPARE(m_widget->pictureRect(), picture);
     const QImage now = shown();
-    QCOMPARE(now.size(), QSize(1100, 600));
-    QCOMPARE(now.copy(0, 0, 1024, 576), m_screen);
-    QImage black(76, 600, QImage::Format_RGB32);
-    black.fill(Qt::black);
-    QCOMPARE(now.copy(1024, 0, 76, 600), black);
-    black = QImage(1100, 24, QImage::Format_RGB32);
-    black.fill(Qt::black);
-    QCOMPARE(now.copy(0, 576, 1100, 24), black);
+    QCOMPARE(now.size(), size);
+    // Each quarter in the middle of its scaled place.
+    for (int i = 0; i < 4; ++i) {
+        const QPoint centre(picture.x() + picture.width() * (1 + 2 * (i % 2)) / 4,
+                            picture.y() + picture.height() * (1 + 2 * (i / 2)) / 4);
+        QCOMPARE(QColor(now.pixel(centre)), colours[i]);
+    }
+    // Every pixel outside the picture is black.
+    const QRegion bars = QRegion(now.rect()) - picture;
+    for (const QRect& r : bars)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (now.pixel(x, y) != qRgb(0, 0, 0))
+                    QFAIL(qPrintable(QStringLiteral("not black at %1,%2").arg(x).arg(y)));
+
+    // A small change is repainted in its scaled place, and only near it.
+    m_asked.clear();
+    painter.begin(&m_screen);
+    painter.fillRect(QRect(100, 100, 50, 50), Qt::black);
+    painter.end();
+    m_widget->screenUpdated(QRect(100, 100, 50, 50));
+    QTRY_VERIFY(!m_asked.isEmpty());
+    QTest::qWait(20);
+    for (const QRect& r : std::as_const(m_asked))
+        QVERIFY2(QRect(96, 96, 58, 58).contains(r), qPrintable(QStringLiteral("asked %1,%2 %3x%4")
+                                                                  .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    const QPoint spot(picture.x() + 125 * picture.width() / 1024, picture.y() + 125 * picture.height() / 576);
+    QCOMPARE(QColor(shown().pixel(spot)), QColor(Qt::black));
 }
 
 void TestScreenWidget::paintsBlackWithoutSource()

@@ -1,0 +1,36 @@
+// "progressBar": shows how far playback is and takes clicks and drags as places to go to.
+// While the button is held the bar shows the place under the mouse instead of the
+// playback position.
+#pragma once
+
+#include <QProgressBar>
+
+class SeekBar : public QProgressBar
+{
+    Q_OBJECT
+
+public:
+    explicit SeekBar(QWidget *parent = nullptr);
+
+    bool isDragging() const { return m_bDragging; }
+    // Share of the bar (0..1) at x in the bar's coordinates.
+    double fractionAt(int x) const;
+
+public slots:
+    // The playback position; ignored while dragging.
+    void setPlaybackValue(int value);
+
+signals:
+    // final is set when the button is released.
+    void seekRequested(double fraction, bool final);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void follow(int x, bool final);
+
+    bool m_bDragging = false;
+};
