@@ -257,7 +257,9 @@ void CReadThread::run()
     for (;;) {
         if (m_bJumping)
             m_bEndOfFile = false;
-        if (m_nFileOffset >= end && !m_bEndOfFile) {
+        // A backward jump asked for after reading reached the end goes back first; the end
+        // of the file must not end playback before it has.
+        if (m_nFileOffset >= end && !m_bEndOfFile && !m_bRewind) {
             if (!endLogged)
                 qCDebug(lcPlayback) << "End of File";
             endLogged = true;

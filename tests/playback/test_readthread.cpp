@@ -372,6 +372,8 @@ void TestReadThread::backwardJumpReturnsToEarlierHeader()
     run.setClock(6000);
     Collector& c = run.collector;
     QTRY_COMPARE(frameTimes(c.video).size(), 61);
+    // Long enough for reading to reach the end of the file: the rewind must still happen.
+    QTest::qWait(1000);
     const int before = c.video.size();
     run.reader().jump(1000, true);
     QTRY_VERIFY(c.video.size() > before);
