@@ -42,11 +42,14 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     registerConvertMetaTypes();
     m_ui->setupUi(this);
     m_pListView = m_ui->listView;
-    // Mouse moves over the page outside the list hide the preview.
+    // Mouse moves over the page outside the list hide the preview; its widgets take moves
+    // themselves, so they are watched too.
     setMouseTracking(true);
     for (QWidget *child : findChildren<QWidget *>()) {
-        if (child != m_pListView && !m_pListView->isAncestorOf(child))
+        if (child != m_pListView && !m_pListView->isAncestorOf(child)) {
             child->setMouseTracking(true);
+            child->installEventFilter(this);
+        }
     }
     m_freeSpace = [](const QString &path, quint64 &freeBytes) { return platform::volumeFreeBytes(path, freeBytes); };
     if (file)
@@ -493,6 +496,13 @@ void LumoConvert::mouseMoveEvent(QMouseEvent *event)
 {
     m_pListView->hidePopup();
     QFrame::mouseMoveEvent(event);
+}
+
+bool LumoConvert::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove)
+        m_pListView->hidePopup();
+    return QFrame::eventFilter(watched, event);
 }
 
 void LumoConvert::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 // by the generator; a stand-in converter script where only its exit code or its arguments
 // matter.
 #include "ConvertPageHost.h"
+#include "DialogAnswerer.h"
 #include "LumoFixtures.h"
 #include "MessageBoxAnswerer.h"
 
@@ -167,6 +168,61 @@ private slots:
         QCOMPARE(host.find<QLineEdit>("lineEditDes")->text(), m_outDir);
         QCOMPARE(host.find<QLabel>("label_streamType")->text(), QStringLiteral("Near/Far/Content"));
         QCOMPARE(page->layoutNumbers().size(), 14);
+    }
+
+    void sourceAndDestinationDialogs()
+    {
+        ConvertPageHost host;
+        host.window.show();
+        const QString source = copyInto(m_all, QStringLiteral("picked.lumo"));
+        const QString folder = m_outDir + QStringLiteral("/chosen");
+        QVERIFY(QDir().mkpath(folder));
+        QSignalSpy chosen(host.page, &LumoConvert::chooseFileChanged);
+        {
+            DialogAnswerer answerer({source, QString()});
+            host.find<QPushButton>("btnSrc")->click();
+            QCOMPARE(answerer.lastCaption, QStringLiteral("Open"));
+            QCOMPARE(answerer.lastFilter, QStringLiteral("Lumo files (*.lumo)"));
+            QCOMPARE(host.page->sourcePath(), source);
+            QCOMPARE(chosen.count(), 1);
+            QCOMPARE(chosen.at(0).at(0).toString(), source);
+            // Cancelled: nothing changes and nothing is told.
+            host.find<QPushButton>("btnSrc")->click();
+            QCOMPARE(answerer.fileDialogs, 2);
+            QCOMPARE(chosen.count(), 1);
+            QCOMPARE(host.page->sourcePath(), source);
+        }
+        {
+            DialogAnswerer answerer({folder, QString()});
+            host.find<QPushButton>("btnDes")->click();
+            QCOMPARE(answerer.lastCaption, QStringLiteral("Destination search / Browse Destination:"));
+            QCOMPARE(host.find<QLineEdit>("lineEditDes")->text(), folder);
+            host.find<QPushButton>("btnDes")->click();
+            QCOMPARE(host.find<QLineEdit>("lineEditDes")->text(), folder);
+        }
+    }
+
+    void pageMovesHideThePreview()
+    {
+        ConvertPageHost host;
+        host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("h.lumo"))));
+        auto *list = host.find<myListView>("listView");
+        emit list->entered(list->itemModel()->index(0, 0));
+        QLabel *popup = list->popup();
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->parentWidget(), host.page);
+        QCOMPARE(popup->pos(), QPoint(70, 0));
+        QCOMPARE(popup->height(), 180);
+        QTest::mouseMove(host.find<QLabel>("labelTip"));
+        QTRY_VERIFY(!popup->isVisible());
+        // Also over a widget that takes the moves itself (out of the preview's way here).
+        list->movePopup(QPoint(300, 400));
+        emit list->entered(list->itemModel()->index(1, 0));
+        QVERIFY(popup->isVisible());
+        QTest::mouseMove(host.find<QLineEdit>("lineEditDes"));
+        QTRY_VERIFY(!popup->isVisible());
     }
 
     void layoutsFollowTheFile_data()
