@@ -1,9 +1,12 @@
 // Converts one recording through IfConvertAVI and prints the wall time in seconds on stdout.
-//   bench_convert INPUT.lumo OUTPUT.mp4 LAYOUT [LABEL 0|1]
+//   bench_convert INPUT.lumo OUTPUT.mp4 LAYOUT[,LAYOUT...] [LABEL 0|1]
+// With several layouts (or "all" for the fourteen), one run writes OUTPUT_N.mp4 per layout N.
 #include "IfConvertAVI.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -12,14 +15,29 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: bench_convert INPUT OUTPUT LAYOUT [LABEL]\n");
+        std::fprintf(stderr, "usage: bench_convert INPUT OUTPUT LAYOUT[,LAYOUT...]|all [LABEL]\n");
         return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    QStringList layouts = QString::fromLocal8Bit(argv[3]).split(',');
+    if (layouts == QStringList{"all"}) {
+        layouts.clear();
+        for (int n = 0; n < 14; ++n)
+            layouts << QString::number(n);
+    }
+    QList<ConvertOutput> outputs;
+    for (const QString& layout : layouts) {
+        QString name = output;
+        if (layouts.size() > 1) {
+            const QFileInfo info(output);
+            name = info.path() + '/' + info.completeBaseName() + '_' + layout + '.' + info.suffix();
+        }
+        outputs.append(ConvertOutput{name, layout.toInt()});
     }
     QElapsedTimer timer;
     timer.start();
     int result = -1;
-    IfConvertAVI engine(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
-                        argc > 4 && std::atoi(argv[4]) != 0);
+    IfConvertAVI engine(QString::fromLocal8Bit(argv[1]), outputs, argc > 4 && std::atoi(argv[4]) != 0);
     QObject::connect(&engine, &IfConvertAVI::receivedComplete, &app, [&](COMPLETE_CODE code) {
         result = int(code);
         app.quit();

@@ -27,15 +27,24 @@ constexpr int kFramesPerSecond = 25;
 constexpr int kSlotMs = 1000 / kFramesPerSecond;
 constexpr int kSampleRate = 16000;
 
-// A spline scaler to YUV 4:2:0 that cuts large pictures into slices scaled in parallel: the
-// scaling of three streams per picture is the loader thread's largest cost.
-media::SwsPtr makeScaler(const AVFrame* source, const QRect& target)
+QString errorString(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE];
+    return QString::fromLocal8Bit(media::errorText(code, text, sizeof text));
+}
+
+}  // namespace
+
+// A spline scaler to YUV 4:2:0; by default large pictures are cut into slices scaled in
+// parallel.
+media::SwsPtr IfCodec::makeScaler(const AVFrame* source, const QRect& target, int threads)
 {
     media::SwsPtr scaler(sws_alloc_context());
     if (!scaler)
         return nullptr;
     // Slices pay off only for large targets; small ones are faster in one piece.
-    const int threads = target.width() * target.height() >= 640 * 480 ? 0 : 1;
+    if (threads < 0)
+        threads = target.width() * target.height() >= 640 * 480 ? 0 : 1;
     SwsContext* c = scaler.get();
     if (av_opt_set_int(c, "srcw", source->width, 0) < 0 || av_opt_set_int(c, "srch", source->height, 0) < 0
         || av_opt_set_int(c, "src_format", source->format, 0) < 0
@@ -47,28 +56,34 @@ media::SwsPtr makeScaler(const AVFrame* source, const QRect& target)
     return scaler;
 }
 
-QString errorString(int code)
+QRect IfCodec::targetRect(int stream, int width, int height) const
 {
-    char text[AV_ERROR_MAX_STRING_SIZE];
-    return QString::fromLocal8Bit(media::errorText(code, text, sizeof text));
+    if (stream < 0 || stream > 2 || m_streams[stream].position < 0)
+        return QRect();
+    return media::fitKeepingAspect(convert::positionRect(m_streams[stream].position), width, height);
 }
 
-}  // namespace
-
-IfCodec::IfCodec(int layout, const QString& outputFile, bool addTime, QObject* parent)
+IfCodec::IfCodec(int layout, const QString& outputFile, bool addTime, QObject* parent, const EncoderPlan& plan)
     : QObject(parent)
     , m_nLayout(layout)
     , m_nStreamMask(convert::layoutMask(layout))
     , m_strOutputFile(outputFile)
     , m_bAddTime(addTime)
+    , m_plan(plan)
 {
     registerConvertMetaTypes();
+    m_segments = std::make_unique<IfSegmentEncoder>(
+        plan.lanes, plan.segmentPictures, plan.queuePictures, [this] { return nextVideoEncoder(); },
+        [this](media::PacketPtr packet) { deliverVideo(std::move(packet)); },
+        [this] { fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open video encoder."); },
+        [this](const AVCodecContext* encoder, int pictures, qint64 bytes) { segmentCoded(encoder, pictures, bytes); });
     for (int s = 0; s < 3; ++s)
         m_streams[s].position = convert::layoutPosition(layout, s);
 }
 
 IfCodec::~IfCodec()
 {
+    m_segments.reset();
     if (m_pFifo)
         av_audio_fifo_free(m_pFifo);
     // An output that was not committed goes with its codec.
@@ -143,10 +158,35 @@ bool IfCodec::openOutput()
     return true;
 }
 
+media::CodecContextPtr IfCodec::makeVideoEncoder(bool first)
+{
+    media::CodecContextPtr context(avcodec_alloc_context3(m_pVideoCodec));
+    if (!context)
+        return nullptr;
+    AVCodecContext* c = context.get();
+    AVDictionary* options = nullptr;
+    media::applyH264Settings(c, convert::kCanvasWidth, convert::kCanvasHeight, kFramesPerSecond, &options);
+    c->thread_count = m_plan.threads;
+    if (!first) {
+        QMutexLocker lock(&m_rateMutex);
+        c->rc_initial_buffer_occupancy = int(m_fOccupancy * c->rc_buffer_size);
+    }
+    const QByteArray preset = qgetenv("ZD_X264_PRESET");
+    if (!preset.isEmpty())
+        av_dict_set(&options, "preset", preset.constData(), 0);
+    if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int ret = avcodec_open2(c, m_pVideoCodec, &options);
+    av_dict_free(&options);
+    if (ret < 0)
+        return nullptr;
+    return context;
+}
+
 bool IfCodec::openVideoEncoder()
 {
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
-    if (!codec) {
+    m_pVideoCodec = avcodec_find_encoder_by_name("libx264");
+    if (!m_pVideoCodec) {
         fail(COMPLETE_NO_ENCODER, "Could not find video encoder.");
         return false;
     }
@@ -155,32 +195,66 @@ bool IfCodec::openVideoEncoder()
         fail(COMPLETE_NO_ENCODE_STREAM, "Could not alloc video encode stream.");
         return false;
     }
-    m_videoEncoder.reset(avcodec_alloc_context3(codec));
-    if (!m_videoEncoder) {
-        fail(COMPLETE_ALLOC_FAILED, "Could not alloc video encode stream.");
-        return false;
-    }
-    AVCodecContext* c = m_videoEncoder.get();
-    AVDictionary* options = nullptr;
-    media::applyH264Settings(c, convert::kCanvasWidth, convert::kCanvasHeight, kFramesPerSecond, &options);
-    const QByteArray preset = qgetenv("ZD_X264_PRESET");
-    if (!preset.isEmpty())
-        av_dict_set(&options, "preset", preset.constData(), 0);
-    if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
-        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    const int ret = avcodec_open2(c, codec, &options);
-    av_dict_free(&options);
-    if (ret < 0) {
+    media::CodecContextPtr encoder = makeVideoEncoder(true);
+    if (!encoder) {
         fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open video encoder.");
         return false;
     }
+    AVCodecContext* c = encoder.get();
+    m_videoTimeBase = c->time_base;
     m_pVideoStream->time_base = c->time_base;
     m_pVideoStream->avg_frame_rate = c->framerate;
     if (avcodec_parameters_from_context(m_pVideoStream->codecpar, c) < 0) {
         fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open video encoder.");
         return false;
     }
+    QMutexLocker lock(&m_firstEncoderMutex);
+    m_videoEncoder = std::move(encoder);
     return true;
+}
+
+media::CodecContextPtr IfCodec::nextVideoEncoder()
+{
+    {
+        QMutexLocker lock(&m_firstEncoderMutex);
+        if (m_videoEncoder)
+            return std::move(m_videoEncoder);
+    }
+    media::CodecContextPtr encoder = makeVideoEncoder(false);
+    // Every segment's packets refer to the one set of parameter sets in the stream header.
+    const AVCodecParameters* par = m_pVideoStream->codecpar;
+    if (encoder
+        && (encoder->extradata_size != par->extradata_size
+            || (par->extradata_size > 0 && memcmp(encoder->extradata, par->extradata, size_t(par->extradata_size)) != 0))) {
+        qDebug() << "IfCodec" << "segment encoder headers differ from the stream's";
+        return nullptr;
+    }
+    return encoder;
+}
+
+// Each segment's encoder starts with a rate-control buffer of its own and spends (or saves)
+// the difference between the fill it starts with and the one it ends with; with a start every
+// second that difference decides the bit rate. So each new segment starts with the fill at
+// which the finished segments ended, on average: started with fill f and missed the target
+// by m buffers, a segment ended at f + m.
+void IfCodec::segmentCoded(const AVCodecContext* encoder, int pictures, qint64 bytes)
+{
+    if (pictures <= 0 || encoder->rc_buffer_size <= 0)
+        return;
+    const double buffer = encoder->rc_buffer_size;
+    const double target = double(encoder->bit_rate) * pictures / kFramesPerSecond;
+    const double miss = (target - 8.0 * double(bytes)) / buffer;
+    const double ended = encoder->rc_initial_buffer_occupancy / buffer + miss;
+    QMutexLocker lock(&m_rateMutex);
+    m_fEnded = m_nSegmentsCoded++ == 0 ? ended : 0.5 * m_fEnded + 0.5 * ended;
+    m_fOccupancy = qBound(0.5, m_fEnded, 1.0);
+}
+
+void IfCodec::deliverVideo(media::PacketPtr packet)
+{
+    av_packet_rescale_ts(packet.get(), m_videoTimeBase, m_pVideoStream->time_base);
+    packet->stream_index = m_pVideoStream->index;
+    emit sendWriteFrame(packet.release());
 }
 
 bool IfCodec::openAudioEncoder()
@@ -225,12 +299,23 @@ bool IfCodec::openAudioEncoder()
 // ---------------------------------------------------------------------------------------------
 // Composition (loader thread)
 
-bool IfCodec::compose(int stream, const AVFrame* source)
+bool IfCodec::compose(int stream, const AVFrame* source, const AVFrame* scaled)
 {
     StreamState& s = m_streams[stream];
     const QRect area = convert::positionRect(s.position);
     const QRect target = media::fitKeepingAspect(area, source->width, source->height);
     const QRect shown(target.x(), target.y(), source->width, source->height);
+    if (scaled && scaled->width == target.width() && scaled->height == target.height()) {
+        // Scaled ahead of time (IfComposer): only the placing is left.
+        if (m_shown[s.position] != shown || s.target != target) {
+            media::fillYuvRect(m_canvas.get(), area);
+            m_shown[s.position] = shown;
+            s.target = target;
+            s.scaler.reset();
+        }
+        media::copyYuvInto(m_canvas.get(), scaled, target.x(), target.y());
+        return true;
+    }
     if (m_shown[s.position] != shown || !s.scaler || s.scalerWidth != source->width
         || s.scalerHeight != source->height || s.scalerFormat != source->format || s.target != target) {
         media::fillYuvRect(m_canvas.get(), area);
@@ -287,7 +372,8 @@ void IfCodec::startTime(qint64 time)
     emitCanvas(m_nLastEmitTime);
 }
 
-bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture)
+bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture,
+                           const AVFrame* scaled)
 {
     if (stream < 0 || stream > 2 || !(m_nStreamMask & (1 << stream)) || !m_canvas)
         return false;
@@ -315,7 +401,7 @@ bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, c
                  << "pFrame->linesize:" << picture->linesize[0];
         return emitted;
     }
-    if (!compose(stream, picture))
+    if (!compose(stream, picture, scaled))
         return emitted;
     if (time > m_nLatestTime)
         m_nLatestTime = time;
@@ -474,7 +560,7 @@ void IfCodec::receivePackets(AVCodecContext* ctx, AVStream* stream, bool direct)
 void IfCodec::encodeVideo(AVFrame* picture, quint64 ms)
 {
     media::FramePtr owned(picture);
-    if (!owned || !m_videoEncoder || !m_bHeaderWritten)
+    if (!owned || !m_pVideoStream || !m_bHeaderWritten)
         return;
     int64_t pts = 0;
     if (m_nVideoStart >= 0)
@@ -487,12 +573,26 @@ void IfCodec::encodeVideo(AVFrame* picture, quint64 ms)
     }
     m_nLastVideoPts = pts;
     owned->pts = pts;
-    const int ret = avcodec_send_frame(m_videoEncoder.get(), owned.get());
-    if (ret < 0) {
-        qDebug() << QStringLiteral("encode failed, ret=%1, frame=%2").arg(ret).arg(pts);
-        return;
-    }
-    receivePackets(m_videoEncoder.get(), m_pVideoStream, false);
+    // An IDR picture every key-frame interval, counted in pictures, whether one encoder codes
+    // them all or each segment has its own.
+    owned->pict_type = m_nVideoPictures % kFramesPerSecond == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+    ++m_nVideoPictures;
+    m_segments->encode(std::move(owned));
+}
+
+bool IfCodec::finishVideo()
+{
+    return m_segments->finish();
+}
+
+void IfCodec::requestVideoAbort()
+{
+    m_segments->requestAbort();
+}
+
+void IfCodec::abortVideo()
+{
+    m_segments->abort();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -534,7 +634,7 @@ void IfCodec::finish(bool remove)
         qDebug() << "IfCodec::waitWriteEnd" << m_nFirstTime << m_nLatestTime << "removed";
         return;
     }
-    drainEncoder(m_videoEncoder.get(), m_pVideoStream);
+    // The video encoders were drained by the encoder stage (finishVideo).
     if (m_audioEncoder) {
         // In the writer thread: the last packets are written at once, before the trailer.
         while (encodeAudioFrame(true)) {}

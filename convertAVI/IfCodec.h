@@ -8,6 +8,8 @@
 #include "FFmpegPtr.h"
 #include "IfDecoder.h"
 #include "IfLabel.h"
+#include "H264Settings.h"
+#include "IfSegmentEncoder.h"
 #include "TemporaryOutput.h"
 
 #include <QObject>
@@ -19,10 +21,21 @@
 
 struct AVAudioFifo;
 
+// How an output's pictures are coded: by `lanes` H.264 encoders at the same time, each coding
+// segments of `segmentPictures` pictures (a multiple of the key-frame interval) with
+// `threads` threads (0: the library chooses). One lane and no segment length: one encoder.
+struct EncoderPlan {
+    int lanes = 1;
+    int threads = 0;
+    int segmentPictures = 0;
+    int queuePictures = 4;  // raw pictures that may wait per lane
+};
+
 class IfCodec : public QObject {
     Q_OBJECT
 public:
-    IfCodec(int layout, const QString& outputFile, bool addTime, QObject* parent = nullptr);
+    IfCodec(int layout, const QString& outputFile, bool addTime, QObject* parent = nullptr,
+            const EncoderPlan& plan = EncoderPlan());
     ~IfCodec() override;
 
     // Canvas, then the output (encoders, temporary file, header). False on any failure, whose
@@ -42,8 +55,16 @@ public:
     void displayBlank(int stream, const AVFrame* still);
     void displayBlank(int stream, IfDecoder& decoder) { displayBlank(stream, decoder.placeholder(stream)); }
     // Composes a decoded picture of a stream (status and picture from IfDecoder::decodeVideo)
-    // and emits the pictures its time calls for. True when a picture was emitted.
-    bool displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture);
+    // and emits the pictures its time calls for. True when a picture was emitted. `scaled`,
+    // when given, is the picture already scaled to targetRect's size.
+    bool displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture,
+                      const AVFrame* scaled = nullptr);
+    // Where a stream's picture of that size goes on the canvas (any thread); empty when the
+    // layout does not show the stream.
+    QRect targetRect(int stream, int width, int height) const;
+    // A spline scaler from the source's size and format to the target's size in YUV 4:2:0;
+    // threads -1: slices for large targets only.
+    static media::SwsPtr makeScaler(const AVFrame* source, const QRect& target, int threads = -1);
     // First header chunk: fixes the first time and emits the first (placeholder) picture.
     void startTime(qint64 time);
     // Encodes decoded signed 16-bit samples that belong at `time` (ms since 1970). Sound
@@ -53,6 +74,14 @@ public:
 
     // Encoder thread: encodes and frees the picture.
     void encodeVideo(AVFrame* picture, quint64 ms);
+    // Encoder thread, after the last picture: waits until every video packet has been handed
+    // to the writer. False if an encoder failed.
+    bool finishVideo();
+    // Stops the video encoders: requestVideoAbort from any thread without waiting,
+    // abortVideo waiting until no encoder works any more. No video packet follows.
+    void requestVideoAbort();
+    void abortVideo();
+    const EncoderPlan& encoderPlan() const { return m_plan; }
     // Writer thread: writes and frees the packet.
     void writePacket(AVPacket* packet);
     // Writer thread, once: remove clear drains the encoders and writes the trailer, so that
@@ -84,9 +113,15 @@ private:
     };
 
     void fail(COMPLETE_CODE code, const char* message);
-    bool compose(int stream, const AVFrame* source);
+    bool compose(int stream, const AVFrame* source, const AVFrame* scaled);
     bool emitCanvas(qint64 time);
     bool openVideoEncoder();
+    // A video encoder with the output's settings; reports nothing.
+    media::CodecContextPtr makeVideoEncoder(bool first);
+    // A segment's encoder: the first one made by openVideoEncoder, then new ones.
+    media::CodecContextPtr nextVideoEncoder();
+    void deliverVideo(media::PacketPtr packet);
+    void segmentCoded(const AVCodecContext* encoder, int pictures, qint64 bytes);
     bool openAudioEncoder();
     // Encodes up to one frame of samples from the FIFO; false when it was empty. Direct
     // writes the packets at once (writer thread, during finish).
@@ -116,6 +151,17 @@ private:
     // Encoder thread.
     qint64 m_nVideoStart = -1;
     int64_t m_nLastVideoPts = -1;
+    int64_t m_nVideoPictures = 0;
+
+    const EncoderPlan m_plan;
+    const AVCodec* m_pVideoCodec = nullptr;
+    AVRational m_videoTimeBase{1, 25};
+    QMutex m_firstEncoderMutex;  // the first encoder, taken by the first segment's lane
+    QMutex m_rateMutex;  // the starting buffer of the next segment's encoder, as a fraction
+    double m_fOccupancy = double(media::kH264InitialBufferOccupancy) / media::kH264BitRate;
+    double m_fEnded = 0;   // average fill at the end of the coded segments
+    int m_nSegmentsCoded = 0;
+    std::unique_ptr<IfSegmentEncoder> m_segments;
 
     // Loader thread.
     int64_t m_nAudioSamples = 0;

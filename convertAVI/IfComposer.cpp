@@ -3,6 +3,14 @@
 #include "IfCodec.h"
 
 #include <QMutexLocker>
+#include <QThreadPool>
+
+struct IfComposer::ScaleJob {
+    QMutex mutex;
+    QWaitCondition done;
+    bool finished = false;
+    media::FramePtr scaled;  // null: the composer scales itself
+};
 
 IfComposer::IfComposer(IfCodec* codec, QObject* parent)
     : QThread(parent)
@@ -20,6 +28,70 @@ IfComposer::~IfComposer()
         m_changed.wakeAll();
     }
     wait();
+    waitForScaling();
+}
+
+void IfComposer::waitForScaling()
+{
+    QMutexLocker lock(&m_scaleMutex);
+    while (m_nScaling > 0)
+        m_scaled.wait(&m_scaleMutex);
+}
+
+std::shared_ptr<IfComposer::ScaleJob> IfComposer::startScaling(int stream, const AVFrame* picture)
+{
+    const QRect target = m_pCodec->targetRect(stream, picture->width, picture->height);
+    if (target.isEmpty())
+        return nullptr;
+    media::FramePtr source(av_frame_clone(picture));
+    if (!source)
+        return nullptr;
+    auto job = std::make_shared<ScaleJob>();
+    {
+        QMutexLocker lock(&m_scaleMutex);
+        ++m_nScaling;
+    }
+    auto run = [this, job, stream, target, frame = std::shared_ptr<AVFrame>(source.release(), media::FrameDeleter())] {
+        media::FramePtr scaled = scale(stream, frame.get(), target);
+        {
+            QMutexLocker lock(&job->mutex);
+            job->scaled = std::move(scaled);
+            job->finished = true;
+            job->done.wakeAll();
+        }
+        QMutexLocker lock(&m_scaleMutex);
+        --m_nScaling;
+        m_scaled.wakeAll();
+    };
+    QThreadPool::globalInstance()->start(run);
+    return job;
+}
+
+// On a pool thread: one-slice scalers, since the parallelism comes from the pictures.
+media::FramePtr IfComposer::scale(int stream, const AVFrame* picture, const QRect& target)
+{
+    media::SwsPtr scaler;
+    {
+        QMutexLocker lock(&m_scaleMutex);
+        Scalers& s = m_scalers[stream];
+        if (s.width != picture->width || s.height != picture->height || s.format != picture->format
+            || s.target != target) {
+            s = Scalers{picture->width, picture->height, picture->format, target, {}};
+        } else if (!s.idle.empty()) {
+            scaler = std::move(s.idle.back());
+            s.idle.pop_back();
+        }
+    }
+    if (!scaler)
+        scaler = IfCodec::makeScaler(picture, target, 1);
+    media::FramePtr scaled = media::allocFrame(target.width(), target.height(), AV_PIX_FMT_YUV420P);
+    if (!scaler || !scaled || sws_scale_frame(scaler.get(), scaled.get(), picture) < 0)
+        return nullptr;
+    QMutexLocker lock(&m_scaleMutex);
+    Scalers& s = m_scalers[stream];
+    if (s.width == picture->width && s.height == picture->height && s.format == picture->format && s.target == target)
+        s.idle.push_back(std::move(scaler));
+    return scaled;
 }
 
 void IfComposer::push(Task task)
@@ -59,6 +131,8 @@ void IfComposer::displayVideo(int stream, qint64 time, IfDecoder::Decoded status
         t.frame.reset(av_frame_clone(picture));
         if (!t.frame)
             t.status = IfDecoder::Decoded::Error;
+        else
+            t.scale = startScaling(stream, picture);
     }
     push(std::move(t));
 }
@@ -111,15 +185,24 @@ void IfComposer::run()
         case Task::Blank:
             m_pCodec->displayBlank(task.stream, task.still);
             break;
-        case Task::Video:
-            if (m_pCodec->displayVideo(task.stream, task.time, task.status, task.frame.get()))
+        case Task::Video: {
+            const AVFrame* scaled = nullptr;
+            if (task.scale) {
+                QMutexLocker lock(&task.scale->mutex);
+                while (!task.scale->finished)
+                    task.scale->done.wait(&task.scale->mutex);
+                scaled = task.scale->scaled.get();
+            }
+            if (m_pCodec->displayVideo(task.stream, task.time, task.status, task.frame.get(), scaled))
                 m_bEmitted = true;
             break;
+        }
         case Task::Audio:
             m_pCodec->playAudio(task.time, task.frame.get());
             break;
         }
         task.frame.reset();
+        task.scale.reset();
         QMutexLocker lock(&m_mutex);
         m_bBusy = false;
         m_changed.wakeAll();

@@ -1,18 +1,23 @@
 // Runs one output's composition (and its audio encoding) in a thread of its own, in the order
-// the loader hands the work over, so that decoding the next element overlaps with scaling and
-// composing the last one. The loader waits when 16 items are queued; pictures and samples are
-// held as references to the decoder's buffers.
+// the loader hands the work over, so that decoding the next element overlaps with composing
+// the last one. Each decoded picture is scaled into its place as soon as it is handed over, on
+// the shared thread pool, so that the pictures waiting here are scaled in parallel; the
+// composer thread then only places them, in order. The loader waits when 16 items are
+// queued; pictures and samples are held as references to the decoder's buffers.
 #pragma once
 
 #include "FFmpegPtr.h"
 #include "IfDecoder.h"
 
 #include <QMutex>
+#include <QRect>
 #include <QThread>
 #include <QWaitCondition>
 
 #include <atomic>
 #include <deque>
+#include <memory>
+#include <vector>
 
 class IfCodec;
 
@@ -41,6 +46,7 @@ protected:
     void run() override;
 
 private:
+    struct ScaleJob;
     struct Task {
         enum Kind { Start, Blank, Video, Audio } kind = Start;
         int stream = 0;
@@ -48,9 +54,19 @@ private:
         IfDecoder::Decoded status = IfDecoder::Decoded::Error;
         media::FramePtr frame;
         const AVFrame* still = nullptr;
+        std::shared_ptr<ScaleJob> scale;
+    };
+    // Idle scalers of one stream, all for the same source size, format and target.
+    struct Scalers {
+        int width = 0, height = 0, format = -1;
+        QRect target;
+        std::vector<media::SwsPtr> idle;
     };
 
     void push(Task task);
+    std::shared_ptr<ScaleJob> startScaling(int stream, const AVFrame* picture);
+    media::FramePtr scale(int stream, const AVFrame* picture, const QRect& target);
+    void waitForScaling();
 
     IfCodec* m_pCodec;
     QMutex m_mutex;
@@ -59,4 +75,9 @@ private:
     bool m_bBusy = false;
     bool m_bQuit = false;
     std::atomic<bool> m_bEmitted{false};
+
+    QMutex m_scaleMutex;  // the scalers and the count of scaling jobs
+    QWaitCondition m_scaled;
+    Scalers m_scalers[3];
+    int m_nScaling = 0;
 };

@@ -6,6 +6,7 @@
 #include "IfSaveAndEncode.h"
 
 #include <QDateTime>
+#include <QThread>
 
 struct IfConvertAVI::Output {
     std::unique_ptr<IfCodec> codec;
@@ -35,6 +36,9 @@ IfConvertAVI::~IfConvertAVI()
         output->encoder->setCanceled();
         output->writer->setCanceled();
     }
+    // No encoder may hand a packet to a writer that is going away.
+    for (auto& output : m_outputs)
+        output->codec->abortVideo();
     m_pLoader.reset();
     for (auto& output : m_outputs) {
         output->encoder.reset();
@@ -61,9 +65,10 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
     connect(m_pDecoder.get(), &IfDecoder::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
 
     QList<IfCodec*> codecs;
+    const EncoderPlan plan = encoderPlan(int(outputs.size()), QThread::idealThreadCount());
     for (const ConvertOutput& spec : outputs) {
         auto output = std::make_unique<Output>();
-        output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime);
+        output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime, nullptr, plan);
         codecs.append(output->codec.get());
         m_outputs.push_back(std::move(output));
     }
@@ -104,6 +109,27 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
     m_nComplete = 0;
     m_nLeftTime = kParsingWord;
     m_timer.start(1000);
+}
+
+EncoderPlan IfConvertAVI::encoderPlan(int outputs, int cores)
+{
+    outputs = qMax(1, outputs);
+    cores = qMax(1, cores);
+    // About four threads keep one encoder busy on a segment of 25 pictures; beyond that the
+    // machine is better used by more encoders at once.
+    int lanes = qMax(1, cores / (kThreadsPerEncoder * outputs));
+    if (qEnvironmentVariableIsSet("ZD_X264_ENCODERS"))
+        lanes = qMax(1, qEnvironmentVariableIntValue("ZD_X264_ENCODERS"));
+    EncoderPlan plan;
+    if (lanes == 1)
+        return plan;  // one encoder, threads chosen by the library
+    plan.lanes = lanes;
+    plan.threads = qMax(1, cores * 5 / 4 / (lanes * outputs));
+    plan.segmentPictures = kSegmentPictures;
+    // A whole segment may wait for its encoder, so that the next segment can be handed to
+    // another encoder while this one still takes its pictures in.
+    plan.queuePictures = kSegmentPictures;
+    return plan;
 }
 
 void IfConvertAVI::cancel()

@@ -28,6 +28,12 @@
 //
 // Encoder speed: the x264 preset is "veryslow". The environment variable ZD_X264_PRESET, when
 // set, replaces it (tests and benchmarks only; nothing else in the program sets it).
+//
+// Encoders: on a machine with enough cores each output's pictures are cut at every 25th
+// picture (an IDR picture) into segments that several encoders code at the same time; the
+// file is written in picture order and is what one encoder would write, picture for picture.
+// ZD_X264_ENCODERS=N (tests and benchmarks) sets the encoders per output; 1 forces a single
+// encoder.
 #pragma once
 
 #include "CompleteCode.h"
@@ -42,6 +48,7 @@
 
 class IfCodec;
 class IfDecoder;
+struct EncoderPlan;
 class IfLoadAndDecode;
 class IfSaveAndEncode;
 
@@ -74,6 +81,11 @@ public:
     static constexpr uint kParsingWord = 0xFFFFFFFFu;
     static constexpr uint kCancellingWord = 0x80000000u;
     static constexpr uint kTranscodingMark = 0x7F000000u;  // low 24 bits: seconds left
+
+    // How each output's pictures are coded in a run of `outputs` outputs on `cores` cores.
+    static EncoderPlan encoderPlan(int outputs, int cores);
+    static constexpr int kSegmentPictures = 25;  // one key-frame interval
+    static constexpr int kThreadsPerEncoder = 4;
 
 signals:
     // Every second: seconds since the start, percent (0..95 while reading, 97 while the

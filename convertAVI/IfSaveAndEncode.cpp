@@ -14,6 +14,7 @@ IfSaveAndEncode::IfSaveAndEncode(bool isEncoder, IfCodec* codec, QObject* parent
     : QThread(parent)
     , m_bEncoder(isEncoder)
     , m_pCodec(codec)
+    , m_nBufferLimit(codec->encoderPlan().lanes > 1 ? kSegmentedBufferLimit : kBufferLimit)
 {
     registerConvertMetaTypes();
     moveToThread(this);
@@ -40,8 +41,13 @@ IfSaveAndEncode::~IfSaveAndEncode()
 
 void IfSaveAndEncode::setCanceled()
 {
-    QMutexLocker lock(&m_cancelMutex);
-    m_bCancel = true;
+    {
+        QMutexLocker lock(&m_cancelMutex);
+        m_bCancel = true;
+    }
+    // A picture waiting for a busy encoder is let go at once.
+    if (m_bEncoder)
+        m_pCodec->requestVideoAbort();
 }
 
 bool IfSaveAndEncode::isCanceled() const
@@ -65,15 +71,17 @@ void IfSaveAndEncode::cancel()
 
 void IfSaveAndEncode::onEncodeBufferFrame(AVFrame* encPicture, quint64 mtime)
 {
-    // Back-pressure: the loader waits here while the encoder has 100 pictures to do.
-    while (bufferedCount() >= kBufferLimit && !isCanceled())
-        QThread::msleep(250);
-    if (isCanceled()) {
-        av_frame_free(&encPicture);
-        return;
-    }
+    // Back-pressure: the loader waits here while the encoder has its limit of pictures to do;
+    // it looks again every 250 ms, or as soon as the encoder has taken one.
     {
         QMutexLocker lock(&m_countMutex);
+        while (m_nBufferCount >= m_nBufferLimit && !isCanceled())
+            m_countChanged.wait(&m_countMutex, 250);
+        if (isCanceled()) {
+            lock.unlock();
+            av_frame_free(&encPicture);
+            return;
+        }
         ++m_nBufferCount;
     }
     emit internalEncodeFrame(encPicture, mtime);
@@ -87,18 +95,24 @@ void IfSaveAndEncode::onInternalEncodeFrame(AVFrame* encPicture, quint64 mtime)
         m_pCodec->encodeVideo(encPicture, mtime);
     QMutexLocker lock(&m_countMutex);
     --m_nBufferCount;
+    m_countChanged.wakeAll();
 }
 
 void IfSaveAndEncode::onInternalWaitCancel()
 {
-    // Runs after the picture being encoded, if any: from here on this thread leaves the
-    // codec alone and the writer may delete the file.
+    // Runs after the picture being encoded, if any; once the encoders have stopped, nothing
+    // but the writer touches the codec and the writer may delete the file.
+    m_pCodec->abortVideo();
     emit internalCancelWrite();
 }
 
 void IfSaveAndEncode::onCompleteLoadFrame()
 {
     qDebug() << "bufferFrameCount=" << bufferedCount();
+    if (isCanceled())
+        return;
+    // Every video packet is queued to the writer before the end of writing is.
+    m_pCodec->finishVideo();
     if (!isCanceled())
         emit internalEndWriteFrame();
 }

@@ -9,6 +9,7 @@
 
 #include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 struct AVFrame;
 struct AVPacket;
@@ -18,6 +19,9 @@ class IfSaveAndEncode : public QThread {
     Q_OBJECT
 public:
     static constexpr int kBufferLimit = 100;
+    // With several encoders each takes its segment's pictures as fast as they come; only a
+    // few need to wait here.
+    static constexpr int kSegmentedBufferLimit = 8;
 
     IfSaveAndEncode(bool isEncoder, IfCodec* codec, QObject* parent = nullptr);
     ~IfSaveAndEncode() override;
@@ -61,7 +65,9 @@ private:
     IfCodec* m_pCodec;
     mutable QMutex m_cancelMutex;
     mutable QMutex m_countMutex;
+    QWaitCondition m_countChanged;
     bool m_bCancel = false;
     bool m_bFinished = false;
     int m_nBufferCount = 0;
+    const int m_nBufferLimit;
 };

@@ -139,6 +139,10 @@ bool parseVideoSpec(const QString &text, int stream, VideoSpec *spec, QString *e
             spec->pattern = true;
         } else if (field == QLatin1String("counter")) {
             spec->counter = true;
+        } else if (field == QLatin1String("noise")) {
+            spec->noise = 48;
+        } else if (key == QLatin1String("noise") && parseNumber(value, &number) && number >= 1 && number <= 100) {
+            spec->noise = int(number);
         } else if (key == QLatin1String("color") || key == QLatin1String("colour")) {
             if (!setColor(value, spec, error))
                 return false;

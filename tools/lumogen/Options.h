@@ -19,6 +19,7 @@ struct VideoSpec {
     QString colorName;
     bool pattern = false;     // moving bar over the background
     bool counter = false;     // picture number drawn as a row of blocks
+    int noise = 0;            // amplitude of fresh luma noise in every picture (0: none)
     int emptyEvery = 0;       // >0: an extra zero-size element after every n-th picture
     int quality = 0;          // 0: codec default; else quantiser / crf
 };

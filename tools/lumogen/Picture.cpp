@@ -39,11 +39,29 @@ void drawCounter(AVFrame *frame, qint64 number)
     }
 }
 
+// Luma noise of +-spec.noise around the background, different in every picture and the same in every
+// run (a small xorshift generator seeded with the picture number).
+void drawNoise(AVFrame *frame, const VideoSpec &spec, qint64 number)
+{
+    uint32_t state = 2463534242u ^ uint32_t(number * 2654435761u);
+    for (int row = 0; row < frame->height; ++row) {
+        uint8_t *line = frame->data[0] + row * frame->linesize[0];
+        for (int x = 0; x < frame->width; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            line[x] = uint8_t(qBound(16, int(spec.y) + int(state % uint32_t(2 * spec.noise + 1)) - spec.noise, 235));
+        }
+    }
+}
+
 }  // namespace
 
 void drawPicture(AVFrame *frame, const VideoSpec &spec, qint64 number)
 {
     fillRect(frame, 0, 0, frame->width, frame->height, spec.y, spec.u, spec.v);
+    if (spec.noise)
+        drawNoise(frame, spec, number);
     if (spec.pattern)
         drawBar(frame, spec, number);
     if (spec.counter)

@@ -28,6 +28,8 @@ const char kDescription[] =
     "  @FPS     frame rate, default 25 (also CODEC@FPS without a size)\n"
     "  color=C  background: a name or Y/U/V values; defaults local red, remote green, content blue\n"
     "  pattern  a bar moving over the background\n"
+    "  noise[=A] luma noise of +-A (1-100, default 48) over the background, fresh in every\n"
+    "           picture: costly to code\n"
     "  counter  the picture number (counted over the whole stream) as 16 blocks along the top\n"
     "           edge, most significant bit first, luma 235 = 1, 16 = 0; blocks of 8x8 pixels,\n"
     "           16x16 from a width of 256 on; readable at the default quality\n"
