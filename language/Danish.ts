@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>ConvertAndUpload</name>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Konvertér og upload</translation>
+    </message>
+    <message>
+        <source>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertér</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</source>
+        <translation>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Conversion completed.</source>
+        <translation>Konverteringen er fuldført.</translation>
+    </message>
+    <message>
+        <source>Uploading completed.</source>
+        <translation>Upload fuldført.</translation>
+    </message>
+    <message>
+        <source>Uploading canceled.</source>
+        <translation>Upload annulleret.</translation>
+    </message>
+    <message>
+        <source>Uploading failed.</source>
+        <translation>Upload mislykkedes.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -703,6 +794,138 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gemt i %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 kunne ikke gemmes</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>lydstyrke</translation>
+    </message>
+    <message>
+        <source>volume (Up, Down; mute: M)</source>
+        <translation>lydstyrke (Op, Ned; slå lyden fra: M)</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>position (Left, Right: 10 seconds)</source>
+        <translation>position (Venstre, Højre: 10 sekunder)</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>filnavn</translation>
+    </message>
+    <message>
+        <source>elapsed and total time</source>
+        <translation>forløbet og samlet tid</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>logo</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>læser</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Modpart</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Indhold</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 small</source>
+        <translation>%1 stor, %2 lille</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> og </translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>%1 ved siden af %2</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Åbn...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Seneste filer</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Øjebliksbillede</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Fuld skærm</translation>
+    </message>
+    <message>
+        <source>Only recordings can be played.</source>
+        <translation>Kun optagelser kan afspilles.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording (.lumo file).</source>
+        <translation>&quot;%1&quot; er ikke en optagelse (.lumo-fil).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>&quot;%1&quot; blev ikke fundet i %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; er ikke en fil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>&quot;%1&quot; kan ikke læses: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
+        <translation>&quot;%1&quot; er ikke en optagelse: den begynder ikke med et optagelseshoved.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
+        <translation>&quot;%1&quot; er beskadiget: den kan ikke læses efter byte %2 af %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>&quot;%1&quot; kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be played.</source>
+        <translation>&quot;%1&quot; kunne ikke afspilles.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>ConvertAndUpload</name>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Muunna ja lataa</translation>
+    </message>
+    <message>
+        <source>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Muunna</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Lataa</translation>
+    </message>
+    <message>
+        <source>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</source>
+        <translation>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Conversion completed.</source>
+        <translation>Muunnos valmis.</translation>
+    </message>
+    <message>
+        <source>Uploading completed.</source>
+        <translation>Lataus valmis.</translation>
+    </message>
+    <message>
+        <source>Uploading canceled.</source>
+        <translation>Lataus peruutettu.</translation>
+    </message>
+    <message>
+        <source>Uploading failed.</source>
+        <translation>Lataus epäonnistui.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -703,6 +794,138 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Tallennettu kohteeseen %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Kohteen %1 tallentaminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>äänenvoimakkuus</translation>
+    </message>
+    <message>
+        <source>volume (Up, Down; mute: M)</source>
+        <translation>äänenvoimakkuus (Ylös, Alas; mykistys: M)</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>sijainti</translation>
+    </message>
+    <message>
+        <source>position (Left, Right: 10 seconds)</source>
+        <translation>sijainti (Vasen, Oikea: 10 sekuntia)</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>tiedostonimi</translation>
+    </message>
+    <message>
+        <source>elapsed and total time</source>
+        <translation>kulunut ja kokonaisaika</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>logo</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>luetaan</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Oma</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Vastapuoli</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Sisältö</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 small</source>
+        <translation>%1 suurena, %2 pienenä</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> ja </translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>%1 ja %2 rinnakkain</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Avaa...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Viimeisimmät tiedostot</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Asettelu</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Kuvakaappaus</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Koko näyttö</translation>
+    </message>
+    <message>
+        <source>Only recordings can be played.</source>
+        <translation>Vain tallenteita voi toistaa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording (.lumo file).</source>
+        <translation>”%1” ei ole tallenne (.lumo-tiedosto).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>Kohdetta ”%1” ei löytynyt kansiosta %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>”%1” ei ole tiedosto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>Kohdetta ”%1” ei voi lukea: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
+        <translation>”%1” ei ole tallenne: se ei ala tallenteen otsakkeella.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
+        <translation>”%1” on vahingoittunut: sitä ei voi lukea tavun %2/%3 jälkeen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>Kohdetta ”%1” ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be played.</source>
+        <translation>Kohdetta ”%1” ei voitu toistaa.</translation>
     </message>
 </context>
 <context>

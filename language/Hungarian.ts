@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>ConvertAndUpload</name>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Konvertálás és feltöltés</translation>
+    </message>
+    <message>
+        <source>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertálás</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Feltöltés</translation>
+    </message>
+    <message>
+        <source>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</source>
+        <translation>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Conversion completed.</source>
+        <translation>A konvertálás befejeződött.</translation>
+    </message>
+    <message>
+        <source>Uploading completed.</source>
+        <translation>A feltöltés befejeződött.</translation>
+    </message>
+    <message>
+        <source>Uploading canceled.</source>
+        <translation>A feltöltés megszakítva.</translation>
+    </message>
+    <message>
+        <source>Uploading failed.</source>
+        <translation>A feltöltés sikertelen.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -703,6 +794,138 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Mentve ide: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Nem sikerült menteni: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>hangerő</translation>
+    </message>
+    <message>
+        <source>volume (Up, Down; mute: M)</source>
+        <translation>hangerő (Fel, Le; némítás: M)</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>pozíció</translation>
+    </message>
+    <message>
+        <source>position (Left, Right: 10 seconds)</source>
+        <translation>pozíció (Balra, Jobbra: 10 másodperc)</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>videó</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>fájlnév</translation>
+    </message>
+    <message>
+        <source>elapsed and total time</source>
+        <translation>eltelt és teljes idő</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>logó</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>olvasás</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Helyi</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Távoli</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Tartalom</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 small</source>
+        <translation>%1 nagy, %2 kicsi</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> és </translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>%1 a(z) %2 mellett</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Megnyitás...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Legutóbbi fájlok</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Elrendezés</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Pillanatkép</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Teljes képernyő</translation>
+    </message>
+    <message>
+        <source>Only recordings can be played.</source>
+        <translation>Csak felvételek játszhatók le.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording (.lumo file).</source>
+        <translation>„%1” nem felvétel (.lumo fájl).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>„%1” nem található itt: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>„%1” nem fájl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>„%1” nem olvasható: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
+        <translation>„%1” nem felvétel: nem felvételfejléccel kezdődik.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
+        <translation>„%1” sérült: nem olvasható tovább a(z) %2. bájtnál (összesen %3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>„%1” nem olvasható.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be played.</source>
+        <translation>„%1” nem játszható le.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>ConvertAndUpload</name>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>変換とアップロード</translation>
+    </message>
+    <message>
+        <source>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</source>
+        <translation>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Conversion completed.</source>
+        <translation>変換が完了しました。</translation>
+    </message>
+    <message>
+        <source>Uploading completed.</source>
+        <translation>アップロードが完了しました。</translation>
+    </message>
+    <message>
+        <source>Uploading canceled.</source>
+        <translation>アップロードをキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Uploading failed.</source>
+        <translation>アップロードに失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -703,6 +794,138 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>設定</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>volume (Up, Down; mute: M)</source>
+        <translation>音量 (上、下キー、ミュート: M)</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>再生位置</translation>
+    </message>
+    <message>
+        <source>position (Left, Right: 10 seconds)</source>
+        <translation>再生位置 (左、右キー: 10 秒)</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>elapsed and total time</source>
+        <translation>経過時間と合計時間</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>自分側</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>相手側</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>コンテンツ</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 small</source>
+        <translation>%1 を大きく、%2 を小さく</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>%1 と %2 を横に並べて</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>開く...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>Only recordings can be played.</source>
+        <translation>再生できるのは録画ファイルだけです。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording (.lumo file).</source>
+        <translation>「%1」は録画ファイル (.lumo ファイル) ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>「%1」が %2 に見つかりません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>「%1」はファイルではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>「%1」を読み取れません: %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
+        <translation>「%1」は録画ファイルではありません: 録画ヘッダーで始まっていません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
+        <translation>「%1」は破損しています: %3 バイト中 %2 バイト目以降を読み取れません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>「%1」を読み取れません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be played.</source>
+        <translation>「%1」を再生できませんでした。</translation>
     </message>
 </context>
 <context>

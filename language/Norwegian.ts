@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>ConvertAndUpload</name>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Konverter og last opp</translation>
+    </message>
+    <message>
+        <source>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konverter</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Last opp</translation>
+    </message>
+    <message>
+        <source>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</source>
+        <translation>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Conversion completed.</source>
+        <translation>Konverteringen er fullført.</translation>
+    </message>
+    <message>
+        <source>Uploading completed.</source>
+        <translation>Opplastingen er fullført.</translation>
+    </message>
+    <message>
+        <source>Uploading canceled.</source>
+        <translation>Opplastingen ble avbrutt.</translation>
+    </message>
+    <message>
+        <source>Uploading failed.</source>
+        <translation>Opplastingen mislyktes.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -703,6 +794,138 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Lagret i %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Kunne ikke lagre %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volum</translation>
+    </message>
+    <message>
+        <source>volume (Up, Down; mute: M)</source>
+        <translation>volum (Opp, Ned; demp: M)</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>posisjon</translation>
+    </message>
+    <message>
+        <source>position (Left, Right: 10 seconds)</source>
+        <translation>posisjon (Venstre, Høyre: 10 sekunder)</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>filnavn</translation>
+    </message>
+    <message>
+        <source>elapsed and total time</source>
+        <translation>medgått og total tid</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>logo</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>leser</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Motpart</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Innhold</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 small</source>
+        <translation>%1 stor, %2 liten</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> og </translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>%1 ved siden av %2</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Åpne ...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Nylige filer</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Oppsett</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Øyeblikksbilde</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Fullskjerm</translation>
+    </message>
+    <message>
+        <source>Only recordings can be played.</source>
+        <translation>Bare opptak kan spilles av.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording (.lumo file).</source>
+        <translation>«%1» er ikke et opptak (.lumo-fil).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>Fant ikke «%1» i %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>«%1» er ikke en fil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>Kan ikke lese «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
+        <translation>«%1» er ikke et opptak: den begynner ikke med et opptakshode.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
+        <translation>«%1» er skadet: den kan ikke leses forbi byte %2 av %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>Kan ikke lese «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be played.</source>
+        <translation>Kunne ikke spille av «%1».</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>ConvertAndUpload</name>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Konwertuj i prześlij</translation>
+    </message>
+    <message>
+        <source>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konwertuj</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Prześlij</translation>
+    </message>
+    <message>
+        <source>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</source>
+        <translation>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Conversion completed.</source>
+        <translation>Konwersja zakończona.</translation>
+    </message>
+    <message>
+        <source>Uploading completed.</source>
+        <translation>Przesyłanie zakończone.</translation>
+    </message>
+    <message>
+        <source>Uploading canceled.</source>
+        <translation>Przesyłanie anulowane.</translation>
+    </message>
+    <message>
+        <source>Uploading failed.</source>
+        <translation>Przesyłanie nie powiodło się.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -703,6 +794,138 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>głośność</translation>
+    </message>
+    <message>
+        <source>volume (Up, Down; mute: M)</source>
+        <translation>głośność (W górę, W dół; wycisz: M)</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>pozycja</translation>
+    </message>
+    <message>
+        <source>position (Left, Right: 10 seconds)</source>
+        <translation>pozycja (W lewo, W prawo: 10 sekund)</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>wideo</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nazwa pliku</translation>
+    </message>
+    <message>
+        <source>elapsed and total time</source>
+        <translation>czas odtwarzania i całkowity</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>logo</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>wczytywanie</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokalny</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Zdalny</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Treść</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 small</source>
+        <translation>%1 duży, %2 mały</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>%1 obok %2</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Otwórz...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Ostatnie pliki</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Układ</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Migawka</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Only recordings can be played.</source>
+        <translation>Można odtwarzać tylko nagrania.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording (.lumo file).</source>
+        <translation>„%1” nie jest nagraniem (plikiem .lumo).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>Nie znaleziono „%1” w %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>„%1” nie jest plikiem.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>Nie można odczytać „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
+        <translation>„%1” nie jest nagraniem: nie zaczyna się od nagłówka nagrania.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
+        <translation>„%1” jest uszkodzony: nie można go odczytać poza bajtem %2 z %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>Nie można odczytać „%1”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be played.</source>
+        <translation>Nie udało się odtworzyć „%1”.</translation>
     </message>
 </context>
 <context>

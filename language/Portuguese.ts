@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>ConvertAndUpload</name>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Converter e carregar</translation>
+    </message>
+    <message>
+        <source>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</source>
+        <translation>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Conversion completed.</source>
+        <translation>Conversão concluída.</translation>
+    </message>
+    <message>
+        <source>Uploading completed.</source>
+        <translation>Carregamento concluído.</translation>
+    </message>
+    <message>
+        <source>Uploading canceled.</source>
+        <translation>Carregamento cancelado.</translation>
+    </message>
+    <message>
+        <source>Uploading failed.</source>
+        <translation>Falha no carregamento.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -703,6 +794,138 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Definições</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado em %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Não foi possível guardar %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volume</translation>
+    </message>
+    <message>
+        <source>volume (Up, Down; mute: M)</source>
+        <translation>volume (Cima, Baixo; sem som: M)</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>posição</translation>
+    </message>
+    <message>
+        <source>position (Left, Right: 10 seconds)</source>
+        <translation>posição (Esquerda, Direita: 10 segundos)</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>vídeo</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>elapsed and total time</source>
+        <translation>tempo decorrido e total</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>logótipo</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>a ler</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 small</source>
+        <translation>%1 grande, %2 pequeno</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>%1 ao lado de %2</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Ficheiros recentes</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Only recordings can be played.</source>
+        <translation>Só é possível reproduzir gravações.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording (.lumo file).</source>
+        <translation>&quot;%1&quot; não é uma gravação (ficheiro .lumo).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>&quot;%1&quot; não foi encontrado em %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
+        <translation>&quot;%1&quot; não é uma gravação: não começa com um cabeçalho de gravação.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
+        <translation>&quot;%1&quot; está danificado: não pode ser lido para além do byte %2 de %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>Não é possível ler &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be played.</source>
+        <translation>Não foi possível reproduzir &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

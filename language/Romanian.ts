@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>ConvertAndUpload</name>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>Conversie și încărcare</translation>
+    </message>
+    <message>
+        <source>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Conversie</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Încărcare</translation>
+    </message>
+    <message>
+        <source>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</source>
+        <translation>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Conversion completed.</source>
+        <translation>Conversie finalizată.</translation>
+    </message>
+    <message>
+        <source>Uploading completed.</source>
+        <translation>Încărcare finalizată.</translation>
+    </message>
+    <message>
+        <source>Uploading canceled.</source>
+        <translation>Încărcare anulată.</translation>
+    </message>
+    <message>
+        <source>Uploading failed.</source>
+        <translation>Încărcarea a eșuat.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -703,6 +794,138 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>Setări</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvat în %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Nu s-a putut salva %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volum</translation>
+    </message>
+    <message>
+        <source>volume (Up, Down; mute: M)</source>
+        <translation>volum (Sus, Jos; fără sunet: M)</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>poziție</translation>
+    </message>
+    <message>
+        <source>position (Left, Right: 10 seconds)</source>
+        <translation>poziție (Stânga, Dreapta: 10 secunde)</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nume fișier</translation>
+    </message>
+    <message>
+        <source>elapsed and total time</source>
+        <translation>timp scurs și durată totală</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>siglă</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>se citește</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>La distanță</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Conținut</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 small</source>
+        <translation>%1 mare, %2 mic</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> și </translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>%1 lângă %2</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Deschidere...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Fișiere recente</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Instantaneu</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Ecran complet</translation>
+    </message>
+    <message>
+        <source>Only recordings can be played.</source>
+        <translation>Pot fi redate doar înregistrări.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording (.lumo file).</source>
+        <translation>„%1” nu este o înregistrare (fișier .lumo).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>„%1” nu a fost găsit în %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>„%1” nu este un fișier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>„%1” nu poate fi citit: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
+        <translation>„%1” nu este o înregistrare: nu începe cu un antet de înregistrare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
+        <translation>„%1” este deteriorat: nu poate fi citit după octetul %2 din %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>„%1” nu poate fi citit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be played.</source>
+        <translation>„%1” nu a putut fi redat.</translation>
     </message>
 </context>
 <context>

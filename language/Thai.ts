@@ -17,6 +17,97 @@
     </message>
 </context>
 <context>
+    <name>ConvertAndUpload</name>
+    <message>
+        <source>Convert &amp; Upload</source>
+        <translation>แปลงและอัปโหลด</translation>
+    </message>
+    <message>
+        <source>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</source>
+        <translation>QFrame#frame
+{
+	background-color: rgb(255, 255, 255);
+}
+
+QToolButton{ 
+    padding: 4px;
+    border-radius: 0px;
+    border:1px solid rgb(0, 0, 0, 0);
+}
+
+QToolButton:hover{
+    border-color:#cbdaeb;
+    background-color:#e9f3fc;
+}  
+
+QToolButton:pressed, QToolButton:checked{ 
+    border-color: #7da2ce;
+    background-color:#c9e0f7;
+}</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>แปลง</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>อัปโหลด</translation>
+    </message>
+    <message>
+        <source>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</source>
+        <translation>QWidget#stackedWidget
+{
+	background-color: rgb(255, 255, 255);
+}</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Conversion completed.</source>
+        <translation>แปลงเสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>Uploading completed.</source>
+        <translation>อัปโหลดเสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>Uploading canceled.</source>
+        <translation>ยกเลิกการอัปโหลดแล้ว</translation>
+    </message>
+    <message>
+        <source>Uploading failed.</source>
+        <translation>อัปโหลดไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -703,6 +794,138 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>Setting</source>
         <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>บันทึกไว้ที่ %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>ไม่สามารถบันทึก %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>ระดับเสียง</translation>
+    </message>
+    <message>
+        <source>volume (Up, Down; mute: M)</source>
+        <translation>ระดับเสียง (ขึ้น, ลง; ปิดเสียง: M)</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>ตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>position (Left, Right: 10 seconds)</source>
+        <translation>ตำแหน่ง (ซ้าย, ขวา: 10 วินาที)</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>elapsed and total time</source>
+        <translation>เวลาที่ผ่านไปและเวลาทั้งหมด</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>โลโก้</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>กำลังอ่าน</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>ฝั่งตนเอง</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>ฝั่งคู่สนทนา</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>เนื้อหา</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 small</source>
+        <translation>%1 ขนาดใหญ่, %2 ขนาดเล็ก</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> และ </translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>%1 ข้าง %2</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>เปิด...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>ไฟล์ล่าสุด</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>เลย์เอาต์</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>สแนปช็อต</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>เต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Only recordings can be played.</source>
+        <translation>เล่นได้เฉพาะไฟล์บันทึกเท่านั้น</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording (.lumo file).</source>
+        <translation>&quot;%1&quot; ไม่ใช่ไฟล์บันทึก (ไฟล์ .lumo)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>ไม่พบ &quot;%1&quot; ใน %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; ไม่ใช่ไฟล์</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>ไม่สามารถอ่าน &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
+        <translation>&quot;%1&quot; ไม่ใช่ไฟล์บันทึก: ไม่ได้ขึ้นต้นด้วยส่วนหัวของไฟล์บันทึก</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
+        <translation>&quot;%1&quot; เสียหาย: ไม่สามารถอ่านเกินไบต์ที่ %2 จาก %3 ได้</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>ไม่สามารถอ่าน &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be played.</source>
+        <translation>ไม่สามารถเล่น &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
