@@ -70,7 +70,10 @@ LumoConvert::~LumoConvert()
 {
     if (m_pUpload)
         m_pUpload->releaseInstance();
-    // Neither thread object may go while it runs.
+    // Neither thread object may go while it runs; a converter still at work is cancelled
+    // rather than waited for to the end.
+    if (m_bMovRunning)
+        m_pServer->cancel();
     m_pServer->requestStop();
     m_pServer->closeSockets();
     m_pConvertThread->wait();
@@ -341,6 +344,11 @@ void LumoConvert::startConvertMOV()
             layoutArgument += QStringLiteral(" %1").arg(number);
     }
 
+    // A converter that was reset away ends first (it has been cancelled).
+    if (m_pConvertThread->isRunning() || m_pServer->isRunning()) {
+        m_pConvertThread->wait();
+        stopServer(false);
+    }
     if (m_pProgress) {
         m_pProgress->setLabelProcessText(processText());
         // Usable once the converter has connected (the progress server enables it).
@@ -352,6 +360,7 @@ void LumoConvert::startConvertMOV()
     m_pConvertThread->setOutput(destination);
     m_pConvertThread->setPort(port);
     m_bConverting = true;
+    m_bMovRunning = true;
     showProgress();
     m_pServer->start(QThread::InheritPriority);
     m_pConvertThread->start(QThread::InheritPriority);
@@ -413,6 +422,16 @@ void LumoConvert::stopServer(bool atOnce)
 
 void LumoConvert::onFinishedConvertMOV()
 {
+    if (m_bAbandoned) {
+        // The end of a converter that was reset away; a new one may run already.
+        m_bAbandoned = false;
+        if (!m_pConvertThread->isRunning()) {
+            m_bMovRunning = false;
+            stopServer(false);
+        }
+        return;
+    }
+    m_bMovRunning = false;
     const bool startFailed = m_pConvertThread->startFailed();
     // A converter that never ran will not connect: nothing to wait for.
     stopServer(startFailed);
@@ -466,6 +485,12 @@ void LumoConvert::resetConversion()
     if (m_pProgress)
         m_pProgress->setState(PROGRESS_IDLE);
     m_pEngine.reset();
+    // Like the engine's, a converter still at work goes: cancelled, and its end reports nothing.
+    if (m_bMovRunning && !m_bAbandoned) {
+        m_bAbandoned = true;
+        m_pServer->cancel();
+        m_pServer->requestStop();
+    }
 }
 
 void LumoConvert::cancelConversion()

@@ -104,6 +104,8 @@ private:
     bool m_bCancelRequested = false;
     bool m_bClosing = false;
     int m_nStreamMask = 0;
+    bool m_bMovRunning = false;  // from the converter's start to the page's handling of its end
+    bool m_bAbandoned = false;   // reset while the converter ran: its end is not reported
     std::unique_ptr<IfConvertAVI> m_pEngine;
     FreeSpaceQuery m_freeSpace;
 };

@@ -3,6 +3,7 @@
 #include "CLoadingThread.h"
 #include "CManager.h"
 #include "CVideoThread.h"
+#include "ConvertAndUpload.h"
 #include "Globals.h"
 #include "HandOver.h"
 #include "LoadFailure.h"
@@ -83,6 +84,7 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     initResources();
     ui->setupUi(this);
     m_pSnapshot = new Snapshot(this);
+    m_pConvertAndUpload = new ConvertAndUpload(this);
     m_pSettings = new Settings(this);
     m_pPreferences = std::make_unique<PlayerPreferences>();
     gVolume = m_pPreferences->volume();
@@ -538,6 +540,8 @@ void dazidaz_player::on_convertButton_clicked()
         return;
     if (m_strFileName.isNull()) {
         // The user picks a recording inside the wizard.
+        m_pConvertAndUpload->refreshServices();
+        m_pConvertAndUpload->show();
         return;
     }
     if (m_pManager->state() != 2) {
@@ -609,9 +613,15 @@ void dazidaz_player::whenStop()
 
 void dazidaz_player::checkLoadingThread()
 {
-    // The wizard that takes a prepared recording comes later; until then nothing waits.
-    if (m_pLoadingThread->isFinished() && m_pLoadingThread->m_bForConvert)
-        m_pLoadingThread->m_bForConvert = false;
+    if (!m_pLoadingThread->isFinished() || !m_pLoadingThread->m_bForConvert)
+        return;
+    if (m_pConvertAndUpload->setFile(m_strFileName)) {
+        // The poll right after the wizard opens drops a handed-over file.
+        m_bSkipPoll = true;
+        m_pConvertAndUpload->refreshServices();
+        m_pConvertAndUpload->show();
+    }
+    m_pLoadingThread->m_bForConvert = false;
 }
 
 void dazidaz_player::checkSharedMemory()

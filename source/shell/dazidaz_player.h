@@ -46,6 +46,7 @@ public:
     CLoadingThread *loadingThread() const { return m_pLoadingThread; }
     Settings *settings() const { return m_pSettings; }
     Snapshot *snapshotPopup() const { return m_pSnapshot; }
+    ConvertAndUpload *convertAndUpload() const { return m_pConvertAndUpload; }
     // The segment polled for handed-over files; by default that of this process's start-up.
     void setHandOverSegment(SingleInstance *segment) { m_pHandOver = segment; }
 

@@ -580,6 +580,36 @@ private slots:
         QVERIFY(!host.page->progressServer()->isRunning());
     }
 
+    void resetDuringMovCancelsIt()
+    {
+        // The wizard resets the page when it is cancelled, also during a conversion.
+        qputenv("ZD_X264_PRESET", "veryslow");
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer;
+        QVERIFY(host.page->setFile(copyInto(m_tenMinutes, QStringLiteral("long.lumo"))));
+        setFormat(host, 1);
+        QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        host.page->startConvert();
+        QTRY_VERIFY_WITH_TIMEOUT(host.find<QPushButton>("btnCancel")->isEnabled(), 60000);
+        host.dialog->hide();
+        host.page->resetConversion();
+        QVERIFY(!host.page->isConverting());
+        QTRY_VERIFY_WITH_TIMEOUT(!host.page->converterThread()->isRunning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.page->progressServer()->isRunning(), 30000);
+        QCoreApplication::processEvents();
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(completed.count(), 0);
+        QVERIFY(outputsIn(m_outDir).isEmpty());
+
+        // The next conversion of the page is reported as usual.
+        qputenv("ZD_X264_PRESET", "ultrafast");
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("next.lumo"))));
+        host.page->startConvert();
+        QVERIFY(completed.wait(120000));
+        QCOMPARE(probeStreams(m_outDir + QStringLiteral("/next_Near-Far.mov")).value(0), QStringLiteral("h264"));
+    }
+
     void movConvertsThreeLayouts()
     {
         ConvertPageHost host;

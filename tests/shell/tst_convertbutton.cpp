@@ -3,8 +3,10 @@
 // the hand-over poll while the question is open.
 #include "CLoadingThread.h"
 #include "CManager.h"
+#include "ConvertAndUpload.h"
 #include "DialogAnswerer.h"
 #include "Globals.h"
+#include "LumoConvert.h"
 #include "HandOver.h"
 #include "LumoFixtures.h"
 #include "MessageBoxAnswerer.h"
@@ -54,6 +56,7 @@ class TestConvertButton : public QObject
 private slots:
     void initTestCase();
     void settingsButtonShowsStoredValues();
+    void convertWithoutFileOpensWizard();
     void convertWhilePlaying_data();
     void convertWhilePlaying();
     void convertFileGone();
@@ -125,6 +128,16 @@ void TestConvertButton::settingsButtonShowsStoredValues()
     QCOMPARE(path->text(), m_dir.path());
 }
 
+void TestConvertButton::convertWithoutFileOpensWizard()
+{
+    auto window = openWindow();
+    DialogAnswerer answerer;
+    button(window.get(), "convertButton")->click();
+    QVERIFY(window->convertAndUpload()->isVisible());
+    QVERIFY(window->convertAndUpload()->convertPage()->sourcePath().isEmpty());
+    QVERIFY(answerer.boxTexts.isEmpty());
+}
+
 void TestConvertButton::convertWhilePlaying_data()
 {
     QTest::addColumn<bool>("yes");
@@ -146,12 +159,15 @@ void TestConvertButton::convertWhilePlaying()
         QVERIFY(!window->loadingThread()->m_bForConvert);
         QTest::qWait(300);
         QCOMPARE(int(window->manager()->state()), 0);
+        QVERIFY(!window->convertAndUpload()->isVisible());
         return;
     }
     QTRY_COMPARE(int(window->manager()->state()), 2);
-    // Scanned already: only the conversion flag is set, and the next poll takes it.
+    // Scanned already: only the conversion flag is set, and the next poll opens the wizard.
     QVERIFY(!window->loadingThread()->isRunning());
-    QTRY_VERIFY(!window->loadingThread()->m_bForConvert);
+    QTRY_VERIFY(window->convertAndUpload()->isVisible());
+    QCOMPARE(window->convertAndUpload()->convertPage()->sourcePath(), m_rec);
+    QVERIFY(!window->loadingThread()->m_bForConvert);
     QCOMPARE(answerer.texts.size(), 1);
 }
 
@@ -187,6 +203,7 @@ void TestConvertButton::convertWhileConverterBusy()
     QVERIFY(!window->loadingThread()->m_bForConvert);
     QVERIFY(!converter.process.waitForFinished(300));
     QCOMPARE(converter.process.state(), QProcess::Running);
+    QVERIFY(!window->convertAndUpload()->isVisible());
 }
 
 void TestConvertButton::convertEndsLeftoverConverters()
@@ -202,8 +219,12 @@ void TestConvertButton::convertEndsLeftoverConverters()
     DialogAnswerer answerer;
     button(window.get(), "convertButton")->click();
     QVERIFY(answerer.boxTexts.isEmpty());
+    // Ended before the wizard opens for the recording.
+    QVERIFY(!window->convertAndUpload()->isVisible());
     QVERIFY(converter.process.waitForFinished(10000));
     QVERIFY(transcoder.process.waitForFinished(10000));
+    QTRY_VERIFY(window->convertAndUpload()->isVisible());
+    QCOMPARE(window->convertAndUpload()->convertPage()->sourcePath(), m_other);
     QCOMPARE(converter.process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(bystander.process.state(), QProcess::Running);
     // The segment was held only during the press.
