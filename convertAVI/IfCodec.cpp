@@ -73,10 +73,12 @@ IfCodec::IfCodec(int layout, const QString& outputFile, bool addTime, QObject* p
 {
     registerConvertMetaTypes();
     m_segments = std::make_unique<IfSegmentEncoder>(
-        plan.lanes, plan.segmentPictures, plan.queuePictures, [this] { return nextVideoEncoder(); },
+        plan.lanes, plan.segmentPictures, plan.queuePictures, [this](int segment) { return nextVideoEncoder(segment); },
         [this](media::PacketPtr packet) { deliverVideo(std::move(packet)); },
         [this] { fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open video encoder."); },
-        [this](const AVCodecContext* encoder, int pictures, qint64 bytes) { segmentCoded(encoder, pictures, bytes); });
+        [this](int segment, const AVCodecContext* encoder, int pictures, qint64 bytes) {
+            segmentCoded(segment, encoder, pictures, bytes);
+        });
     for (int s = 0; s < 3; ++s)
         m_streams[s].position = convert::layoutPosition(layout, s);
 }
@@ -158,7 +160,7 @@ bool IfCodec::openOutput()
     return true;
 }
 
-media::CodecContextPtr IfCodec::makeVideoEncoder(bool first)
+media::CodecContextPtr IfCodec::makeVideoEncoder(double occupancy)
 {
     media::CodecContextPtr context(avcodec_alloc_context3(m_pVideoCodec));
     if (!context)
@@ -167,10 +169,8 @@ media::CodecContextPtr IfCodec::makeVideoEncoder(bool first)
     AVDictionary* options = nullptr;
     media::applyH264Settings(c, convert::kCanvasWidth, convert::kCanvasHeight, kFramesPerSecond, &options);
     c->thread_count = m_plan.threads;
-    if (!first) {
-        QMutexLocker lock(&m_rateMutex);
-        c->rc_initial_buffer_occupancy = int(m_fOccupancy * c->rc_buffer_size);
-    }
+    if (occupancy > 0)
+        c->rc_initial_buffer_occupancy = int(occupancy * c->rc_buffer_size);
     const QByteArray preset = qgetenv("ZD_X264_PRESET");
     if (!preset.isEmpty())
         av_dict_set(&options, "preset", preset.constData(), 0);
@@ -195,7 +195,7 @@ bool IfCodec::openVideoEncoder()
         fail(COMPLETE_NO_ENCODE_STREAM, "Could not alloc video encode stream.");
         return false;
     }
-    media::CodecContextPtr encoder = makeVideoEncoder(true);
+    media::CodecContextPtr encoder = makeVideoEncoder(0);
     if (!encoder) {
         fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open video encoder.");
         return false;
@@ -213,14 +213,14 @@ bool IfCodec::openVideoEncoder()
     return true;
 }
 
-media::CodecContextPtr IfCodec::nextVideoEncoder()
+media::CodecContextPtr IfCodec::nextVideoEncoder(int segment)
 {
     {
         QMutexLocker lock(&m_firstEncoderMutex);
         if (m_videoEncoder)
             return std::move(m_videoEncoder);
     }
-    media::CodecContextPtr encoder = makeVideoEncoder(false);
+    media::CodecContextPtr encoder = makeVideoEncoder(startingFill(segment));
     // Every segment's packets refer to the one set of parameter sets in the stream header.
     const AVCodecParameters* par = m_pVideoStream->codecpar;
     if (encoder
@@ -234,20 +234,37 @@ media::CodecContextPtr IfCodec::nextVideoEncoder()
 
 // Each segment's encoder starts with a rate-control buffer of its own and spends (or saves)
 // the difference between the fill it starts with and the one it ends with; with a start every
-// second that difference decides the bit rate. So each new segment starts with the fill at
-// which the finished segments ended, on average: started with fill f and missed the target
-// by m buffers, a segment ended at f + m.
-void IfCodec::segmentCoded(const AVCodecContext* encoder, int pictures, qint64 bytes)
+// second that difference decides the bit rate. So a segment starts with the fill at which
+// the segments before it ended: started with fill f and missed the target by m buffers, a
+// segment ended at f + m. Segment s uses the last four of segments 0 .. s - lanes, which are
+// coded before it is opened, so the result does not depend on timing.
+void IfCodec::segmentCoded(int segment, const AVCodecContext* encoder, int pictures, qint64 bytes)
 {
     if (pictures <= 0 || encoder->rc_buffer_size <= 0)
         return;
     const double buffer = encoder->rc_buffer_size;
     const double target = double(encoder->bit_rate) * pictures / kFramesPerSecond;
-    const double miss = (target - 8.0 * double(bytes)) / buffer;
-    const double ended = encoder->rc_initial_buffer_occupancy / buffer + miss;
+    const double ended = encoder->rc_initial_buffer_occupancy / buffer + (target - 8.0 * double(bytes)) / buffer;
     QMutexLocker lock(&m_rateMutex);
-    m_fEnded = m_nSegmentsCoded++ == 0 ? ended : 0.5 * m_fEnded + 0.5 * ended;
-    m_fOccupancy = qBound(0.5, m_fEnded, 1.0);
+    m_endFill[segment] = ended;
+}
+
+double IfCodec::startingFill(int segment)
+{
+    const int last = qMax(0, segment - m_plan.lanes);
+    QMutexLocker lock(&m_rateMutex);
+    double sum = 0;
+    int count = 0;
+    for (int s = last; s >= 0 && count < 4; --s) {
+        const auto it = m_endFill.find(s);
+        if (it == m_endFill.end())
+            break;
+        sum += it->second;
+        ++count;
+    }
+    if (count == 0)
+        return double(media::kH264InitialBufferOccupancy) / media::kH264BitRate;
+    return qBound(0.5, sum / count, 1.0);
 }
 
 void IfCodec::deliverVideo(media::PacketPtr packet)

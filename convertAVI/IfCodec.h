@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <atomic>
+#include <map>
 #include <memory>
 
 struct AVAudioFifo;
@@ -117,11 +118,13 @@ private:
     bool emitCanvas(qint64 time);
     bool openVideoEncoder();
     // A video encoder with the output's settings; reports nothing.
-    media::CodecContextPtr makeVideoEncoder(bool first);
+    // occupancy: the rate-control buffer's starting fill (fraction); 0 keeps the settings'.
+    media::CodecContextPtr makeVideoEncoder(double occupancy);
     // A segment's encoder: the first one made by openVideoEncoder, then new ones.
-    media::CodecContextPtr nextVideoEncoder();
+    media::CodecContextPtr nextVideoEncoder(int segment);
+    double startingFill(int segment);
     void deliverVideo(media::PacketPtr packet);
-    void segmentCoded(const AVCodecContext* encoder, int pictures, qint64 bytes);
+    void segmentCoded(int segment, const AVCodecContext* encoder, int pictures, qint64 bytes);
     bool openAudioEncoder();
     // Encodes up to one frame of samples from the FIFO; false when it was empty. Direct
     // writes the packets at once (writer thread, during finish).
@@ -157,10 +160,8 @@ private:
     const AVCodec* m_pVideoCodec = nullptr;
     AVRational m_videoTimeBase{1, 25};
     QMutex m_firstEncoderMutex;  // the first encoder, taken by the first segment's lane
-    QMutex m_rateMutex;  // the starting buffer of the next segment's encoder, as a fraction
-    double m_fOccupancy = double(media::kH264InitialBufferOccupancy) / media::kH264BitRate;
-    double m_fEnded = 0;   // average fill at the end of the coded segments
-    int m_nSegmentsCoded = 0;
+    QMutex m_rateMutex;               // guards m_endFill
+    std::map<int, double> m_endFill;  // per coded segment: its buffer fill at the end
     std::unique_ptr<IfSegmentEncoder> m_segments;
 
     // Loader thread.

@@ -25,7 +25,7 @@ protected:
         while (m_pOwner->take(m_nIndex, &item)) {
             if (item.picture) {
                 if (!encoder && !broken) {
-                    encoder = m_pOwner->openEncoder();
+                    encoder = m_pOwner->openEncoder(item.segment);
                     if (!encoder) {
                         broken = true;
                         m_pOwner->fail();
@@ -41,7 +41,7 @@ protected:
             } else {
                 if (encoder && avcodec_send_frame(encoder.get(), nullptr) >= 0)
                     receive(encoder.get(), packets);
-                m_pOwner->segmentCoded(encoder.get(), packets);
+                m_pOwner->segmentCoded(item.segment, encoder.get(), packets);
                 encoder.reset();
                 broken = false;
                 m_pOwner->segmentDone(item.segment, std::move(packets));
@@ -148,10 +148,11 @@ void IfSegmentEncoder::encode(media::FramePtr picture)
             m_nSegmentsEnded = segment;
         }
         // A segment begins on a lane that has nothing left to do: its pictures then go into
-        // the encoder as fast as they come, and none wait behind another segment. The later
-        // segments begin once the first one is coded, so that each encoder can start from
-        // what the first one did (see Coded).
-        while ((idleLane() < 0 || (segment > 0 && !m_bFirstCoded)) && !m_bAbort)
+        // the encoder as fast as they come, and none wait behind another segment. It begins
+        // once the first segment and every segment `lanes` before it are done, so that its
+        // encoder is opened knowing the same segments on every run (see OpenEncoder).
+        const int done = segment > 0 ? qMax(1, segment - int(m_lanes.size()) + 1) : 0;
+        while ((idleLane() < 0 || m_nDelivered < done) && !m_bAbort)
             m_changed.wait(&m_mutex);
         if (m_bAbort)
             return;
@@ -231,35 +232,39 @@ void IfSegmentEncoder::fail()
         m_failed();
 }
 
-void IfSegmentEncoder::segmentCoded(const AVCodecContext* encoder, const std::vector<media::PacketPtr>& packets)
+void IfSegmentEncoder::segmentCoded(int segment, const AVCodecContext* encoder,
+                                    const std::vector<media::PacketPtr>& packets)
 {
     if (!m_coded || !encoder)
         return;
     qint64 bytes = 0;
     for (const media::PacketPtr& packet : packets)
         bytes += packet->size;
-    m_coded(encoder, int(packets.size()), bytes);
+    m_coded(segment, encoder, int(packets.size()), bytes);
 }
 
 void IfSegmentEncoder::segmentDone(int segment, std::vector<media::PacketPtr> packets)
 {
     {
         QMutexLocker lock(&m_mutex);
-        if (segment == 0) {
-            m_bFirstCoded = true;
-            m_changed.wakeAll();
-        }
         if (m_bAbort)
             return;
     }
     // Segments may finish out of order; each is delivered once all before it have been.
-    QMutexLocker lock(&m_deliverMutex);
-    m_finished[segment] = std::move(packets);
-    for (auto next = m_finished.find(m_nNextSegment); next != m_finished.end();
-         next = m_finished.find(m_nNextSegment)) {
-        for (media::PacketPtr& packet : next->second)
-            m_deliver(std::move(packet));
-        m_finished.erase(next);
-        ++m_nNextSegment;
+    int delivered = 0;
+    {
+        QMutexLocker lock(&m_deliverMutex);
+        m_finished[segment] = std::move(packets);
+        for (auto next = m_finished.find(m_nNextSegment); next != m_finished.end();
+             next = m_finished.find(m_nNextSegment)) {
+            for (media::PacketPtr& packet : next->second)
+                m_deliver(std::move(packet));
+            m_finished.erase(next);
+            ++m_nNextSegment;
+        }
+        delivered = m_nNextSegment;
     }
+    QMutexLocker lock(&m_mutex);
+    m_nDelivered = qMax(m_nDelivered, delivered);
+    m_changed.wakeAll();
 }

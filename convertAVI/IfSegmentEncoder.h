@@ -20,15 +20,16 @@
 
 class IfSegmentEncoder {
 public:
-    // Opens an encoder for a new segment (in a lane's thread); null on failure.
-    using OpenEncoder = std::function<media::CodecContextPtr()>;
+    // Opens an encoder for a segment (in a lane's thread); null on failure. Segment s is
+    // opened only once every segment up to s - lanes (and segment 0) has been coded.
+    using OpenEncoder = std::function<media::CodecContextPtr(int segment)>;
     // Takes one packet (time base of the encoder); called in picture order, one call at a time.
     using Deliver = std::function<void(media::PacketPtr)>;
     // Reports an encoder that could not be opened or failed to code; called at most once.
     using Failed = std::function<void()>;
     // Reports a coded segment: its encoder, pictures and bytes (in a lane's thread, before
     // the next segment of that lane is opened).
-    using Coded = std::function<void(const AVCodecContext* encoder, int pictures, qint64 bytes)>;
+    using Coded = std::function<void(int segment, const AVCodecContext* encoder, int pictures, qint64 bytes)>;
 
     // segmentPictures 0: a single segment. queueLimit: raw pictures that may wait per lane.
     // Each segment goes to a lane that is idle; encode() waits until one is.
@@ -66,10 +67,10 @@ private:
 
     // Lane side: marks the lane's last item done and waits for the next; false to end.
     bool take(int lane, Item* item);
-    void segmentCoded(const AVCodecContext* encoder, const std::vector<media::PacketPtr>& packets);
+    void segmentCoded(int segment, const AVCodecContext* encoder, const std::vector<media::PacketPtr>& packets);
     void segmentDone(int segment, std::vector<media::PacketPtr> packets);
     void fail();
-    media::CodecContextPtr openEncoder() { return m_open(); }
+    media::CodecContextPtr openEncoder(int segment) { return m_open(segment); }
 
     void push(int lane, Item item);
     bool idle() const;      // under m_mutex
@@ -96,7 +97,7 @@ private:
     bool m_bAbort = false;
     bool m_bQuit = false;
     bool m_bFailed = false;
-    bool m_bFirstCoded = false;
+    int m_nDelivered = 0;  // segments delivered, a copy of m_nNextSegment
 
     QMutex m_deliverMutex;  // the finished segments and the next one to deliver
     std::map<int, std::vector<media::PacketPtr>> m_finished;

@@ -300,6 +300,12 @@ private slots:
         QCOMPARE(upload->setAccountName(UploadIntf::YOUTUBE, QStringLiteral("someone"), QString(), QString()), 0);
         host.page->updateUploadAccounts();
         QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Link  someone"));
+        // A language change rewrites the form's texts, not what the page put in them.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(host.page, &change);
+        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Link  someone"));
+        QCOMPARE(list->toolTip(), QStringLiteral("Press Ctrl for multi-select!"));
+        QCOMPARE(host.find<QLabel>("label_streamType")->text(), QStringLiteral("Near/Far"));
         setFormat(host, 0);
         QVERIFY(youtube->isEnabled());
         QVERIFY(addTime->isVisible());
@@ -803,15 +809,13 @@ private slots:
 
     void portsTakenByAnotherListener()
     {
-        // Whoever holds 4500 and 4501 (these listeners, or another program), the conversion
-        // goes to a free pair above them.
+        // Another listener on 4500 and 4501 (taken here as soon as no other test holds them):
+        // the conversion goes to a free pair above them.
         QTcpServer first;
         QTcpServer second;
-        first.listen(QHostAddress::LocalHost, 4500);
-        second.listen(QHostAddress::LocalHost, 4501);
-        QTcpServer probe;
-        QVERIFY(!probe.listen(QHostAddress::LocalHost, 4500));
-        QVERIFY(!probe.listen(QHostAddress::LocalHost, 4501));
+        QTRY_VERIFY_WITH_TIMEOUT((first.isListening() || first.listen(QHostAddress::LocalHost, 4500))
+                                     && (second.isListening() || second.listen(QHostAddress::LocalHost, 4501)),
+                                 60000);
 
         ConvertPageHost host;
         host.window.show();

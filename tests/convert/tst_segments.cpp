@@ -146,6 +146,7 @@ private slots:
     void bitRateOverEveryWindow()
     {
         qputenv("ZD_X264_PRESET", "veryfast");
+        useEncoders(2);
         QString rec;
         QVERIFY(LumoFixtures::make({"--duration", "22", "--local", "h264:320x240:noise=10", "--remote",
                                     "h264:320x240:noise=10", "--content", "h264:320x240:noise=10:pattern"},
