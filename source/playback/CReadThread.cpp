@@ -257,7 +257,9 @@ void CReadThread::run()
     for (;;) {
         if (m_bJumping)
             m_bEndOfFile = false;
-        if (m_nFileOffset >= end && !m_bEndOfFile) {
+        // A backward jump asked for once everything was read starts reading again: the end
+        // of data is not reached until it has gone back.
+        if (m_nFileOffset >= end && !m_bEndOfFile && !m_bRewind) {
             if (!endLogged)
                 qCDebug(lcPlayback) << "End of File";
             endLogged = true;

@@ -105,6 +105,7 @@ public:
     void setClock(quint32 ms) { m_ticks = 1000 + ms; }
     void advance(quint32 ms) { m_ticks += ms; }
     CReadThread& reader() { return m_reader; }
+    qint64 fileSize() const { return m_file.size(); }
 
     Collector collector;
 
@@ -152,6 +153,7 @@ private slots:
     void forwardJumpRestartsAtHeader_data();
     void forwardJumpRestartsAtHeader();
     void backwardJumpReturnsToEarlierHeader();
+    void backwardJumpAfterEverythingWasRead();
     void fullVideoQueueStopsReading();
     void backlogBoundedByBytes();
     void elementLongerThanAnyPictureSkipped();
@@ -362,6 +364,29 @@ void TestReadThread::forwardJumpRestartsAtHeader()
     QTest::qWait(30);
     QCOMPARE(c.video.size(), before + 1);
     run.advance(20);
+    QTRY_COMPARE(frameTimes(c.video, before), QList<quint32>{3000});
+}
+
+void TestReadThread::backwardJumpAfterEverythingWasRead()
+{
+    // Near the end the whole rest is queued; a jump back must not end playback.
+    ReadRun run(contentEvery100ms(3000));
+    run.startPlaying();
+    run.setClock(2500);
+    Collector& c = run.collector;
+    QTRY_COMPARE(frameTimes(c.video).size(), 26);
+    QTRY_COMPARE(qint64(run.reader().fileOffset()), run.fileSize());
+    QTest::qWait(50);
+    const int before = c.video.size();
+    run.reader().jump(500, true);
+    QTRY_VERIFY(c.video.size() > before);
+    // The latest header at most 3.5 s after the target, read again.
+    QVERIFY(!c.video[before].frame);
+    QCOMPARE(c.video[before].time, 3000u);
+    QCOMPARE(run.reader().currentTime(), 500u);
+    QVERIFY(run.reader().isRunning());
+    QCOMPARE(c.videoStops, 0);
+    run.advance(2600);
     QTRY_COMPARE(frameTimes(c.video, before), QList<quint32>{3000});
 }
 
