@@ -9,7 +9,8 @@ endfunction()
 
 # zd_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...]): one QtTest executable run
 # headless by ctest. Tests find the generator through ZD_LUMOGEN and the program folder
-# through ZD_APP_DIR. The locale is fixed: the interface language follows it.
+# through ZD_APP_DIR. The locale is fixed: the interface language follows it. No test reaches
+# the user's desktop keyring (no session bus) or writes into the user's configuration folder.
 function(zd_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -31,7 +32,7 @@ function(zd_test name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZD_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;LC_ALL=C.UTF-8")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZD_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;LC_ALL=C.UTF-8;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/zd-test-bus;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-tmp/config")
 endfunction()
 
 # zd_app_executable(NAME ...): an executable that lives in the program folder.

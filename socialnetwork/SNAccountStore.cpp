@@ -5,16 +5,62 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QThread>
+
+bool BaseSNAccountStore::isLoaded() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bLoaded;
+}
+
+void BaseSNAccountStore::whenLoaded(const std::function<void()> &callback)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_bLoaded) {
+            m_onLoaded = callback;
+            return;
+        }
+    }
+    callback();
+}
+
+void BaseSNAccountStore::waitLoaded() const
+{
+    while (!m_bLoaded)
+        m_loadedCondition.wait(&m_mutex);
+}
+
+void BaseSNAccountStore::setLoading()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bLoaded = false;
+}
+
+void BaseSNAccountStore::setLoaded()
+{
+    std::function<void()> callback;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bLoaded = true;
+        m_loadedCondition.wakeAll();
+        callback.swap(m_onLoaded);
+    }
+    if (callback)
+        callback();
+}
 
 QVariantMap BaseSNAccountStore::account(const QString &service, const QString &key) const
 {
     QMutexLocker lock(&m_mutex);
+    waitLoaded();
     return m_accounts.value(service).value(key);
 }
 
 QStringList BaseSNAccountStore::accountKeys(const QString &service) const
 {
     QMutexLocker lock(&m_mutex);
+    waitLoaded();
     QStringList keys = m_accounts.value(service).keys();
     keys.sort();
     return keys;
@@ -23,6 +69,7 @@ QStringList BaseSNAccountStore::accountKeys(const QString &service) const
 void BaseSNAccountStore::setAccount(const QString &service, const QString &key, const QVariantMap &values)
 {
     QMutexLocker lock(&m_mutex);
+    waitLoaded();
     m_accounts[service][key] = values;
     changed();
 }
@@ -30,6 +77,7 @@ void BaseSNAccountStore::setAccount(const QString &service, const QString &key, 
 void BaseSNAccountStore::removeAccount(const QString &service, const QString &key)
 {
     QMutexLocker lock(&m_mutex);
+    waitLoaded();
     auto it = m_accounts.find(service);
     if (it == m_accounts.end() || !it->remove(key))
         return;
@@ -63,20 +111,50 @@ void BaseSNAccountStore::deserialize(const QByteArray &data)
 
 void FileBasedSNAccountStore::load()
 {
+    // Read and opened without the mutex: the store answers isLoaded() meanwhile.
+    QFile f(m_strPath);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    f.close();
+    QByteArray plain;
+    bool rewrite = false;
+    // An empty file, or one written for another user or machine, is an empty store.
+    const bool read = !bytes.isEmpty() && decode(bytes, plain, rewrite);
+    if (!bytes.isEmpty() && !read)
+        qWarning() << "zeltsocial: account store cannot be read, starting empty";
     QMutexLocker lock(&m_mutex);
     m_accounts.clear();
-    QFile f(m_strPath);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!read)
         return;
-    const QByteArray bytes = f.readAll();
-    QByteArray plain;
-    // An empty file, or one written for another user or machine, is an empty store.
-    if (bytes.isEmpty() || !decode(bytes, plain)) {
-        if (!bytes.isEmpty())
-            qWarning() << "zeltsocial: account store cannot be read, starting empty";
-        return;
-    }
     deserialize(plain);
+    if (rewrite)
+        changed();
+}
+
+FileBasedSNAccountStore::~FileBasedSNAccountStore()
+{
+    finishLoad();
+}
+
+void FileBasedSNAccountStore::loadInBackground()
+{
+    setLoading();
+    m_pLoader = QThread::create([this] {
+        load();
+        setLoaded();
+    });
+    m_pLoader->setObjectName(QStringLiteral("zeltsocial-store"));
+    m_pLoader->start();
+}
+
+void FileBasedSNAccountStore::finishLoad()
+{
+    if (!m_pLoader)
+        return;
+    m_pLoader->wait();
+    delete m_pLoader;
+    m_pLoader = nullptr;
 }
 
 void FileBasedSNAccountStore::changed()
@@ -86,8 +164,13 @@ void FileBasedSNAccountStore::changed()
         qWarning() << "zeltsocial: cannot write account store" << m_strPath;
         return;
     }
+    const QByteArray bytes = encode(serialize());
+    if (bytes.isEmpty()) {
+        f.cancelWriting(); // no key: keep what is there
+        return;
+    }
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(encode(serialize()));
+    f.write(bytes);
     if (!f.commit())
         qWarning() << "zeltsocial: cannot write account store" << m_strPath;
     QFile::setPermissions(m_strPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

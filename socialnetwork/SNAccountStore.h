@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QWaitCondition>
+
+#include <functional>
+
+class QThread;
 
 // Keeps the accounts of every service: per service key ("youtube", ...) and account key
 // ("youtube-account", ...) a map of values (tokens, account name). Reference counted: the
@@ -41,14 +46,28 @@ public:
     void setAccount(const QString &service, const QString &key, const QVariantMap &values) override;
     void removeAccount(const QString &service, const QString &key) override;
 
+    // False while a store is still being read; every operation waits for it.
+    bool isLoaded() const;
+    // Called once the accounts are read (at once when they are), on whatever thread read them.
+    void whenLoaded(const std::function<void()> &callback);
+
 protected:
     // Called after every change, with the mutex held.
     virtual void changed() {}
     QByteArray serialize() const;
     void deserialize(const QByteArray &data);
+    // With the mutex held: waits until the accounts are read.
+    void waitLoaded() const;
+    void setLoading();
+    void setLoaded();
 
     mutable QMutex m_mutex;
     QHash<QString, QHash<QString, QVariantMap>> m_accounts;
+
+private:
+    bool m_bLoaded = true;
+    mutable QWaitCondition m_loadedCondition;
+    std::function<void()> m_onLoaded;
 };
 
 // Accounts kept in one file: read when built, written after every change.
@@ -56,16 +75,22 @@ class FileBasedSNAccountStore : public BaseSNAccountStore
 {
 public:
     explicit FileBasedSNAccountStore(const QString &path) : m_strPath(path) {}
+    ~FileBasedSNAccountStore() override;
     QString path() const { return m_strPath; }
 
 protected:
     void load();
+    // Reads the file on a thread of its own (key derivation can take a while); operations
+    // wait for it. A derived class's destructor calls finishLoad() first.
+    void loadInBackground();
+    void finishLoad();
     void changed() override;
     // The file's bytes from the plain content and back; decode returns false for a file
-    // it cannot read.
+    // it cannot read. rewrite: the file is in an older form and is written again at once.
     virtual QByteArray encode(const QByteArray &plain) = 0;
-    virtual bool decode(const QByteArray &file, QByteArray &plain) = 0;
+    virtual bool decode(const QByteArray &file, QByteArray &plain, bool &rewrite) = 0;
 
 private:
     QString m_strPath;
+    QThread *m_pLoader = nullptr;
 };

@@ -9,15 +9,14 @@
 #include "RC4SimpleSNAccountFileStore.h"
 #include "SocialNetwork.h"
 #include "SocialNetworkManager.h"
+#include "StoreKey.h"
 #include "UploadCredentials.h"
-#include "UserName.h"
 #include "Validator.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QNetworkInterface>
 #include <QSettings>
 
 namespace {
@@ -46,10 +45,14 @@ IfUploadManager::IfUploadManager(QObject *parent) : QObject(parent)
     m_pManager = SocialNetworkManager::getSocialNetworkManager();
     m_pManager->startup(-1, 1);
     openAccountStore();
-    auto *store = new RC4SimpleSNAccountFileStore(m_strDatPath, makeStoreKey());
+    // Read on the store's own thread; the records get their account data once it is read.
+    auto *store = new RC4SimpleSNAccountFileStore(m_strDatPath, makeStoreKey(), StoreKey::legacy());
     m_pManager->setAccountStore(store);
+    loadUploadSettings(store->isLoaded());
+    // The store is let go (and its reader joined) before this object goes: the call below
+    // cannot come after it.
+    store->whenLoaded([this] { QMetaObject::invokeMethod(this, "refreshRecords", Qt::QueuedConnection); });
     store->decRef();
-    loadUploadSettings();
     configureServices();
 
     qRegisterMetaType<UploadIntf::SOCIALSITE>("UploadIntf::SOCIALSITE");
@@ -88,14 +91,7 @@ void IfUploadManager::shutdown()
 
 QByteArray IfUploadManager::makeStoreKey()
 {
-    QString key = platform::userName().toUpper();
-    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
-        if (!iface.hardwareAddress().isEmpty()) {
-            key += iface.hardwareAddress();
-            break;
-        }
-    }
-    return key.toLocal8Bit();
+    return StoreKey::obtain();
 }
 
 QString IfUploadManager::accountKeyOf(int service)
@@ -195,7 +191,7 @@ void IfUploadManager::openAccountStore()
     }
 }
 
-void IfUploadManager::loadUploadSettings()
+void IfUploadManager::loadUploadSettings(bool storeRead)
 {
     QSettings ini(m_strIniPath, QSettings::IniFormat);
     const struct { int service; const char *key; } names[] = {
@@ -203,11 +199,23 @@ void IfUploadManager::loadUploadSettings()
     for (const auto &n : names) {
         SocialNetworkAccount *record = recordOf(n.service);
         SocialNetwork *net = m_pManager->getSocialNetwork(networkKeyOf(n.service));
-        *record = net ? net->currentAccount() : SocialNetworkAccount();
+        *record = net && storeRead ? net->currentAccount() : SocialNetworkAccount();
         record->setKey(ini.value(QLatin1String(n.key)).toString());
     }
     m_strDropboxPath = ini.value(QStringLiteral("DropboxPath")).toString();
     m_strGoogledrivePath = ini.value(QStringLiteral("GoogledrivePath")).toString();
+}
+
+void IfUploadManager::refreshRecords()
+{
+    if (m_bShutDown)
+        return;
+    for (int service : {int(UploadIntf::YOUTUBE), int(UploadIntf::DROPBOX), int(UploadIntf::GOOGLEDRIVE)}) {
+        SocialNetworkAccount *record = recordOf(service);
+        SocialNetworkAccount fresh = m_pManager->getSocialNetwork(networkKeyOf(service))->currentAccount();
+        fresh.setKey(record->key()); // the name stays the one from upload.ini
+        *record = fresh;
+    }
 }
 
 void IfUploadManager::saveUploadSettings()

@@ -40,7 +40,7 @@ public:
     // Stops the library's jobs and lets go of the store; the destructor does it too.
     void shutdown();
 
-    // USERNAME in upper case followed by the first non-empty hardware address, as bytes.
+    // The store's key from the desktop keyring or the key file (StoreKey).
     static QByteArray makeStoreKey();
     static QString accountKeyOf(int service);
     static QString networkKeyOf(int service);
@@ -59,6 +59,7 @@ signals:
     void stopProcess();
 
 public slots:
+    void refreshRecords();
     void validateMEOver(QString name, bool isPass, int errCode);
     void onCheckFolderOver();
     void onCheckFolderFailed(int code);
@@ -68,7 +69,8 @@ public slots:
 
 private:
     void openAccountStore();
-    void loadUploadSettings();
+    // storeRead: the account data can be taken from the store now; else refreshRecords does.
+    void loadUploadSettings(bool storeRead);
     void saveUploadSettings();
     void configureServices();
     void prepareService(int service, const QString &user, const QString &password, const QString &extra);

@@ -66,6 +66,8 @@ private slots:
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
+    // Playing the file, its loading thread done; null if it does not get there.
+    std::unique_ptr<dazidaz_player> openPlaying(const QString &file);
     // Loaded but not played; null if the scan does not end.
     std::unique_ptr<dazidaz_player> openLoaded(const QString &file);
     QString unique(const char *what) const
@@ -103,6 +105,16 @@ std::unique_ptr<dazidaz_player> TestConvertButton::openWindow(const QString &fil
     auto window = std::make_unique<dazidaz_player>(arguments);
     window->setConverterGuard(m_guard);
     window->show();
+    return window;
+}
+
+std::unique_ptr<dazidaz_player> TestConvertButton::openPlaying(const QString &file)
+{
+    // The button ignores clicks while the loading thread runs, which on a busy machine may
+    // outlast the start of playback.
+    auto window = openWindow(file);
+    if (!QTest::qWaitFor([&] { return window->manager()->state() == 0 && window->loadingThread()->isFinished(); }, 10000))
+        return nullptr;
     return window;
 }
 
@@ -148,8 +160,8 @@ void TestConvertButton::convertWhilePlaying_data()
 void TestConvertButton::convertWhilePlaying()
 {
     QFETCH(bool, yes);
-    auto window = openWindow(m_rec);
-    QTRY_COMPARE(int(window->manager()->state()), 0);
+    auto window = openPlaying(m_rec);
+    QVERIFY(window);
     MessageBoxAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
     button(window.get(), "convertButton")->click();
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("Zidadarero is playing!")});
@@ -236,9 +248,9 @@ void TestConvertButton::handOverDroppedWhileAsking()
 {
     SingleInstance segment(unique("ho"), kHandOverSize);
     QCOMPARE(segment.settle(), SingleInstance::FirstInstance);
-    auto window = openWindow(m_rec);
+    auto window = openPlaying(m_rec);
+    QVERIFY(window);
     window->setHandOverSegment(&segment);
-    QTRY_COMPARE(int(window->manager()->state()), 0);
 
     // With the question open: hand a file over, and answer No once a poll has taken it.
     QSharedMemory peek(segment.segmentKey());
