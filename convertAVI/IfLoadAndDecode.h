@@ -1,6 +1,7 @@
 // First stage of a conversion, in a thread of its own: reads the recording once, in time
-// order within a window of 30 video elements, decodes each element once and hands the
-// pictures and samples to every output's codec.
+// order within a window of 30 video elements (and at most 32 MiB of them; an element longer
+// than any picture is damage and skipped, one stamped far past the end dropped), decodes
+// each element once and hands the pictures and samples to every output's codec.
 #pragma once
 
 #include "CompleteCode.h"

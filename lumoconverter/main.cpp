@@ -17,6 +17,9 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 using namespace lumoconv;
 
 namespace {
@@ -42,6 +45,11 @@ int complain(const QString& message, int exitCode)
 
 int main(int argc, char* argv[])
 {
+    // Under an address-space limit, the malloc arenas of the encoders' many threads (64 MB of
+    // address space each) would use the limit up long before memory runs short.
+    rlimit addressSpace{};
+    if (getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY)
+        mallopt(M_ARENA_MAX, 1);
     qInstallMessageHandler(messageFilter);
     // The program has no window; the date-and-time label only needs fonts and a painter.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

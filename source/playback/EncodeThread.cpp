@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kCombinedFps = 25;
 constexpr int kStreamFps = 30;
+// Sound further than this ahead of the last picture (the pictures stalled) is not written: it
+// would run on past a picture that stands still.
+constexpr qint64 kSoundAheadMs = 1000;
 
 QString errorString(int code)
 {
@@ -283,6 +286,8 @@ void EncodeThread::encodeAudio(Slot& slot, const QByteArray& pcm16, quint32 ms)
     if (samples <= 0)
         return;
     // The pictures' clock: media time relative to the slot's start (moved by jumps back).
+    if (qint64(ms) - slot.startTime > slot.lastVideoMs + kSoundAheadMs)
+        return;
     const qint64 runEnd = slot.audioPts + av_audio_fifo_size(slot.fifo.get());
     const media::AudioAlignment align
         = media::alignAudio((qint64(ms) - slot.startTime) * kAudioSampleRate / 1000, runEnd, kAudioSampleRate);

@@ -824,10 +824,14 @@ void TestLumoConverter::damagedEndTime()
 void TestLumoConverter::damagedLengthsStayBounded_data()
 {
     QTest::addColumn<quint32>("length");
+    QTest::addColumn<int>("limitMiB");  // address space
     // Longer than any picture: damage, skipped unread.
-    QTest::newRow("31 elements of 128 MiB") << quint32(128u << 20);
+    QTest::newRow("31 elements of 128 MiB") << quint32(128u << 20) << 2048;
     // Just under that limit: the reading window is bounded by bytes, not only by elements.
-    QTest::newRow("31 elements of 15 MiB") << quint32(15u << 20);
+    QTest::newRow("31 elements of 15 MiB") << quint32(15u << 20) << 2048;
+    // Tight: the encoders of a many-core machine may not fit, but the run then ends with its
+    // documented code and leaves nothing behind.
+    QTest::newRow("31 elements of 128 MiB in 1 GB") << quint32(128u << 20) << 1024;
 }
 
 // Sparse elements of huge declared lengths: the conversion completes within bounded memory
@@ -835,6 +839,7 @@ void TestLumoConverter::damagedLengthsStayBounded_data()
 void TestLumoConverter::damagedLengthsStayBounded()
 {
     QFETCH(quint32, length);
+    QFETCH(int, limitMiB);
     QTemporaryDir out(LumoFixtures::tempDir() + "/bounded-XXXXXX");
     const QString rec = out.filePath("sparse.lumo");
     {
@@ -853,8 +858,12 @@ void TestLumoConverter::damagedLengthsStayBounded()
         }
         QVERIFY(f.resize(at));
     }
-    const BoundedRun run = runBounded({"--output-dir", out.path(), rec}, rlim_t(2) << 30);
+    const BoundedRun run = runBounded({"--output-dir", out.path(), rec}, rlim_t(limitMiB) << 20);
     QVERIFY2(WIFEXITED(run.status), qPrintable(QString::number(run.status)));
+    if (limitMiB < 2048 && WEXITSTATUS(run.status) == 7) {
+        QCOMPARE(outputsIn(out.path()), QStringList());
+        return;
+    }
     QCOMPARE(WEXITSTATUS(run.status), 0);
     QVERIFY2(run.peakKb < 500 * 1024, qPrintable(QString("peak %1 KB").arg(run.peakKb)));
     QCOMPARE(outputsIn(out.path()), QStringList{"sparse_Near.mp4"});

@@ -25,7 +25,7 @@ struct UploadUiFixture
         qputenv("ZELTSOCIAL_CONFIG", emulator.writeConfig(dir.path(), 30000, 64 * 1024).toLocal8Bit());
     }
 
-    void link(const QStringList &services) { linkedaccounts::seed(emulator, dir.path(), services); }
+    void link(const QStringList &services) { tokens += linkedaccounts::seed(emulator, dir.path(), services).values(); }
 
     QString makeFile(const QString &name, const QByteArray &content)
     {
@@ -67,6 +67,7 @@ struct UploadUiFixture
 
     QTemporaryDir dir;
     ServiceEmulator emulator;
+    QStringList tokens; // the linked accounts' refresh tokens
 };
 
 inline void setUpUploadUiTests()

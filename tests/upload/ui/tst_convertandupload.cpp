@@ -1,6 +1,7 @@
 // The convert-and-upload wizard as a person uses it: a generated recording converted and sent
 // to the service emulator, and uploads of dropped files with each of their endings.
 #include "ConvertAndUpload.h"
+#include "DumpLog.h"
 #include "LumoConvert.h"
 #include "LumoFixtures.h"
 #include "UiProgress.h"
@@ -66,6 +67,7 @@ void TestConvertAndUpload::init()
     m_fx = std::make_unique<UploadUiFixture>();
     // The conversion reads layout.ini and runs LumoConverter from the program folder.
     gExePath = QStringLiteral(ZD_APP_DIR);
+    setDumpLogFile(m_fx->dir.filePath(QStringLiteral("dumpLog.txt")));
 }
 
 void TestConvertAndUpload::cleanup()
@@ -238,7 +240,7 @@ void TestConvertAndUpload::uploadEndings()
     if (ending == QLatin1String("fail"))
         m_fx->emulator.failNext(drivePath, 400);
     else if (ending == QLatin1String("refuse"))
-        m_fx->emulator.failNext(QStringLiteral("/upload/youtube/v3/videos"), 400);
+        m_fx->emulator.failNext(QStringLiteral("/upload/youtube/v3/videos"), 400, 1, QStringLiteral("invalidTitle"));
     else if (ending == QLatin1String("cancel"))
         m_fx->emulator.stallNext(drivePath);
 
@@ -266,6 +268,14 @@ void TestConvertAndUpload::uploadEndings()
     QCOMPARE(answerer.texts, QStringList{message});
     QCOMPARE(answerer.titles, QStringList{ending.isEmpty() ? QString() : QStringLiteral("Warning")});
     QCOMPARE(m_fx->emulator.uploads().size(), uploads);
+    if (ending == QLatin1String("refuse")) {
+        // The service's reason is kept for the engineers, the account's tokens never.
+        const QByteArray log = UploadUiFixture::bytesOf(dumpLogFile());
+        QVERIFY2(log.contains("invalidTitle"), log.constData());
+        QVERIFY(!m_fx->tokens.isEmpty());
+        for (const QString &token : std::as_const(m_fx->tokens))
+            QVERIFY(!token.isEmpty() && !log.contains(token.toLatin1()));
+    }
     expectPagesReset();
     QTest::qWait(100);
     QCOMPARE(answerer.texts.size(), 1);
