@@ -30,6 +30,7 @@ struct EncoderPlan {
     int threads = 0;
     int segmentPictures = 0;
     int queuePictures = 4;  // raw pictures that may wait per lane
+    int bufferPictures = 100;  // composed pictures the encoder stage may hold
 };
 
 class IfCodec : public QObject {

@@ -61,30 +61,21 @@ qint64 IfConvertAVI::readingStoppedAt() const
 
 void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime)
 {
-    m_pDecoder = std::make_unique<IfDecoder>();
-    connect(m_pDecoder.get(), &IfDecoder::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
-
-    QList<IfCodec*> codecs;
-    const EncoderPlan plan = encoderPlan(int(outputs.size()), QThread::idealThreadCount());
+    m_strInput = inputFile;
+    m_nPassSize = outputsPerPass(int(outputs.size()));
+    m_nPasses = qMax(1, (int(outputs.size()) + m_nPassSize - 1) / m_nPassSize);
+    const EncoderPlan plan = encoderPlan(qMin(int(outputs.size()), m_nPassSize), QThread::idealThreadCount());
     for (const ConvertOutput& spec : outputs) {
         auto output = std::make_unique<Output>();
         output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime, nullptr, plan);
-        codecs.append(output->codec.get());
         m_outputs.push_back(std::move(output));
     }
-    m_pLoader = std::make_unique<IfLoadAndDecode>(inputFile, m_pDecoder.get(), codecs);
     for (auto& output : m_outputs) {
         output->encoder = std::make_unique<IfSaveAndEncode>(true, output->codec.get());
         output->writer = std::make_unique<IfSaveAndEncode>(false, output->codec.get());
     }
 
     connect(&m_timer, &QTimer::timeout, this, &IfConvertAVI::onTimeout);
-    connect(m_pLoader.get(), &IfLoadAndDecode::sendComplete, this, &IfConvertAVI::onSendComplete,
-            Qt::QueuedConnection);
-    connect(m_pLoader.get(), &IfLoadAndDecode::sendProgress, this, &IfConvertAVI::onSendProgress,
-            Qt::QueuedConnection);
-    connect(m_pLoader.get(), &IfLoadAndDecode::sendStopped, this, &IfConvertAVI::onLoaderStopped,
-            Qt::QueuedConnection);
     for (auto& output : m_outputs) {
         IfCodec* codec = output->codec.get();
         IfSaveAndEncode* encoder = output->encoder.get();
@@ -92,8 +83,6 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
         connect(codec, &IfCodec::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
         connect(encoder, &IfSaveAndEncode::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
         connect(writer, &IfSaveAndEncode::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
-        connect(this, &IfConvertAVI::sendLoadComplete, encoder, &IfSaveAndEncode::onCompleteLoadFrame,
-                Qt::QueuedConnection);
         connect(codec, &IfCodec::sendEncodeFrame, encoder, &IfSaveAndEncode::onEncodeBufferFrame,
                 Qt::DirectConnection);
         connect(codec, &IfCodec::sendWriteFrame, writer, &IfSaveAndEncode::onWriteBufferFrame,
@@ -105,10 +94,65 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
     }
 
     m_nStartTime = QDateTime::currentSecsSinceEpoch();
-    emit m_pLoader->internalProcess();
+    startPass();
     m_nComplete = 0;
     m_nLeftTime = kParsingWord;
     m_timer.start(1000);
+}
+
+// One reading and decoding of the recording for the outputs of the current pass; the outputs
+// of later passes wait without a canvas, an encoder or a picture.
+void IfConvertAVI::startPass()
+{
+    m_pLoader.reset();  // the last pass's, idle
+    m_pDecoder = std::make_unique<IfDecoder>();
+    connect(m_pDecoder.get(), &IfDecoder::sendComplete, this, &IfConvertAVI::onSendComplete, Qt::QueuedConnection);
+    QList<IfCodec*> codecs;
+    for (int i = passBegin(m_nPass); i < passEnd(m_nPass); ++i)
+        codecs.append(m_outputs[size_t(i)]->codec.get());
+    m_pLoader = std::make_unique<IfLoadAndDecode>(m_strInput, m_pDecoder.get(), codecs);
+    connect(m_pLoader.get(), &IfLoadAndDecode::sendComplete, this, &IfConvertAVI::onSendComplete,
+            Qt::QueuedConnection);
+    connect(m_pLoader.get(), &IfLoadAndDecode::sendProgress, this, &IfConvertAVI::onSendProgress,
+            Qt::QueuedConnection);
+    connect(m_pLoader.get(), &IfLoadAndDecode::sendStopped, this, &IfConvertAVI::onLoaderStopped,
+            Qt::QueuedConnection);
+    m_bLoadFinished = false;
+    m_bLoadCanceled = false;
+    m_bLoaderStopped = false;
+    emit m_pLoader->internalProcess();
+}
+
+int IfConvertAVI::passBegin(int pass) const
+{
+    return qMin(int(m_outputs.size()), pass * m_nPassSize);
+}
+
+int IfConvertAVI::passEnd(int pass) const
+{
+    return qMin(int(m_outputs.size()), (pass + 1) * m_nPassSize);
+}
+
+void IfConvertAVI::startNextPassWhenDone()
+{
+    if (m_bCanceling || m_bFailed || m_bDone || !m_bLoaderStopped || !m_bLoadFinished || m_nPass + 1 >= m_nPasses)
+        return;
+    if (m_nWriteFinished < passEnd(m_nPass))
+        return;
+    ++m_nPass;
+    startPass();
+}
+
+int IfConvertAVI::outputsPerPass(int outputs)
+{
+    if (qEnvironmentVariableIsSet("ZD_CONVERT_PASS_OUTPUTS"))
+        return qMax(1, qEnvironmentVariableIntValue("ZD_CONVERT_PASS_OUTPUTS"));
+    // Outputs that encode at once, each with its canvas, its waiting pictures and an encoder
+    // that holds a key-frame interval of pictures: within the memory budget, in passes of
+    // equal size.
+    const int most = qMax(1, kMemoryBudgetMB / kOutputMemoryMB);
+    const int passes = qMax(1, (outputs + most - 1) / most);
+    return qMax(1, (outputs + passes - 1) / passes);
 }
 
 EncoderPlan IfConvertAVI::encoderPlan(int outputs, int cores)
@@ -121,9 +165,19 @@ EncoderPlan IfConvertAVI::encoderPlan(int outputs, int cores)
     if (qEnvironmentVariableIsSet("ZD_X264_ENCODERS"))
         lanes = qMax(1, qEnvironmentVariableIntValue("ZD_X264_ENCODERS"));
     EncoderPlan plan;
-    if (lanes == 1)
-        return plan;  // one encoder, threads chosen by the library
+    if (outputs > 1) {
+        // Each output's pictures waiting to be encoded cost 1.4 MB apiece; with many outputs a
+        // few per output keep the encoders busy.
+        plan.bufferPictures = kSharedBufferPictures;
+    }
+    if (lanes == 1) {
+        // One encoder per output: alone it may take the machine (the library's choice),
+        // beside others a share of it.
+        plan.threads = outputs > 1 ? qMax(1, cores * 5 / 4 / outputs) : 0;
+        return plan;
+    }
     plan.lanes = lanes;
+    plan.bufferPictures = kSharedBufferPictures;
     plan.threads = qMax(1, cores * 5 / 4 / (lanes * outputs));
     plan.segmentPictures = kSegmentPictures;
     // A whole segment may wait for its encoder, so that the next segment can be handed to
@@ -161,15 +215,19 @@ void IfConvertAVI::onSendProgress(uint complete, uint leftTime)
 {
     if (m_bCanceling || m_bLoadFinished)
         return;
-    m_nComplete = complete;
+    // Passes share the reading's part of the percentage.
+    m_nComplete = uint((qint64(m_nPass) * 95 + complete) / m_nPasses);
     m_nLeftTime = leftTime + kTranscodingMark;
 }
 
 void IfConvertAVI::onLoaderStopped()
 {
+    m_bLoaderStopped = true;
     // The loader stopped on a failure: nothing will drain, so the outputs are deleted now.
     if (!m_bLoadFinished && !m_bLoadCanceled)
         cancelStages();
+    else
+        startNextPassWhenDone();
 }
 
 void IfConvertAVI::onOutputDone(bool canceled)
@@ -180,8 +238,10 @@ void IfConvertAVI::onOutputDone(bool canceled)
         ++m_nCanceled;
     else
         ++m_nWriteFinished;
-    if (m_nCanceled + m_nWriteFinished < int(m_outputs.size()))
+    if (m_nCanceled + m_nWriteFinished < int(m_outputs.size())) {
+        startNextPassWhenDone();
         return;
+    }
     m_bDone = true;
     // All or nothing: the outputs get their final names only when every one is complete and
     // no failure was reported; a cancelled or failed run leaves none of them (and the files
@@ -216,6 +276,11 @@ void IfConvertAVI::onSendComplete(COMPLETE_CODE code)
             cancelStages();
             break;
         }
+        for (int i = passBegin(m_nPass); i < passEnd(m_nPass); ++i)
+            QMetaObject::invokeMethod(m_outputs[size_t(i)]->encoder.get(), &IfSaveAndEncode::onCompleteLoadFrame,
+                                      Qt::QueuedConnection);
+        if (m_nPass + 1 < m_nPasses)
+            break;  // the next pass reads again once these outputs are written
         emit sendLoadComplete();
         m_nComplete = 97;
         if (!m_bCanceling)

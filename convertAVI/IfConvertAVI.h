@@ -8,9 +8,11 @@
 // QFont/QPainter, so a QGuiApplication must exist (the "offscreen" platform will do).
 //
 // Several layouts in one run: pass several ConvertOutput entries. The recording is read and
-// every video packet is decoded once; each layout composes its own canvas from those decoded
-// pictures and has its own encoders and file. The run reports as one: progress covers the
-// whole run, COMPLETE_SUCCESS only when every output is complete.
+// every video packet is decoded once per pass; each layout composes its own canvas from those
+// decoded pictures and has its own encoders and file. So that memory stays bounded whatever
+// the number of layouts, at most outputsPerPass() outputs encode at once and the rest wait
+// for another pass over the recording. The run reports as one: progress covers the whole
+// run, COMPLETE_SUCCESS only when every output is complete.
 //
 // Container: chosen from each output name's suffix (".mp4" MP4, ".mov" QuickTime), index at
 // the front of the file in both. Each output is written under a temporary name in its folder
@@ -86,6 +88,14 @@ public:
     static EncoderPlan encoderPlan(int outputs, int cores);
     static constexpr int kSegmentPictures = 25;  // one key-frame interval
     static constexpr int kThreadsPerEncoder = 4;
+    // Composed pictures an output's encoder stage holds when it does not have the machine to
+    // itself (several outputs, or segment encoders that take their pictures at once).
+    static constexpr int kSharedBufferPictures = 8;
+    // How many outputs of a run encode at the same time (the others wait for a later pass
+    // over the recording). ZD_CONVERT_PASS_OUTPUTS=N (tests) sets it.
+    static int outputsPerPass(int outputs);
+    static constexpr int kMemoryBudgetMB = 1100;
+    static constexpr int kOutputMemoryMB = 150;
 
 signals:
     // Every second: seconds since the start, percent (0..95 while reading, 97 while the
@@ -104,6 +114,10 @@ private slots:
 
 private:
     void start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime);
+    void startPass();
+    void startNextPassWhenDone();
+    int passBegin(int pass) const;
+    int passEnd(int pass) const;
     void cancelStages();
     void onOutputDone(bool canceled);
 
@@ -121,6 +135,11 @@ private:
     bool m_bCanceling = false;
     bool m_bLoadCanceled = false;
     bool m_bLoadFinished = false;
+    bool m_bLoaderStopped = false;
+    QString m_strInput;
+    int m_nPassSize = 1;
+    int m_nPasses = 1;
+    int m_nPass = 0;
     bool m_bDone = false;
     QList<int> m_reportedFailures;
 };

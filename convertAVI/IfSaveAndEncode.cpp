@@ -14,7 +14,7 @@ IfSaveAndEncode::IfSaveAndEncode(bool isEncoder, IfCodec* codec, QObject* parent
     : QThread(parent)
     , m_bEncoder(isEncoder)
     , m_pCodec(codec)
-    , m_nBufferLimit(codec->encoderPlan().lanes > 1 ? kSegmentedBufferLimit : kBufferLimit)
+    , m_nBufferLimit(qMax(1, codec->encoderPlan().bufferPictures))
 {
     registerConvertMetaTypes();
     moveToThread(this);
@@ -71,7 +71,8 @@ void IfSaveAndEncode::cancel()
 
 void IfSaveAndEncode::onEncodeBufferFrame(AVFrame* encPicture, quint64 mtime)
 {
-    // Back-pressure: the loader waits here while the encoder has its limit of pictures to do;
+    // Back-pressure: the loader waits here while the encoder has its limit of pictures (100
+    // for a single output with one encoder) to do;
     // it looks again every 250 ms, or as soon as the encoder has taken one.
     {
         QMutexLocker lock(&m_countMutex);

@@ -19,9 +19,6 @@ class IfSaveAndEncode : public QThread {
     Q_OBJECT
 public:
     static constexpr int kBufferLimit = 100;
-    // With several encoders each takes its segment's pictures as fast as they come; only a
-    // few need to wait here.
-    static constexpr int kSegmentedBufferLimit = 8;
 
     IfSaveAndEncode(bool isEncoder, IfCodec* codec, QObject* parent = nullptr);
     ~IfSaveAndEncode() override;

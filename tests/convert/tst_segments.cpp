@@ -1,8 +1,9 @@
-// Segment-parallel encoding: several H.264 encoders each code a run of pictures that begins
-// with an IDR picture, and the file must be the one a single encoder would have made in
-// every way a player sees (pictures, stamps, key pictures, sound, bit rate). The number of
-// encoders is forced through ZD_X264_ENCODERS (1: a single encoder) so that the tests do not
-// depend on the machine's cores.
+// Conversion at scale. Segment-parallel encoding: several H.264 encoders each code a run of
+// pictures that begins with an IDR picture, and the file must be the one a single encoder
+// would have made in every way a player sees (pictures, stamps, key pictures, sound, bit
+// rate). The number of encoders is forced through ZD_X264_ENCODERS (1: a single encoder) so
+// that the tests do not depend on the machine's cores. Many layouts in one run: memory
+// stays bounded.
 #include "ConvertRun.h"
 #include "LumoFixtures.h"
 
@@ -58,6 +59,24 @@ int encoderBanners(const QString& file)
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     return f.readAll().count("H.264/MPEG-4 AVC codec");
+}
+
+// Peak resident memory of this process since the last resetPeakMemory(), in bytes.
+qint64 peakMemory()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 QStringList leftovers(const QString& dir)
@@ -170,6 +189,60 @@ private slots:
             const double ratio = bits / 10.0 / 4194304.0;
             QVERIFY2(ratio > 0.95 && ratio < 1.05, qPrintable(QString("window at %1 s: %2").arg(start).arg(ratio)));
         }
+    }
+
+    // All fourteen layouts in one run, with the program's preset: every file is complete, and
+    // the run stays within 1.5 GB because only some outputs encode at a time.
+    void fourteenLayouts()
+    {
+        qunsetenv("ZD_X264_ENCODERS");
+        qputenv("ZD_X264_PRESET", "veryslow");
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", "3", "--local", "h264:640x480", "--remote", "h264:640x480",
+                                    "--content", "h264:1280x720", "--audio"},
+                                   &rec));
+        QTemporaryDir outDir;
+        QList<ConvertOutput> outputs;
+        for (int layout = 0; layout < 14; ++layout)
+            outputs.append({outDir.path() + QString("/l%1.mp4").arg(layout), layout});
+        QVERIFY(resetPeakMemory());
+        ConvertRun run;
+        run.run(rec, outputs, false, 300000);
+        const qint64 peak = peakMemory();
+        QCOMPARE(run.codes, QList<int>{0});
+        QCOMPARE(leftovers(outDir.path()).size(), 14);
+        for (const ConvertOutput& o : outputs) {
+            const QList<Packet> video = packets(o.fileName, "v");
+            QVERIFY2(video.size() >= 74, qPrintable(o.fileName + ": " + QString::number(video.size())));
+        }
+        QVERIFY2(peak > 0 && peak < 1500LL * 1024 * 1024, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // Outputs in two passes over the recording, cancelled in the second: the output already
+    // written in the first goes too, and the run reports one cancel.
+    void cancelInSecondPass()
+    {
+        qputenv("ZD_X264_PRESET", "medium");
+        qputenv("ZD_CONVERT_PASS_OUTPUTS", "1");
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", "12", "--local", "h264:320x240:pattern", "--audio"}, &rec));
+        QTemporaryDir outDir;
+        auto engine = std::make_unique<IfConvertAVI>(
+            rec, QList<ConvertOutput>{{outDir.path() + "/a.mp4", 0}, {outDir.path() + "/b.mp4", 0}}, false);
+        qunsetenv("ZD_CONVERT_PASS_OUTPUTS");
+        QList<int> codes;
+        QList<uint> completes;
+        connect(engine.get(), &IfConvertAVI::receivedComplete, this, [&](COMPLETE_CODE c) { codes << c; });
+        connect(engine.get(), &IfConvertAVI::sendProgress, this, [&](uint, uint complete, uint) {
+            completes << complete;
+            if (complete > 50 && complete < 95 && codes.isEmpty())
+                engine->cancel();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!codes.isEmpty(), 120000);
+        QTest::qWait(300);
+        QCOMPARE(codes, QList<int>{3});
+        QVERIFY2(!completes.isEmpty() && completes.last() > 50, "cancelled before the second pass");
+        QCOMPARE(leftovers(outDir.path()), QStringList());
     }
 
     // A cancel in the middle of a segmented run: one code, no file.
