@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QTextStream>
 
 namespace lumoconv {
 
@@ -113,6 +114,10 @@ void ConversionJob::run()
     }
     if (!survey.hasElements)
         return fail(ExitParseFailed, QStringLiteral("%1: no element data").arg(m_spec.source));
+    // Reading goes on past damage; the summary says what was lost.
+    if (survey.skippedBytes > 0)
+        QTextStream(stderr) << "LumoConverter: " << m_spec.source << ": damaged, " << survey.skippedBytes
+                            << " bytes skipped\n";
 
     QList<int> numbers = m_spec.layouts;
     if (numbers.isEmpty())

@@ -83,7 +83,7 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
             continue;
         }
         if (type != lumo::ChunkType::Element)
-            break;  // end of data, or damage: the rest is not readable
+            break;  // end of data, or damage with no header after it
         survey.hasElements = true;
         const lumo::ElementChunk& e = chunk.element;
         // Without the header's length to go by, only a steady progression of stamps counts.
@@ -98,6 +98,7 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
         default: break;
         }
     }
+    survey.skippedBytes = walker.skippedBytes();
     if (firstHeader) {
         survey.result = RecordingSurvey::NotRecording;
         return survey;

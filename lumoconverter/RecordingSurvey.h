@@ -18,6 +18,7 @@ struct RecordingSurvey {
     bool h261[3] = {false, false, false};  // stream announced as H.261 by some header
     bool hasElements = false;
     qint64 elementMs = 0;  // latest element time from the first header, damaged stamps left out
+    quint64 skippedBytes = 0;  // damaged bytes passed over to go on reading
 
     // The length the outputs will have: the header's duration, unless that is beyond what the
     // element data covers (a damaged end time).

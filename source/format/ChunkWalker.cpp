@@ -43,6 +43,7 @@ bool ChunkWalker::begin()
 {
     m_cacheLength = 0;
     m_position = 0;
+    m_skipped = 0;
     m_size = quint64(m_device->size());
     uint8_t raw[6];
     if (!readAt(kHeaderIndexOffset, raw, 6)) {
@@ -115,6 +116,49 @@ bool ChunkWalker::readHeader(Chunk& chunk)
 }
 
 ChunkType ChunkWalker::next(Chunk& chunk)
+{
+    const ChunkType type = readChunkHere(chunk);
+    if (type != ChunkType::BadTag && type != ChunkType::Truncated)
+        return type;
+    const quint64 damaged = chunk.offset;
+    const quint64 header = findHeader(damaged + 1);
+    m_skipped += header - damaged;
+    if (header >= m_end) {
+        m_position = m_end;
+        return type;
+    }
+    m_position = header;
+    return readChunkHere(chunk);
+}
+
+quint64 ChunkWalker::findHeader(quint64 from)
+{
+    // A header chunk found this way must hold its times and end of data, and lie inside the
+    // element data; no real header carries more than a few codec entries.
+    constexpr quint32 kMinHeaderPayload = kFirstCodecEntryOffset - kHeaderHeadSize;
+    constexpr quint32 kMaxHeaderPayload = 64 * 1024;
+    constexpr qint64 kBlock = 1024 * 1024;
+    if (from >= m_end)
+        return m_end;
+    std::vector<uint8_t> block(size_t(qMin<quint64>(kBlock, m_end - from)) + kHeaderHeadSize);
+    for (quint64 at = from; at + kHeaderHeadSize <= m_end; at += kBlock) {
+        const qint64 length = qint64(qMin<quint64>(quint64(block.size()), m_end - at));
+        if (!m_device->seek(qint64(at)) || m_device->read(reinterpret_cast<char*>(block.data()), length) != length)
+            return m_end;
+        for (qint64 i = 0; i + kHeaderHeadSize <= length && i < kBlock; ++i) {
+            if (block[size_t(i)] != kHeaderTag[0] || !sameTag(block.data() + i, kHeaderTag))
+                continue;
+            const quint32 payload = be32(block.data() + i + kHeaderLengthOffset);
+            const quint64 offset = at + quint64(i);
+            if (payload >= kMinHeaderPayload && payload <= kMaxHeaderPayload
+                && offset + kHeaderHeadSize + payload <= m_end)
+                return offset;
+        }
+    }
+    return m_end;
+}
+
+ChunkType ChunkWalker::readChunkHere(Chunk& chunk)
 {
     chunk.offset = m_position;
     chunk.next = m_position;

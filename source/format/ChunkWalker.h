@@ -17,8 +17,8 @@ enum class ChunkType {
     Header,     // "AVI0" header chunk
     Element,    // media element
     End,        // position reached the end of element data
-    BadTag,     // four bytes that are neither tag: the rest is not readable
-    Truncated,  // a declared length runs past the end of element data
+    BadTag,     // four bytes that are neither tag, and no header chunk after them
+    Truncated,  // a declared length runs past the end of element data, and no header after it
     ReadError,  // the device failed to deliver bytes that should be there
 };
 
@@ -68,8 +68,13 @@ public:
     void setPosition(quint64 offset) { m_position = offset; }
 
     // Reads the chunk head at the current position and, for readable chunks, moves past it.
-    // Payloads are not read.
+    // Payloads are not read. Where the chunk there is damaged (a bad tag, a length that runs
+    // past the end), reading goes on at the next well-formed header chunk, so that a damaged
+    // region loses only itself; BadTag or Truncated only when no header follows.
     ChunkType next(Chunk& chunk);
+
+    // Bytes passed over to get past damage since begin().
+    quint64 skippedBytes() const { return m_skipped; }
 
     // Reads an element's payload into dst, which must hold element.length bytes.
     bool readPayload(const ElementChunk& element, char* dst);
@@ -77,11 +82,15 @@ public:
 private:
     bool readAt(quint64 offset, void* dst, qint64 length);
     bool readHeader(Chunk& chunk);
+    // The first offset at or after from that holds a plausible header chunk, or m_end.
+    quint64 findHeader(quint64 from);
+    ChunkType readChunkHere(Chunk& chunk);
 
     QIODevice* m_device;
     quint64 m_size = 0;
     quint64 m_end = 0;
     quint64 m_position = 0;
+    quint64 m_skipped = 0;
 
     // Read-ahead window, so that skipping a payload inside it costs no system call.
     std::vector<uint8_t> m_cache;

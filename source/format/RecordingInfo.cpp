@@ -81,6 +81,7 @@ int scanChunks(QIODevice* device, ScanTotals& totals)
             totals.lastTimeStamp = e.timeStamp;
     }
     totals.audioValue = audio * 4;
+    totals.skippedBytes = walker.skippedBytes();
     totals.durationMs = totals.lastTimeStamp > totals.firstTimeStamp
         ? totals.lastTimeStamp - totals.firstTimeStamp : 0;
     return ScanOk;
@@ -123,6 +124,14 @@ int scanRecordingFile(const QString& fileName, ScanTotals* out)
     if (out)
         *out = totals;
     return ScanOk;
+}
+
+quint64 lastScanSkippedBytes(const QString& fileName)
+{
+    ScanCache& cache = scanCache();
+    const QString key = cacheKey(fileName);
+    QMutexLocker lock(&cache.mutex);
+    return cache.fileName == key ? cache.totals.skippedBytes : 0;
 }
 
 bool readFirstHeader(const QString& fileName, HeaderChunk& header)

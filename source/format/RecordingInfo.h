@@ -36,6 +36,7 @@ struct ScanTotals {
     uint32_t firstTimeStamp = 0;  // first non-zero element stamp
     uint32_t lastTimeStamp = 0;   // largest element stamp
     uint32_t durationMs = 0;
+    quint64 skippedBytes = 0;     // damaged bytes passed over to go on reading
     bool fromInfoBlock = false;
 };
 
@@ -43,6 +44,10 @@ struct ScanTotals {
 // (debug line "info"); otherwise every chunk is walked and the totals are kept for
 // getRecordingInfo().
 int scanRecordingFile(const QString& fileName, ScanTotals* totals = nullptr);
+
+// Damaged bytes the last scan of fileName in this process passed over; 0 when it was not
+// scanned (or its info block made the walk unnecessary).
+quint64 lastScanSkippedBytes(const QString& fileName);
 
 // Walks the chunks of an open device and adds up the element totals. Returns ScanOk, or
 // ScanCannotRead when a read fails.

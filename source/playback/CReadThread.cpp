@@ -257,8 +257,8 @@ void CReadThread::run()
     for (;;) {
         if (m_bJumping)
             m_bEndOfFile = false;
-        // A backward jump asked for once everything was read starts reading again: the end
-        // of data is not reached until it has gone back.
+        // A backward jump asked for after reading reached the end goes back first; the end
+        // of the file must not end playback before it has.
         if (m_nFileOffset >= end && !m_bEndOfFile && !m_bRewind) {
             if (!endLogged)
                 qCDebug(lcPlayback) << "End of File";

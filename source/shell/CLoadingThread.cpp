@@ -2,6 +2,7 @@
 
 #include "CManager.h"
 #include "Process.h"
+#include "RecordingInfo.h"
 #include "ShellLog.h"
 #include "SingleInstance.h"
 #include "dazidaz_player.h"
@@ -39,7 +40,11 @@ void CLoadingThread::run()
     emit setTimeLabel(base, 0, quint32((quint64(duration) + 500) / 1000));
 
     m_pOwner->m_strFileName = name;
-    emit setTextLabelToolTip(name);
+    // A damaged recording plays past its damage; the file's tool tip says how much was lost.
+    const quint64 skipped = lumo::lastScanSkippedBytes(name);
+    emit setTextLabelToolTip(skipped == 0 ? name
+                                          : name + QLatin1Char('\n')
+                                                + tr("Damaged: %1 bytes skipped").arg(skipped));
 
     if (!QFile::exists(name)) {
         m_bForConvert = false;

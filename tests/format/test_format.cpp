@@ -73,6 +73,8 @@ private slots:
     void endOfElementData();
     void damagedFilesEndCleanly_data();
     void damagedFilesEndCleanly();
+    void damagedRegionLosesOnlyItself_data();
+    void damagedRegionLosesOnlyItself();
     void playbackTimeBase_data();
     void playbackTimeBase();
     void conversionTimeBase_data();
@@ -223,6 +225,50 @@ void TestFormat::damagedFilesEndCleanly()
     // Every element the walker reports lies wholly inside the bytes.
     for (const Chunk& c : w.chunks)
         QVERIFY(c.type != ChunkType::Element || c.element.payloadOffset + c.element.length <= quint64(bytes.size()));
+}
+
+void TestFormat::damagedRegionLosesOnlyItself_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    // Garbage holding a tag of a header that cannot be (a payload longer than the file).
+    const QByteArray fakeHeader = QByteArray("AVI0") + QByteArray("\x7f\xff\xff\xff", 4) + QByteArray(10, 'g');
+    QTest::newRow("bad tag") << QByteArray("JUNKJUNKJUNK");
+    QTest::newRow("garbage with a false header tag") << QByteArray("xx") + fakeHeader + QByteArray("yy");
+    QTest::newRow("element length running off") << RecordingBytes().element(0, 0, 70, "lost", 0x00FFFFFFu).bytes;
+}
+
+void TestFormat::damagedRegionLosesOnlyItself()
+{
+    QFETCH(QByteArray, damage);
+    RecordingBytes before;
+    before.header(0, {{0, 54, 0}}).element(0, 0, 10, "abcd").element(0, 0, 50, "efgh");
+    RecordingBytes after;
+    after.header(2000, {{0, 54, 0}}).element(0, 0, 2010, "ijkl");
+    const QByteArray bytes = before.bytes + damage + after.bytes;
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ChunkWalker walker(&buffer);
+    QVERIFY(walker.begin());
+    Chunk chunk;
+    QList<ChunkType> types;
+    QList<uint32_t> stamps;
+    ChunkType t;
+    while ((t = walker.next(chunk)) == ChunkType::Header || t == ChunkType::Element) {
+        types << t;
+        stamps << (t == ChunkType::Header ? chunk.header.timeStamp : chunk.element.timeStamp);
+    }
+    QCOMPARE(t, ChunkType::End);
+    QCOMPARE(stamps, (QList<uint32_t>{0, 10, 50, 2000, 2010}));
+    QCOMPARE(walker.skippedBytes(), quint64(damage.size()));
+
+    // The scan counts what was readable and says how much was not.
+    ScanTotals totals;
+    buffer.seek(0);
+    QCOMPARE(scanChunks(&buffer, totals), int(ScanOk));
+    QCOMPARE(totals.local, quint64(12));
+    QCOMPARE(totals.skippedBytes, quint64(damage.size()));
 }
 
 void TestFormat::playbackTimeBase_data()

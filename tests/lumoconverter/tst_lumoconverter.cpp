@@ -301,6 +301,7 @@ private slots:
     void damagedEndTime();
     void damagedLengthsStayBounded_data();
     void damagedLengthsStayBounded();
+    void convertsPastTheDamage();
     void listLayouts_data();
     void listLayouts();
     void help();
@@ -867,6 +868,24 @@ void TestLumoConverter::damagedLengthsStayBounded()
     QCOMPARE(WEXITSTATUS(run.status), 0);
     QVERIFY2(run.peakKb < 500 * 1024, qPrintable(QString("peak %1 KB").arg(run.peakKb)));
     QCOMPARE(outputsIn(out.path()), QStringList{"sparse_Near.mp4"});
+}
+
+void TestLumoConverter::convertsPastTheDamage()
+{
+    QString damaged;
+    QVERIFY(LumoFixtures::make({"--duration", "4", "--header-period", "500", "--local", "h264:160x120@10",
+                                "--audio", "--damage", "badtag:30"},
+                               &damaged));
+    QTemporaryDir out(LumoFixtures::tempDir() + "/damaged-XXXXXX");
+    const Run run = runConverter({"--format", "mp4", "--output-dir", out.path(), damaged});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral(": damaged, [1-9][0-9]* bytes skipped")).match(run.err).hasMatch(),
+             qPrintable(run.err));
+    const QStringList outputs = outputsIn(out.path());
+    QCOMPARE(outputs.size(), 1);
+    // The output covers the whole recording.
+    const Probe p = probe(out.filePath(outputs.first()));
+    QVERIFY2(p.duration > 3.5, qPrintable(QString::number(p.duration)));
 }
 
 void TestLumoConverter::listLayouts_data()

@@ -84,6 +84,8 @@ private slots:
     void threeStreamsWithSound();
     void damagedRecordingsEndCleanly_data();
     void damagedRecordingsEndCleanly();
+    void playsPastTheDamage_data();
+    void playsPastTheDamage();
     void exportCarriesTheSound();
 };
 
@@ -121,6 +123,36 @@ void TestManagerPlayback::threeStreamsWithSound()
     // About four seconds of 16 kHz 16-bit sound went through the decoder.
     QVERIFY2(p.soundBytes.load() > 120000, qPrintable(QString::number(p.soundBytes.load())));
     QTRY_VERIFY(shows(video, {512, 288}, kBlack));
+}
+
+void TestManagerPlayback::playsPastTheDamage_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("bad tag") << "badtag:40";
+    QTest::newRow("length running off") << "hugelen:40";
+    QTest::newRow("garbage") << "garbage:0.3:400";
+}
+
+// Playback goes on at the next header after a damaged region: about as much sound comes out
+// as from the intact recording, not just what lay before the damage.
+void TestManagerPlayback::playsPastTheDamage()
+{
+    QFETCH(QString, damage);
+    const QStringList streams{"--duration", "4", "--header-period", "500", "--local", "h264:160x120@10", "--audio"};
+    QString intact, damaged;
+    QVERIFY(LumoFixtures::make(streams, &intact));
+    QVERIFY(LumoFixtures::make(streams + QStringList{"--damage", damage}, &damaged));
+    int sound[2] = {0, 0};
+    const QString files[2] = {intact, damaged};
+    for (int i = 0; i < 2; ++i) {
+        Player p;
+        QVERIFY(p.play(files[i]));
+        QVERIFY(p.playToEnd());
+        sound[i] = p.soundBytes.load();
+    }
+    QVERIFY(sound[0] > 100000);
+    // The damage and the rest of its header period (at most 0.5 s of 4) are lost.
+    QVERIFY2(sound[1] >= sound[0] * 3 / 4, qPrintable(QStringLiteral("%1 of %2").arg(sound[1]).arg(sound[0])));
 }
 
 void TestManagerPlayback::damagedRecordingsEndCleanly_data()

@@ -105,7 +105,6 @@ public:
     void setClock(quint32 ms) { m_ticks = 1000 + ms; }
     void advance(quint32 ms) { m_ticks += ms; }
     CReadThread& reader() { return m_reader; }
-    qint64 fileSize() const { return m_file.size(); }
 
     Collector collector;
 
@@ -153,7 +152,6 @@ private slots:
     void forwardJumpRestartsAtHeader_data();
     void forwardJumpRestartsAtHeader();
     void backwardJumpReturnsToEarlierHeader();
-    void backwardJumpAfterEverythingWasRead();
     void fullVideoQueueStopsReading();
     void backlogBoundedByBytes();
     void elementLongerThanAnyPictureSkipped();
@@ -367,29 +365,6 @@ void TestReadThread::forwardJumpRestartsAtHeader()
     QTRY_COMPARE(frameTimes(c.video, before), QList<quint32>{3000});
 }
 
-void TestReadThread::backwardJumpAfterEverythingWasRead()
-{
-    // Near the end the whole rest is queued; a jump back must not end playback.
-    ReadRun run(contentEvery100ms(3000));
-    run.startPlaying();
-    run.setClock(2500);
-    Collector& c = run.collector;
-    QTRY_COMPARE(frameTimes(c.video).size(), 26);
-    QTRY_COMPARE(qint64(run.reader().fileOffset()), run.fileSize());
-    QTest::qWait(50);
-    const int before = c.video.size();
-    run.reader().jump(500, true);
-    QTRY_VERIFY(c.video.size() > before);
-    // The latest header at most 3.5 s after the target, read again.
-    QVERIFY(!c.video[before].frame);
-    QCOMPARE(c.video[before].time, 3000u);
-    QCOMPARE(run.reader().currentTime(), 500u);
-    QVERIFY(run.reader().isRunning());
-    QCOMPARE(c.videoStops, 0);
-    run.advance(2600);
-    QTRY_COMPARE(frameTimes(c.video, before), QList<quint32>{3000});
-}
-
 void TestReadThread::backwardJumpReturnsToEarlierHeader()
 {
     ReadRun run(contentEvery100ms(9000));
@@ -397,6 +372,8 @@ void TestReadThread::backwardJumpReturnsToEarlierHeader()
     run.setClock(6000);
     Collector& c = run.collector;
     QTRY_COMPARE(frameTimes(c.video).size(), 61);
+    // Long enough for reading to reach the end of the file: the rewind must still happen.
+    QTest::qWait(1000);
     const int before = c.video.size();
     run.reader().jump(1000, true);
     QTRY_VERIFY(c.video.size() > before);

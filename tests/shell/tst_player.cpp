@@ -149,6 +149,7 @@ private slots:
     void onlyRegularFilesOpened();
     void playbackEndingAtOnce();
     void notRecordingAfterRecording();
+    void damagedRecordingSaysSo();
     void pauseResumeAndRefusedSkip();
     void skipsOnALongRecording();
     void naturalEndStops();
@@ -456,6 +457,24 @@ void TestPlayer::playbackEndingAtOnce()
         QTRY_COMPARE(stateOf(*window), 2);
         QTRY_VERIFY(button(window.get(), "opButton")->isVisible());
     }
+}
+
+void TestPlayer::damagedRecordingSaysSo()
+{
+    QString damaged;
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--header-period", "500", "--local", "h264:160x120@10",
+                                "--audio", "--info", "off", "--damage", "badtag:20"},
+                               &damaged));
+    DialogAnswerer answerer;
+    auto window = openWindow(damaged);
+    QTRY_VERIFY(label(window.get(), "textLabel")->toolTip().startsWith(damaged));
+    const QString tip = label(window.get(), "textLabel")->toolTip();
+    QVERIFY2(QRegularExpression(QStringLiteral("^%1\\nDamaged: [1-9][0-9]* bytes skipped$")
+                                    .arg(QRegularExpression::escape(damaged)))
+                 .match(tip)
+                 .hasMatch(),
+             qPrintable(tip));
+    QCOMPARE(stateOf(*window), 0);
 }
 
 void TestPlayer::notRecordingAfterRecording()
