@@ -114,10 +114,8 @@ void ConversionJob::run()
     }
     if (!survey.hasElements)
         return fail(ExitParseFailed, QStringLiteral("%1: no element data").arg(m_spec.source));
-    // Reading goes on past damage; the summary says what was lost.
-    if (survey.skippedBytes > 0)
-        QTextStream(stderr) << "LumoConverter: " << m_spec.source << ": damaged, " << survey.skippedBytes
-                            << " bytes skipped\n";
+    // Reading goes on past damage; the summary at the end says what was lost.
+    m_nSkippedBytes = survey.skippedBytes;
 
     QList<int> numbers = m_spec.layouts;
     if (numbers.isEmpty())
@@ -189,6 +187,8 @@ void ConversionJob::noteDamage()
     const int pictures = m_pEngine->undecodablePictures();
     const qint64 stoppedAt = m_pEngine->readingStoppedAt();
     QStringList parts;
+    if (m_nSkippedBytes > 0)
+        parts << QStringLiteral("damaged, %1 bytes skipped").arg(m_nSkippedBytes);
     if (pictures > 0)
         parts << QStringLiteral("%1 picture(s) could not be decoded").arg(pictures);
     if (stoppedAt >= 0)

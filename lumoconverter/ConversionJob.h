@@ -77,6 +77,7 @@ private:
     QStringList m_outputs;
     QString m_strError;
     QString m_strSummary;
+    quint64 m_nSkippedBytes = 0;
     int m_nExitCode = 0;
     bool m_bCancel = false;
     bool m_bEngineCancelled = false;

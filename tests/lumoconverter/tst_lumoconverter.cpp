@@ -958,7 +958,7 @@ void TestLumoConverter::damagedRecordingSummary()
     const QStringList lines = quiet.err.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     const QRegularExpressionMatch summary =
-        QRegularExpression(QStringLiteral("^LumoConverter: damaged\\.lumo: (\\d+) picture\\(s\\) could not be decoded; "
+        QRegularExpression(QStringLiteral("^LumoConverter: damaged\\.lumo: (?:damaged, \\d+ bytes skipped; )?(\\d+) picture\\(s\\) could not be decoded; "
                                           "reading stopped at byte (\\d+) of (\\d+), the rest is damaged$"))
             .match(lines.first());
     QVERIFY2(summary.hasMatch(), qPrintable(lines.first()));
