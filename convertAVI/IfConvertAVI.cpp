@@ -49,6 +49,16 @@ IfConvertAVI::~IfConvertAVI()
     m_pDecoder.reset();
 }
 
+int IfConvertAVI::undecodablePictures() const
+{
+    return m_pDecoder ? m_pDecoder->undecodablePictures() : 0;
+}
+
+qint64 IfConvertAVI::readingStoppedAt() const
+{
+    return m_pLoader ? m_pLoader->readingStoppedAt() : -1;
+}
+
 void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime)
 {
     m_strInput = inputFile;

@@ -74,6 +74,11 @@ public:
     // once every output file has been removed.
     void cancel();
 
+    // What reading and decoding met so far: damaged pictures, and where reading stopped in a
+    // damaged file (-1 when it read to the end).
+    int undecodablePictures() const;
+    qint64 readingStoppedAt() const;
+
     // Left-time word values and masks (third value of sendProgress).
     static constexpr uint kParsingWord = 0xFFFFFFFFu;
     static constexpr uint kCancellingWord = 0x80000000u;

@@ -127,16 +127,22 @@ IfDecoder::Decoded IfDecoder::decodeVideo(int stream, const uint8_t* payload, in
     int ret = avcodec_send_packet(ctx, m_packet.get());
     m_packet->data = nullptr;
     m_packet->size = 0;
-    if (ret < 0 && ret != AVERROR(EAGAIN))
+    if (ret < 0 && ret != AVERROR(EAGAIN)) {
+        ++m_nUndecodable;
         return Decoded::Error;
+    }
     bool got = false;
     while ((ret = avcodec_receive_frame(ctx, m_frame.get())) >= 0) {
+        if (m_frame->decode_error_flags != 0 || (m_frame->flags & AV_FRAME_FLAG_CORRUPT))
+            ++m_nUndecodable;
         av_frame_unref(picture);
         av_frame_move_ref(picture, m_frame.get());
         got = true;
     }
-    if (ret != AVERROR(EAGAIN) && ret != AVERROR_EOF && !got)
+    if (ret != AVERROR(EAGAIN) && ret != AVERROR_EOF && !got) {
+        ++m_nUndecodable;
         return Decoded::Error;
+    }
     return got ? Decoded::Picture : Decoded::NoPicture;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 #include <vector>
 
 
@@ -30,6 +32,8 @@ public:
     // Decodes one packet of a stream into picture (a reference to the decoder's picture,
     // valid until the next call for that stream).
     Decoded decodeVideo(int stream, const uint8_t* payload, int length, AVFrame* picture);
+    // Video packets the decoder refused or gave back as damaged pictures, so far.
+    int undecodablePictures() const { return m_nUndecodable.load(); }
 
     // The placeholder of a stream (content for 2, camera otherwise), decoded once; null if it
     // cannot be decoded.
@@ -58,6 +62,7 @@ private:
     media::FramePtr m_frame;
     media::FramePtr m_placeholders[2];  // camera, content
     bool m_placeholderTried[2] = {false, false};
+    std::atomic<int> m_nUndecodable{0};
     // One audio packet, with the zeroed padding the decoder may read past its end.
     uint8_t m_audioInput[kAudioInputBytes + AV_INPUT_BUFFER_PADDING_SIZE] = {};
 };

@@ -228,6 +228,7 @@ void IfLoadAndDecode::onInternalProcess()
         }
         const lumo::ChunkType type = walker.next(chunk);
         if (type == lumo::ChunkType::ReadError) {
+            m_nStoppedAt = qint64(chunk.offset);
             qDebug() << "IfLoadAndDecode::onInternalProcess" << "read error";
             emit sendComplete(COMPLETE_BAD_INPUT);
             return;
@@ -305,6 +306,7 @@ void IfLoadAndDecode::onInternalProcess()
             }
         } else {
             // A bad tag, or a chunk that runs past the end of the data: the rest is unreadable.
+            m_nStoppedAt = qint64(chunk.offset);
             qDebug() << QByteArray(reinterpret_cast<const char*>(chunk.tag), 4).toHex() << chunk.offset
                      << "!!!!!!!  i'm Here  !!!!!!!!";
             endOfFile = true;

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 #include <memory>
 #include <vector>
 
@@ -50,6 +52,9 @@ public:
     // blank record at the end; others go after the last record not later than them.
     bool addElement(quint64 offset, int stream, qint64 time, quint32 length, Element** added = nullptr);
     const QList<Element*>& elements() const { return m_elements; }
+    // File offset where reading met data it could not read (a bad tag, a chunk running past
+    // the end, a failed read); -1 while the data read well.
+    qint64 readingStoppedAt() const { return m_nStoppedAt.load(); }
     void setStreamMask(int mask) { m_nStreamMask = mask; }
 
 signals:
@@ -63,6 +68,7 @@ private slots:
     void onInternalProcess();
 
 private:
+    std::atomic<qint64> m_nStoppedAt{-1};
     bool isCanceled();
     bool processFirst();
     bool processAll();

@@ -1,5 +1,7 @@
 // One stage of an output's pipeline in a thread of its own: the encoder stage turns composed
-// pictures into H.264 packets and holds the loader back while 100 pictures wait; the writer
+// pictures into H.264 packets and holds the loader back while its limit of pictures wait
+// (100 for a single output with one encoder, fewer when encoders or outputs share the
+// machine, see EncoderPlan::bufferPictures); the writer
 // stage writes every packet and finishes the file. On cancel the encoder stage drops what
 // waits and hands the finish to the writer stage, so that only the writer thread ever writes
 // the output.

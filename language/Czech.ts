@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Chybný soubor!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Poškozeno: přeskočeno bajtů: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Fejl i filen!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Beskadiget: %1 byte sprunget over</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Foutief bestand!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Beschadigd: %1 bytes overgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

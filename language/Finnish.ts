@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Virheellinen tiedosto!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Vahingoittunut: %1 tavua ohitettiin</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Fichier erroné !</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Endommagé : %1 octets ignorés</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

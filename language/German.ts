@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Fehlerhafte Datei!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Beschädigt: %1 Byte übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Hibás fájl!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Sérült: %1 bájt kihagyva</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

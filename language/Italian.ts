@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>File errato!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Danneggiato: %1 byte ignorati</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

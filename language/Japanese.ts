@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>ファイルにエラーがあります！</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>破損あり: %1 バイトをスキップしました</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>파일에 오류가 있습니다!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>손상됨: %1바이트를 건너뛰었습니다</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Feil i filen!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Skadet: %1 byte hoppet over</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

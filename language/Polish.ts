@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Błędny plik!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Uszkodzony: pominięto bajty: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Ficheiro com erros!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Danificado: %1 bytes ignorados</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Fișier eronat!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Deteriorat: %1 octeți omiși</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Ошибка в файле!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Повреждён: пропущено байт: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>文件错误！</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>已损坏：跳过了 %1 字节</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>¡Archivo erróneo!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Dañado: se omitieron %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

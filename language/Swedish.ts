@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Felaktig fil!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Skadad: %1 byte hoppades över</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>ไฟล์มีข้อผิดพลาด!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>เสียหาย: ข้ามไป %1 ไบต์</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

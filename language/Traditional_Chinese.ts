@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>檔案錯誤！</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>已損毀：略過了 %1 位元組</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -15,6 +15,10 @@
         <source>Error file !</source>
         <translation>Hatalı dosya!</translation>
     </message>
+    <message>
+        <source>Damaged: %1 bytes skipped</source>
+        <translation>Hasarlı: %1 bayt atlandı</translation>
+    </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>

@@ -125,6 +125,10 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
             request.label = true;
             continue;
         }
+        if (arg == QLatin1String("--verbose")) {
+            request.verbose = true;
+            continue;
+        }
         QString value;
         bool matched = false;
         if (takeValue(args, i, QStringLiteral("--format"), value, matched) || matched) {
@@ -195,7 +199,7 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR] SOURCE.lumo...\n"
+        "  LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR] [--verbose] SOURCE.lumo...\n"
         "  LumoConverter --list-layouts SOURCE.lumo\n"
         "  LumoConverter --info SOURCE.lumo\n"
         "  LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT]\n"
@@ -214,6 +218,8 @@ QString helpText()
         "  --list-layouts     list the layouts that fit the recording: number, description,\n"
         "                     MOV and MP4 size estimates in MB, and the default mark\n"
         "  --info             print what the recording holds as one JSON object\n"
+        "  --verbose          print every message of the FFmpeg libraries and the engine's traces;\n"
+        "                     without it a damaged recording ends with one summary line\n"
         "  --help             this text\n"
         "Several recordings are converted one after another; a failure does not stop the\n"
         "others and the exit code is that of the first failure. Ctrl-C cancels and removes\n"

@@ -28,6 +28,7 @@ struct Request {
     bool label = false;
     QString suffix = QStringLiteral("mp4");
     int port = 0;          // progress port; the control port is port + 1; 0: no TCP
+    bool verbose = false;  // every FFmpeg message and the engine's traces
 };
 
 struct ParseResult {

@@ -114,10 +114,8 @@ void ConversionJob::run()
     }
     if (!survey.hasElements)
         return fail(ExitParseFailed, QStringLiteral("%1: no element data").arg(m_spec.source));
-    // Reading goes on past damage; the summary says what was lost.
-    if (survey.skippedBytes > 0)
-        QTextStream(stderr) << "LumoConverter: " << m_spec.source << ": damaged, " << survey.skippedBytes
-                            << " bytes skipped\n";
+    // Reading goes on past damage; the summary at the end says what was lost.
+    m_nSkippedBytes = survey.skippedBytes;
 
     QList<int> numbers = m_spec.layouts;
     if (numbers.isEmpty())
@@ -182,10 +180,30 @@ void ConversionJob::onProgress(uint, uint complete, uint leftTime)
     m_pReport->progress(195);
 }
 
+void ConversionJob::noteDamage()
+{
+    if (!m_pEngine)
+        return;
+    const int pictures = m_pEngine->undecodablePictures();
+    const qint64 stoppedAt = m_pEngine->readingStoppedAt();
+    QStringList parts;
+    if (m_nSkippedBytes > 0)
+        parts << QStringLiteral("damaged, %1 bytes skipped").arg(m_nSkippedBytes);
+    if (pictures > 0)
+        parts << QStringLiteral("%1 picture(s) could not be decoded").arg(pictures);
+    if (stoppedAt >= 0)
+        parts << QStringLiteral("reading stopped at byte %1 of %2, the rest is damaged")
+                     .arg(stoppedAt)
+                     .arg(QFileInfo(m_spec.source).size());
+    if (!parts.isEmpty())
+        m_strSummary = QFileInfo(m_spec.source).fileName() + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+}
+
 void ConversionJob::onComplete(COMPLETE_CODE code)
 {
     if (m_bDone)
         return;
+    noteDamage();
     if (code == COMPLETE_SUCCESS) {
         if (m_pReport)
             m_pReport->progress(200);

@@ -51,6 +51,9 @@ public:
     int exitCode() const { return m_nExitCode; }
     QString errorText() const { return m_strError; }
     QStringList outputs() const { return m_outputs; }
+    // One line on what a damaged recording cost: pictures that could not be decoded and
+    // where reading stopped; empty when the recording read and decoded cleanly.
+    QString damageSummary() const { return m_strSummary; }
 
 signals:
     void done(int exitCode);
@@ -64,6 +67,7 @@ private:
     void run();
     void fail(int exitCode, const QString& error);
     void finish(int exitCode);
+    void noteDamage();
 
     JobSpec m_spec;
     const LayoutFile& m_layouts;
@@ -72,6 +76,8 @@ private:
     QTimer m_giveUpTimer;
     QStringList m_outputs;
     QString m_strError;
+    QString m_strSummary;
+    quint64 m_nSkippedBytes = 0;
     int m_nExitCode = 0;
     bool m_bCancel = false;
     bool m_bEngineCancelled = false;

@@ -70,6 +70,8 @@ void ConverterRun::onJobDone(int exitCode)
 {
     if (m_pTerminal)
         m_pTerminal->finished();
+    if (!m_pJob->damageSummary().isEmpty())
+        QTextStream(stderr) << "LumoConverter: " << m_pJob->damageSummary() << '\n';
     if (exitCode == ExitSuccess) {
         QTextStream out(stdout);
         for (const QString& output : m_pJob->outputs())

@@ -25,11 +25,12 @@ using namespace lumoconv;
 namespace {
 
 // Engine traces go to the debug output; a command-line tool keeps them for those who ask
-// (LUMOCONVERTER_DEBUG=1).
+// (--verbose or LUMOCONVERTER_DEBUG=1).
+bool gVerbose = qEnvironmentVariableIntValue("LUMOCONVERTER_DEBUG") != 0;
+
 void messageFilter(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    static const bool debug = qEnvironmentVariableIntValue("LUMOCONVERTER_DEBUG") != 0;
-    if (!debug && (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(QLatin1String("QStandardPaths:"))))
+    if (!gVerbose && (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(QLatin1String("QStandardPaths:"))))
         return;
     QTextStream(stderr) << message << '\n';
 }
@@ -61,6 +62,10 @@ int main(int argc, char* argv[])
     const ParseResult parsed = parseCommandLine(app.arguments().mid(1), request);
     if (!parsed.ok)
         return complain(parsed.error, parsed.exitCode);
+    // A decoder complains, at error level, about every damaged picture; those become the
+    // summary line of the conversion unless every message is asked for.
+    gVerbose = gVerbose || request.verbose;
+    av_log_set_level(gVerbose ? AV_LOG_INFO : AV_LOG_FATAL);
     if (request.mode == Request::Help) {
         QTextStream(stdout) << helpText();
         return ExitSuccess;

@@ -305,6 +305,7 @@ private slots:
     void listLayouts_data();
     void listLayouts();
     void help();
+    void damagedRecordingSummary();
 
 private:
     QTemporaryDir m_dir;
@@ -937,6 +938,43 @@ void TestLumoConverter::help()
         QVERIFY2(run.out.contains(QLatin1String(text)), text);
     for (int code = 0; code <= 10; ++code)
         QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("\\n  %1 ").arg(code))));
+}
+
+void TestLumoConverter::damagedRecordingSummary()
+{
+    // Noise in every third camera picture, and the file cut short.
+    QString damaged;
+    QVERIFY(LumoFixtures::make({"--duration", "3", "--local", "h264:320x240@25", "--audio", "--damage",
+                                "payload:local:3", "--damage", "truncate:0.8"},
+                               &damaged, QStringLiteral("damaged.lumo")));
+    const qint64 size = QFileInfo(damaged).size();
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+
+    const Run quiet = runConverter({"--output-dir", out.path(), damaged});
+    QVERIFY2(quiet.exitCode == 0, qPrintable(quiet.err));
+    // One line of summary instead of the libraries' complaints.
+    QVERIFY2(!quiet.err.contains(QStringLiteral(" @ 0x")), qPrintable(quiet.err));
+    const QStringList lines = quiet.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    const QRegularExpressionMatch summary =
+        QRegularExpression(QStringLiteral("^LumoConverter: damaged\\.lumo: (?:damaged, \\d+ bytes skipped; )?(\\d+) picture\\(s\\) could not be decoded; "
+                                          "reading stopped at byte (\\d+) of (\\d+), the rest is damaged$"))
+            .match(lines.first());
+    QVERIFY2(summary.hasMatch(), qPrintable(lines.first()));
+    QVERIFY(summary.captured(1).toInt() > 0);
+    QVERIFY(summary.captured(2).toLongLong() > 0 && summary.captured(2).toLongLong() < size);
+    QCOMPARE(summary.captured(3).toLongLong(), size);
+
+    // --verbose brings the libraries' messages back.
+    const Run verbose = runConverter({"--verbose", "--output-dir", out.path(), damaged});
+    QCOMPARE(verbose.exitCode, 0);
+    QVERIFY2(verbose.err.contains(QStringLiteral(" @ 0x")), qPrintable(verbose.err.left(2000)));
+
+    // A clean recording has nothing to sum up.
+    const Run clean = runConverter({"--output-dir", out.path(), m_rec3});
+    QCOMPARE(clean.exitCode, 0);
+    QVERIFY2(clean.err.isEmpty(), qPrintable(clean.err));
 }
 
 QTEST_GUILESS_MAIN(TestLumoConverter)

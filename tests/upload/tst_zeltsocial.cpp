@@ -490,12 +490,18 @@ void TestZeltSocial::lostAnswerStoresOnce_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("lost");
     QTest::addColumn<int>("size");
-    QTest::newRow("dropbox finish after commit") << "dropboxOAuth" << "/upload_session/finish" << 300000;
-    QTest::newRow("dropbox small upload") << "dropboxOAuth" << "/2/files/upload" << 20000;
-    QTest::newRow("drive small upload") << "googledrive" << "PUT /upload/session/" << 20000;
-    QTest::newRow("drive session opening") << "googledrive" << "POST /upload/drive/v3/files" << 20000;
-    QTest::newRow("drive folder creation") << "googledrive" << "POST /drive/v3/files" << 100;
-    QTest::newRow("youtube small upload") << "youtube" << "PUT /upload/session/" << 1000;
+    QTest::addColumn<int>("count");
+    // Qt's HTTP layer sends a request once more by itself on a dropped connection: one lost
+    // answer meets that second request, two leave the recovery to the library.
+    for (int count : {1, 2}) {
+        const QByteArray n = " x" + QByteArray::number(count);
+        QTest::newRow("dropbox finish after commit" + n) << "dropboxOAuth" << "/upload_session/finish" << 300000 << count;
+        QTest::newRow("dropbox small upload" + n) << "dropboxOAuth" << "/2/files/upload" << 20000 << count;
+        QTest::newRow("drive small upload" + n) << "googledrive" << "PUT /upload/session/" << 20000 << count;
+        QTest::newRow("drive session opening" + n) << "googledrive" << "POST /upload/drive/v3/files" << 20000 << count;
+        QTest::newRow("drive folder creation" + n) << "googledrive" << "POST /drive/v3/files" << 100 << count;
+        QTest::newRow("youtube small upload" + n) << "youtube" << "PUT /upload/session/" << 1000 << count;
+    }
 }
 
 void TestZeltSocial::lostAnswerStoresOnce()
@@ -503,11 +509,12 @@ void TestZeltSocial::lostAnswerStoresOnce()
     QFETCH(QString, service);
     QFETCH(QString, lost);
     QFETCH(int, size);
+    QFETCH(int, count);
     startManager();
     const bool box = service == QLatin1String("dropboxOAuth");
     const QString key = linkService(service);
     const QString path = makeFile(size);
-    m_emu->loseAnswerNext(lost);
+    m_emu->loseAnswerNext(lost, count);
     Recorder rec;
     SNJob *job = nullptr;
     QCOMPARE(net(service)->uploadVideoForAccount(SocialNetworkAccount(QString(), key, QString()), QStringLiteral("Clips"), path,
@@ -515,7 +522,9 @@ void TestZeltSocial::lostAnswerStoresOnce()
              0);
     QTRY_VERIFY_WITH_TIMEOUT(rec.isEnded(), 20000);
     QCOMPARE(rec.events.last(), QStringLiteral("finished"));
-    QVERIFY(m_emu->requests(lost) >= 1);
+    QVERIFY(m_emu->requests(lost) >= count);
+    if (box && count == 2) // no answer at all: the service was asked what it holds
+        QVERIFY(m_emu->requests(QStringLiteral("/2/files/get_metadata")) >= 1);
     const auto ups = m_emu->uploads();
     QCOMPARE(ups.size(), 1);
     QFile f(path);
