@@ -38,6 +38,7 @@ private slots:
     void convertAndUploadToThreeServices();
     void conversionWithoutServices();
     void movWithOnlyYouTube();
+    void formatChangeKeepsTheLayout();
     void uploadEndings_data();
     void uploadEndings();
 
@@ -213,6 +214,31 @@ void TestConvertAndUpload::movWithOnlyYouTube()
     QVERIFY(!convert->isConverting());
     QVERIFY(m_wizard->uploadPage()->uploadList().isEmpty());
     QVERIFY(m_fx->emulator.uploads().isEmpty());
+}
+
+void TestConvertAndUpload::formatChangeKeepsTheLayout()
+{
+    // The page's contents change width with the format (MOV hides the time label box); the
+    // navigation column and the page must not trade space because of it.
+    QString threeStreams;
+    QVERIFY(LumoFixtures::make({"--duration", "30", "--local", "h264:160x120@1", "--remote", "h263:176x144@1",
+                                "--content", "h264:160x120@1"}, &threeStreams));
+    make({});
+    QVERIFY(m_wizard->setFile(threeStreams));
+    QWidget *frame = namedChild<QWidget>(m_wizard.get(), "frame");
+    QWidget *stack = namedChild<QWidget>(m_wizard.get(), "stackedWidget");
+    QComboBox *format = namedChild<QComboBox>(m_wizard->convertPage(), "cbxFormat");
+    QList<int> frameWidths, stackWidths;
+    for (int index : {0, 1, 0}) {
+        format->setCurrentIndex(index);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        frameWidths << frame->width();
+        stackWidths << stack->width();
+    }
+    QCOMPARE(frameWidths, QList<int>(3, frameWidths[0]));
+    QCOMPARE(stackWidths, QList<int>(3, stackWidths[0]));
+    // All room the navigation does not need goes to the page.
+    QCOMPARE(frame->width(), qMax(frame->minimumWidth(), frame->sizeHint().width()));
 }
 
 void TestConvertAndUpload::uploadEndings_data()
