@@ -1,6 +1,8 @@
 #include "CManagerWaitThread.h"
 
+#include "CAudioThread.h"
 #include "CManager.h"
+#include "CVideoThread.h"
 
 #include <QMutexLocker>
 
@@ -31,6 +33,11 @@ void CManagerWaitThread::run()
     }
     for (QThread* thread : threads)
         thread->wait();
+    // The decoders may still hold what the read thread sent last; an export ended by the
+    // callback would lose it. A call queued behind it returns once they have taken it all.
+    for (QObject* decoder : {static_cast<QObject*>(m_pManager->videoThread()),
+                             static_cast<QObject*>(m_pManager->audioThread())})
+        QMetaObject::invokeMethod(decoder, [] {}, Qt::BlockingQueuedConnection);
     m_pManager->cleanUp();
     Callback callback;
     {

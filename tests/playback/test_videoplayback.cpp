@@ -216,6 +216,10 @@ void TestVideoPlayback::recordingAndExportReadBack()
             engine.video->setExport(type, true);
         QVERIFY(engine.play(path));
         QTRY_VERIFY_WITH_TIMEOUT(engine.reader.isFinished(), 10000);
+        // The decoders may still hold what the reader sent: the exports end only after the
+        // video thread has taken its stop and the audio thread everything queued before it.
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.video->isActive(), 30000);
+        QVERIFY(QMetaObject::invokeMethod(engine.audio.get(), [] {}, Qt::BlockingQueuedConnection));
         for (int type : {0, 1, 3})
             engine.video->setExport(type, false);
     }
