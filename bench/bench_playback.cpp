@@ -1,8 +1,8 @@
-// Decode-scale-draw of a recording's video through the video thread, as fast as it goes,
-// against ffmpeg decoding the same elementary streams; beside it the whole engine (read thread
-// on a clock running 1000 times too fast, queued elements, video thread in its own thread).
+// The whole engine playing a recording's video (read thread on a clock running 1000 times too
+// fast, queued elements, video thread in its own thread) against ffmpeg decoding the same
+// elementary streams; beside it the video thread alone, fed directly, for comparison.
 // Prints CPU seconds per media second:
-//   ours=<s> reference=<s> engine=<s> frames=<n> media=<s>
+//   ours=<s> reference=<s> direct=<s> frames=<n> media=<s>
 #include "CReadThread.h"
 #include "CVideoThread.h"
 #include "ChunkWalker.h"
@@ -153,7 +153,7 @@ int main(int argc, char** argv)
         }
     }
     const double reference = cpuSeconds(RUSAGE_CHILDREN);
-    std::printf("ours=%.4f reference=%.4f engine=%.4f frames=%d media=%.2f\n", ours / media, reference / media,
-                engine / media, updates, media);
+    std::printf("ours=%.4f reference=%.4f direct=%.4f frames=%d media=%.2f\n", engine / media, reference / media,
+                ours / media, updates, media);
     return 0;
 }

@@ -154,6 +154,9 @@ void CVideoThread::setExport(int type, bool on)
 {
     QMutexLocker lock(&m_mutex);
     if (type == kCombined) {
+        // The canvas is kept up to date only while it is recorded; it starts from what shows.
+        if (on && !m_bCombinedExport)
+            rebuildCanvas();
         m_bCombinedExport = on;
         resetCombinedClock();
     } else if (type >= 0 && type < 2) {
@@ -549,8 +552,10 @@ void CVideoThread::showPicture(int stream, AVFrame* picture, quint64 time)
             sendToEncoder(stream, std::move(copy), time);
     }
 
-    if (m_canvas)
+    if (m_canvas && m_bCombinedExport) {
         media::copyYuvInto(m_canvas.get(), s.scaled.get(), target.x(), target.y());
+        ++m_nCanvasWrites;
+    }
     if (drawToScreen(s))
         m_updated.append(target);
 }
@@ -595,8 +600,28 @@ void CVideoThread::clearRect(const QRect& rect)
         SDL_FillRect(m_pScreen, &r, SDL_MapRGB(m_pScreen->format, 0, 0, 0));
         m_updated.append(rect);
     }
-    if (m_canvas)
+    if (m_canvas && m_bCombinedExport) {
         media::fillYuvRect(m_canvas.get(), rect);
+        ++m_nCanvasWrites;
+    }
+}
+
+void CVideoThread::rebuildCanvas()
+{
+    if (!m_canvas)
+        return;
+    media::fillYuvRect(m_canvas.get(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    for (const Stream& s : m_streams) {
+        if (s.visible && s.scaled && !s.target.isEmpty())
+            media::copyYuvInto(m_canvas.get(), s.scaled.get(), s.target.x(), s.target.y());
+    }
+    ++m_nCanvasWrites;
+}
+
+int CVideoThread::canvasWrites()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_nCanvasWrites;
 }
 
 void CVideoThread::clearScreen(bool forgetMask)

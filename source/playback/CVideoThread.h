@@ -57,6 +57,8 @@ public:
     // Target rectangle of the picture last drawn for a stream (empty when none).
     QRect shownRect(int stream);
     int picturesWithEncoder();
+    // Times the canvas was written to (drawn into, cleared or rebuilt).
+    int canvasWrites();
 
     // Internal code of a codec identifier, used only to notice a change of codec.
     static int internalCodecCode(int codecId);
@@ -108,6 +110,7 @@ private:
     bool drawToScreen(Stream& s);
     void emitCombinedFrame(quint64 ms);
     void clearRect(const QRect& rect);
+    void rebuildCanvas();
     void clearScreen(bool forgetMask);
     void freePending();
     void reportUpdates();
@@ -133,6 +136,7 @@ private:
 
     bool m_bActive = false;
     bool m_bCombinedExport = false;
+    int m_nCanvasWrites = 0;
     QVector<FileQueueElement> m_pending;
     QVector<QRect> m_updated;  // drawn since the last report
     media::BufferPtr m_inFlight;  // marker carried by the pictures sent to the encoder

@@ -86,6 +86,7 @@ private slots:
     void combinedSlotRule();
     void combinedPicturesFollowASkipBack();
     void combinedPictureShowsTheScreen();
+    void canvasKeptOnlyWhileRecorded();
     void streamExportHandsOverOwnReference();
     void exportWithLocalOnly();
     void picturesForASlowEncoderAreBounded();
@@ -539,6 +540,30 @@ void TestVideoThread::combinedPictureShowsTheScreen()
     QCOMPARE(stops.at(0).at(0).value<quint8>(), quint8(3));
     feed(frameElement(0, m_red[1], 100));
     QCOMPARE(m_emitted.size(), 2);
+}
+
+void TestVideoThread::canvasKeptOnlyWhileRecorded()
+{
+    collectEncoded();
+    feedInfo(3, 54, 52, 0);
+    feed(frameElement(0, m_red[0], 0));
+    feed(frameElement(1, m_h263[0], 50));
+    QCOMPARE(m_video->canvasWrites(), 0);
+    // Started late, the combined picture still shows the remote picture drawn before.
+    m_video->setExport(CVideoThread::kCombined, true);
+    feed(frameElement(0, m_red[1], 100));
+    QVERIFY(m_video->canvasWrites() > 0);
+    QCOMPARE(m_emitted.size(), 1);
+    const AVFrame* combined = m_emitted.last().frame;
+    auto luma = [combined](int x, int y) { return int(combined->data[0][y * combined->linesize[0] + x]); };
+    QVERIFY(qAbs(luma(700, 288) - kRed.y) < 4);
+    QVERIFY(qAbs(luma(200, 288) - kGreen.y) < 4);
+    QCOMPARE(luma(10, 288), 16);
+    m_video->setExport(CVideoThread::kCombined, false);
+    const int writes = m_video->canvasWrites();
+    feed(frameElement(0, m_red[2], 200));
+    m_video->switchLayout();
+    QCOMPARE(m_video->canvasWrites(), writes);
 }
 
 void TestVideoThread::streamExportHandsOverOwnReference()

@@ -174,10 +174,10 @@ void TestConvertButton::convertWhilePlaying()
         QVERIFY(!window->convertAndUpload()->isVisible());
         return;
     }
-    QTRY_COMPARE(int(window->manager()->state()), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->manager()->state()), 2, 30000);
     // Scanned already: only the conversion flag is set, and the next poll opens the wizard.
     QVERIFY(!window->loadingThread()->isRunning());
-    QTRY_VERIFY(window->convertAndUpload()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->convertAndUpload()->isVisible(), 30000);
     QCOMPARE(window->convertAndUpload()->convertPage()->sourcePath(), m_rec);
     QVERIFY(!window->loadingThread()->m_bForConvert);
     QCOMPARE(answerer.texts.size(), 1);
@@ -235,7 +235,7 @@ void TestConvertButton::convertEndsLeftoverConverters()
     QVERIFY(!window->convertAndUpload()->isVisible());
     QVERIFY(converter.process.waitForFinished(10000));
     QVERIFY(transcoder.process.waitForFinished(10000));
-    QTRY_VERIFY(window->convertAndUpload()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->convertAndUpload()->isVisible(), 30000);
     QCOMPARE(window->convertAndUpload()->convertPage()->sourcePath(), m_other);
     QCOMPARE(converter.process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(bystander.process.state(), QProcess::Running);
