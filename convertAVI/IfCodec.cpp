@@ -1,6 +1,7 @@
 #include "IfCodec.h"
 
 #include "AspectFit.h"
+#include "ConvertLog.h"
 #include "DumpLog.h"
 #include "AacSettings.h"
 #include "AudioTimeline.h"
@@ -95,7 +96,7 @@ IfCodec::~IfCodec()
 
 void IfCodec::fail(COMPLETE_CODE code, const char* message)
 {
-    qDebug() << "IfCodec" << message;
+    qCDebug(lcConvert) << "IfCodec" << message;
     m_bFailed = true;
     emit sendComplete(code);
 }
@@ -226,7 +227,7 @@ media::CodecContextPtr IfCodec::nextVideoEncoder(int segment)
     if (encoder
         && (encoder->extradata_size != par->extradata_size
             || (par->extradata_size > 0 && memcmp(encoder->extradata, par->extradata, size_t(par->extradata_size)) != 0))) {
-        qDebug() << "IfCodec" << "segment encoder headers differ from the stream's";
+        qCDebug(lcConvert) << "IfCodec" << "segment encoder headers differ from the stream's";
         return nullptr;
     }
     return encoder;
@@ -345,7 +346,7 @@ bool IfCodec::compose(int stream, const AVFrame* source, const AVFrame* scaled)
         }
         s.scaler = makeScaler(source, target);
         if (!s.scaler) {
-            qDebug() << "IfCodec::displayVideo" << "no scaler for" << source->width << source->height
+            qCDebug(lcConvert) << "IfCodec::displayVideo" << "no scaler for" << source->width << source->height
                      << source->format;
             return false;
         }
@@ -355,7 +356,7 @@ bool IfCodec::compose(int stream, const AVFrame* source, const AVFrame* scaled)
         s.target = target;
     }
     if (sws_scale_frame(s.scaler.get(), s.scaled.get(), source) < 0) {
-        qDebug() << "IfCodec::displayVideo" << "scaling failed";
+        qCDebug(lcConvert) << "IfCodec::displayVideo" << "scaling failed";
         return false;
     }
     media::copyYuvInto(m_canvas.get(), s.scaled.get(), target.x(), target.y());
@@ -402,19 +403,19 @@ bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, c
         emitted = emitCanvas(m_nLastEmitTime);
     }
     if (status == IfDecoder::Decoded::Error) {
-        qDebug() << "IfCodec::displayVideo" << "decode error, stream=" << stream << "time=" << time;
+        qCDebug(lcConvert) << "IfCodec::displayVideo" << "decode error, stream=" << stream << "time=" << time;
         return emitted;
     }
     if (m_nFirstTime == 0)
         m_nFirstTime = time;
     if (status == IfDecoder::Decoded::NoPicture || !picture) {
-        qDebug() << "IfCodec::displayVideo" << "decode wait, stream=" << stream << "time=" << time;
+        qCDebug(lcConvert) << "IfCodec::displayVideo" << "decode wait, stream=" << stream << "time=" << time;
         return emitted;
     }
     if (picture->linesize[0] < picture->width || picture->width <= 0 || picture->height <= 0) {
         DUMP_LOG(LOG_TRACE, "Convert context error! avCodecContext->width:%d pFrame->linesize:%d", picture->width,
                  picture->linesize[0]);
-        qDebug() << "context error! avCodecContext->width:" << picture->width
+        qCDebug(lcConvert) << "context error! avCodecContext->width:" << picture->width
                  << "pFrame->linesize:" << picture->linesize[0];
         return emitted;
     }
@@ -432,7 +433,7 @@ void IfCodec::displayBlank(int stream, const AVFrame* still)
 {
     if (stream < 0 || stream > 2 || !(m_nStreamMask & (1 << stream)) || !m_canvas)
         return;
-    qDebug() << "IfCodec::displayBlankVideo" << "type=" << stream;
+    qCDebug(lcConvert) << "IfCodec::displayBlankVideo" << "type=" << stream;
     StreamState& s = m_streams[stream];
     const QRect area = convert::positionRect(s.position);
     if (!s.placeholder) {
@@ -449,7 +450,7 @@ void IfCodec::displayBlank(int stream, const AVFrame* still)
             return;
         }
         if (sws_scale_frame(scaler.get(), scaled.get(), still) < 0) {
-            qDebug() << "IfCodec::displayBlankVideo" << "scaling failed";
+            qCDebug(lcConvert) << "IfCodec::displayBlankVideo" << "scaling failed";
             return;
         }
         s.placeholder = std::move(scaled);
@@ -538,7 +539,7 @@ bool IfCodec::encodeAudioFrame(bool direct)
     const int ret = avcodec_send_frame(c, frame);
     av_frame_unref(frame);
     if (ret < 0) {
-        qDebug() << "IfCodec::playAudio" << "encode fail=" << ret;
+        qCDebug(lcConvert) << "IfCodec::playAudio" << "encode fail=" << ret;
         return true;
     }
     receivePackets(c, m_pAudioStream, direct);
@@ -559,7 +560,7 @@ void IfCodec::receivePackets(AVCodecContext* ctx, AVStream* stream, bool direct)
         if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF)
             return;
         if (ret < 0) {
-            qDebug() << "IfCodec" << "encode failed, ret=" << ret;
+            qCDebug(lcConvert) << "IfCodec" << "encode failed, ret=" << ret;
             return;
         }
         av_packet_rescale_ts(packet.get(), ctx->time_base, stream->time_base);
@@ -585,7 +586,7 @@ void IfCodec::encodeVideo(AVFrame* picture, quint64 ms)
     else
         m_nVideoStart = qint64(ms);
     if (pts <= m_nLastVideoPts) {
-        qDebug() << "IfCodec::encodeVideo" << "picture dropped, pts not increasing:" << pts;
+        qCDebug(lcConvert) << "IfCodec::encodeVideo" << "picture dropped, pts not increasing:" << pts;
         return;
     }
     m_nLastVideoPts = pts;
@@ -625,7 +626,7 @@ void IfCodec::writePacket(AVPacket* packet)
     if (ret >= 0 && m_bInterleaved)
         av_interleaved_write_frame(m_output.get(), nullptr);
     if (ret < 0) {
-        qDebug() << "IfCodec::writePacket" << "Write Frame Error." << errorString(ret);
+        qCDebug(lcConvert) << "IfCodec::writePacket" << "Write Frame Error." << errorString(ret);
         if (!m_bWriteFailed) {
             m_bWriteFailed = true;
             fail(COMPLETE_WRITE_FAILED, "Write Frame Error.");
@@ -648,7 +649,7 @@ void IfCodec::finish(bool remove)
         m_bFinished = true;
         m_output.reset();
         removeTemporary();
-        qDebug() << "IfCodec::waitWriteEnd" << m_nFirstTime << m_nLatestTime << "removed";
+        qCDebug(lcConvert) << "IfCodec::waitWriteEnd" << m_nFirstTime << m_nLatestTime << "removed";
         return;
     }
     // The video encoders were drained by the encoder stage (finishVideo).
@@ -661,17 +662,17 @@ void IfCodec::finish(bool remove)
     char text[AV_ERROR_MAX_STRING_SIZE];
     int ret = m_bInterleaved ? av_interleaved_write_frame(m_output.get(), nullptr) : 0;
     if (ret < 0)
-        qDebug() << "av_write_frame failed." << media::errorText(ret, text, sizeof text);
+        qCDebug(lcConvert) << "av_write_frame failed." << media::errorText(ret, text, sizeof text);
     ret = av_write_trailer(m_output.get());
     if (ret < 0) {
-        qDebug() << "av_write_trailer failed." << media::errorText(ret, text, sizeof text);
+        qCDebug(lcConvert) << "av_write_trailer failed." << media::errorText(ret, text, sizeof text);
         if (!m_bWriteFailed)
             fail(COMPLETE_WRITE_FAILED, "av_write_trailer failed.");
     }
     if (m_output->pb) {
         ret = avio_closep(&m_output->pb);
         if (ret < 0) {
-            qDebug() << "avio_close failed." << media::errorText(ret, text, sizeof text);
+            qCDebug(lcConvert) << "avio_close failed." << media::errorText(ret, text, sizeof text);
             if (!m_bFailed)
                 fail(COMPLETE_WRITE_FAILED, "avio_close failed.");
         }
@@ -679,7 +680,7 @@ void IfCodec::finish(bool remove)
     m_output.reset();
     if (m_bFailed)
         removeTemporary();
-    qDebug() << "IfCodec::waitWriteEnd" << m_nFirstTime << m_nLatestTime;
+    qCDebug(lcConvert) << "IfCodec::waitWriteEnd" << m_nFirstTime << m_nLatestTime;
 }
 
 bool IfCodec::commit()

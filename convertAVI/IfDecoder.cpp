@@ -1,5 +1,6 @@
 #include "IfDecoder.h"
 
+#include "ConvertLog.h"
 #include "LumoFormat.h"
 #include "Placeholders.h"
 
@@ -36,13 +37,13 @@ IfDecoder::~IfDecoder() = default;
 bool IfDecoder::init()
 {
     if (!m_packet || !m_frame) {
-        qDebug() << "IfDecoder::init" << "Alloc Frame fail.";
+        qCDebug(lcConvert) << "IfDecoder::init" << "Alloc Frame fail.";
         emit sendComplete(COMPLETE_ALLOC_FAILED);
         return false;
     }
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_ADPCM_G722);
     if (!codec) {
-        qDebug() << "Could not find audio decoder.";
+        qCDebug(lcConvert) << "Could not find audio decoder.";
         emit sendComplete(COMPLETE_NO_DECODER);
         return false;
     }
@@ -54,7 +55,7 @@ bool IfDecoder::init()
     m_audio->sample_rate = 16000;
     av_channel_layout_default(&m_audio->ch_layout, 1);
     if (avcodec_open2(m_audio.get(), codec, nullptr) < 0) {
-        qDebug() << "Could not open audio decoder.";
+        qCDebug(lcConvert) << "Could not open audio decoder.";
         m_audio.reset();
         emit sendComplete(COMPLETE_OPEN_DECODER_FAILED);
         return false;
@@ -67,7 +68,7 @@ int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, b
     context.reset();
     const AVCodec* codec = avcodec_find_decoder(id);
     if (!codec) {
-        qDebug() << "Could not find video decoder.";
+        qCDebug(lcConvert) << "Could not find video decoder.";
         if (report)
             emit sendComplete(COMPLETE_NO_DECODER);
         return COMPLETE_NO_DECODER;
@@ -86,7 +87,7 @@ int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, b
         context->thread_type = FF_THREAD_SLICE;
     }
     if (avcodec_open2(context.get(), codec, nullptr) < 0) {
-        qDebug() << "IfCodec::openVideoDecoder" << "Could not open video decoder.";
+        qCDebug(lcConvert) << "IfCodec::openVideoDecoder" << "Could not open video decoder.";
         context.reset();
         if (report)
             emit sendComplete(COMPLETE_OPEN_DECODER_FAILED);
@@ -178,7 +179,7 @@ const AVFrame* IfDecoder::placeholder(int stream)
     packet->data = nullptr;
     packet->size = 0;
     if (!m_placeholders[which])
-        qDebug() << "IfDecoder::placeholder" << "cannot decode placeholder" << which;
+        qCDebug(lcConvert) << "IfDecoder::placeholder" << "cannot decode placeholder" << which;
     return m_placeholders[which].get();
 }
 
@@ -206,7 +207,7 @@ void IfDecoder::decodeAudioPacket(int length, std::vector<media::FramePtr>& out)
     m_packet->data = nullptr;
     m_packet->size = 0;
     if (ret < 0) {
-        qDebug() << "IfCodec::playAudio" << "decode fail=" << ret;
+        qCDebug(lcConvert) << "IfCodec::playAudio" << "decode fail=" << ret;
         return;
     }
     for (;;) {

@@ -1,6 +1,7 @@
 #include "IfLoadAndDecode.h"
 
 #include "ChunkWalker.h"
+#include "ConvertLog.h"
 #include "ElementTime.h"
 #include "IfCodec.h"
 #include "IfComposer.h"
@@ -100,13 +101,13 @@ bool IfLoadAndDecode::addElement(quint64 offset, int stream, qint64 time, quint3
     while (at > 0 && m_elements.at(at - 1)->time > time)
         --at;
     if (at != m_elements.size()) {
-        qDebug() << "start sorting";
+        qCDebug(lcConvert) << "start sorting";
         for (int i = at; i < m_elements.size(); ++i) {
             const Element* p = m_elements.at(i);
-            qDebug() << i << "content=" << p->offset << p->stream << p->time << p->length;
+            qCDebug(lcConvert) << i << "content=" << p->offset << p->stream << p->time << p->length;
         }
-        qDebug() << "bitStreamInfo=" << e->offset << e->stream << e->time << e->length;
-        qDebug() << "end sorting";
+        qCDebug(lcConvert) << "bitStreamInfo=" << e->offset << e->stream << e->time << e->length;
+        qCDebug(lcConvert) << "end sorting";
     }
     m_elements.insert(at, e);
     return true;
@@ -134,7 +135,7 @@ bool IfLoadAndDecode::processFirst()
         return false;
     media::FramePtr picture = media::makeFrame();
     if (!picture) {
-        qDebug() << "Alloc Frame fail.";
+        qCDebug(lcConvert) << "Alloc Frame fail.";
         return false;
     }
     const IfDecoder::Decoded status = m_pDecoder->decodeVideo(
@@ -184,7 +185,7 @@ void IfLoadAndDecode::onInternalProcess()
     const qint64 startWall = QDateTime::currentSecsSinceEpoch();
     lumo::ChunkWalker walker(&m_file);
     if (!walker.begin() || walker.endOfData() == 0) {
-        qDebug() << "IfLoadAndDecode::onInternalProcess" << "0 > nValidRange";
+        qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "0 > nValidRange";
         emit sendComplete(COMPLETE_BAD_INPUT);
         return;
     }
@@ -212,7 +213,7 @@ void IfLoadAndDecode::onInternalProcess()
     for (;;) {
         if (isCanceled()) {
             stopComposers(false);
-            qDebug() << "IfLoadAndDecode::onInternalProcess" << "cancelProcess";
+            qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "cancelProcess";
             emit sendComplete(COMPLETE_LOAD_CANCELED);
             if (endOfFile)
                 emit sendComplete(COMPLETE_LOAD_FINISHED);
@@ -222,14 +223,14 @@ void IfLoadAndDecode::onInternalProcess()
             // What was read of a damaged file is converted too.
             processAll();
             stopComposers(true);
-            qDebug() << "IfLoadAndDecode::onInternalProcess" << "End of File";
+            qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "End of File";
             emit sendComplete(COMPLETE_LOAD_FINISHED);
             return;
         }
         const lumo::ChunkType type = walker.next(chunk);
         if (type == lumo::ChunkType::ReadError) {
             m_nStoppedAt = qint64(chunk.offset);
-            qDebug() << "IfLoadAndDecode::onInternalProcess" << "read error";
+            qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "read error";
             emit sendComplete(COMPLETE_BAD_INPUT);
             return;
         }
@@ -266,17 +267,17 @@ void IfLoadAndDecode::onInternalProcess()
             const int stream = e.stream();
             const qint64 sinceStart = time - qint64(timeBase.startMs());
             if (e.length > lumo::kMaxElementPayload) {
-                qDebug() << "IfLoadAndDecode::onInternalProcess" << "element of" << e.length << "bytes skipped";
+                qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "element of" << e.length << "bytes skipped";
             } else if (timeBase.isSet() && sinceStart > 0
                        && quint64(sinceStart) > lumo::beyondEndLimit(clock, declaredLength)) {
-                qDebug() << "IfLoadAndDecode::onInternalProcess" << "element after the end dropped, time=" << time;
+                qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "element after the end dropped, time=" << time;
             } else if (stream == lumo::kStreamAudio) {
                 clock = qMax<quint64>(clock, quint64(qMax<qint64>(sinceStart, 0)));
                 if (e.length > 0) {
                     if (qint64(e.length) > audio.size())
                         audio.resize(qint64(e.length));
                     if (!walker.readPayload(e, audio.data())) {
-                        qDebug() << "IfLoadAndDecode::onInternalProcess" << "read error";
+                        qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "read error";
                         emit sendComplete(COMPLETE_BAD_INPUT);
                         return;
                     }
@@ -298,7 +299,7 @@ void IfLoadAndDecode::onInternalProcess()
                     added->payload = QByteArray(qint64(e.length) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
                     m_nWindowBytes += added->payload.size();
                     if (!walker.readPayload(e, added->payload.data())) {
-                        qDebug() << "IfLoadAndDecode::onInternalProcess" << "read error";
+                        qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "read error";
                         emit sendComplete(COMPLETE_BAD_INPUT);
                         return;
                     }
@@ -307,7 +308,7 @@ void IfLoadAndDecode::onInternalProcess()
         } else {
             // A bad tag, or a chunk that runs past the end of the data: the rest is unreadable.
             m_nStoppedAt = qint64(chunk.offset);
-            qDebug() << QByteArray(reinterpret_cast<const char*>(chunk.tag), 4).toHex() << chunk.offset
+            qCDebug(lcConvert) << QByteArray(reinterpret_cast<const char*>(chunk.tag), 4).toHex() << chunk.offset
                      << "!!!!!!!  i'm Here  !!!!!!!!";
             endOfFile = true;
         }

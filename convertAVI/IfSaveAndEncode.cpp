@@ -1,5 +1,6 @@
 #include "IfSaveAndEncode.h"
 
+#include "ConvertLog.h"
 #include "IfCodec.h"
 
 #include <QDebug>
@@ -109,7 +110,7 @@ void IfSaveAndEncode::onInternalWaitCancel()
 
 void IfSaveAndEncode::onCompleteLoadFrame()
 {
-    qDebug() << "bufferFrameCount=" << bufferedCount();
+    qCDebug(lcConvert) << "bufferFrameCount=" << bufferedCount();
     if (isCanceled())
         return;
     // Every video packet is queued to the writer before the end of writing is.

@@ -1,5 +1,7 @@
 #include "IfSegmentEncoder.h"
 
+#include "ConvertLog.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
@@ -34,7 +36,7 @@ protected:
                 if (encoder) {
                     const int ret = avcodec_send_frame(encoder.get(), item.picture.get());
                     if (ret < 0)
-                        qDebug() << QStringLiteral("encode failed, ret=%1, frame=%2").arg(ret).arg(item.picture->pts);
+                        qCDebug(lcConvert) << QStringLiteral("encode failed, ret=%1, frame=%2").arg(ret).arg(item.picture->pts);
                     receive(encoder.get(), packets);
                 }
                 item.picture.reset();
@@ -60,7 +62,7 @@ private:
             const int ret = avcodec_receive_packet(encoder, packet.get());
             if (ret < 0) {
                 if (ret != AVERROR(EAGAIN) && ret != AVERROR_EOF)
-                    qDebug() << "IfSegmentEncoder" << "encode failed, ret=" << ret;
+                    qCDebug(lcConvert) << "IfSegmentEncoder" << "encode failed, ret=" << ret;
                 return;
             }
             packets.push_back(std::move(packet));

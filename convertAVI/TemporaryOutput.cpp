@@ -1,5 +1,7 @@
 #include "TemporaryOutput.h"
 
+#include "ConvertLog.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -100,7 +102,7 @@ int TemporaryOutput::removeLeftovers(const QString& folder)
             const bool settled = info.size() > 0 || now - info.lastModified().toSecsSinceEpoch() > kUnlockedGraceSeconds;
             if (settled && ::unlink(path.constData()) == 0) {
                 ++removed;
-                qDebug() << "TemporaryOutput" << "removed the leftover of a dead run:" << info.fileName();
+                qCDebug(lcConvert) << "TemporaryOutput" << "removed the leftover of a dead run:" << info.fileName();
             }
         }
         ::close(fd);

@@ -1,5 +1,7 @@
 #include "ProgressChannel.h"
 
+#include "ConvertLog.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QHostAddress>
@@ -46,7 +48,7 @@ bool ProgressChannel::open(quint16 progressPort)
             socket.abort();
             if (deadline.hasExpired())
                 return false;
-            qDebug() << "ProgressChannel::open" << port << "not listening yet, trying again";
+            qCDebug(lcConvert) << "ProgressChannel::open" << port << "not listening yet, trying again";
             QThread::msleep(kRetryPauseMs);
         }
     };

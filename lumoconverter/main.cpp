@@ -11,6 +11,7 @@
 #include "SingleInstance.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 extern "C" {
@@ -65,6 +66,9 @@ int main(int argc, char* argv[])
     // A decoder complains, at error level, about every damaged picture; those become the
     // summary line of the conversion unless every message is asked for.
     gVerbose = gVerbose || request.verbose;
+    // The engine's traces are in categories that are off by default.
+    if (gVerbose)
+        QLoggingCategory::setFilterRules(QStringLiteral("zd.*.debug=true"));
     av_log_set_level(gVerbose ? AV_LOG_INFO : AV_LOG_FATAL);
     if (request.mode == Request::Help) {
         QTextStream(stdout) << helpText();

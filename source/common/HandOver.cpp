@@ -1,5 +1,6 @@
 #include "HandOver.h"
 
+#include "CommonLog.h"
 #include "SingleInstance.h"
 
 #include <QDataStream>
@@ -35,7 +36,7 @@ bool handOverPath(SingleInstance &segment, const QString &path)
 {
     if (!segment.write(serialiseHandOverPath(path)))
         return false;
-    qDebug("memcpy to shared memory");
+    qCDebug(lcCommon, "memcpy to shared memory");
     return true;
 }
 

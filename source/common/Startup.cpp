@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Branding.h"
+#include "CommonLog.h"
 #include "DumpLog.h"
 #include "Globals.h"
 #include "Paths.h"
@@ -35,7 +36,7 @@ bool Startup::run(const QStringList &arguments)
     case SingleInstance::FirstInstance:
         break;
     case SingleInstance::AttachFailed:
-        qDebug("Unable to attach to shared memory segment.\n");
+        qCDebug(lcCommon, "Unable to attach to shared memory segment.\n");
         return false;
     default:
         secondInstance(arguments);
@@ -51,7 +52,7 @@ bool Startup::run(const QStringList &arguments)
 
 void Startup::secondInstance(const QStringList &arguments)
 {
-    qDebug("Attach to shared memory segment.\n");
+    qCDebug(lcCommon, "Attach to shared memory segment.\n");
     if (arguments.size() == 2) {
         // A path cut at the end of the block would arrive as nothing at all.
         if (serialiseHandOverPath(arguments.at(1)).size() > kHandOverSize) {
@@ -73,13 +74,13 @@ void Startup::initPaths(const QString &exeDir)
     gExePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (gExePath.size() > 1 && gExePath.endsWith(QLatin1Char('/')))
         gExePath.chop(1);
-    qDebug().noquote() << "gExePath:" << gExePath;
+    qCDebug(lcCommon).noquote() << "gExePath:" << gExePath;
 
     const Branding branding = readBranding(gExePath);
     gDataPath = platform::dataLocation() + QLatin1Char('/') + branding.vendorName
                 + QLatin1Char('/') + branding.productName;
     gDataPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    qDebug().noquote() << "gDataPath:" << gDataPath;
+    qCDebug(lcCommon).noquote() << "gDataPath:" << gDataPath;
 }
 
 QStringList Startup::absoluteFileArguments(const QStringList &arguments, const QString &currentDir)

@@ -1,6 +1,7 @@
 #include "LumoConvert.h"
 
 #include "DiskSpace.h"
+#include "FrontendLog.h"
 #include "Globals.h"
 #include "IfConvertAVI.h"
 #include "LayoutFile.h"
@@ -103,7 +104,7 @@ bool LumoConvert::setFile(const QString &path)
         names << QStringLiteral("Content");
     m_ui->label_streamNo->setText(QString::number(names.size()));
     m_ui->label_streamType->setText(names.join(QLatin1Char('/')));
-    qDebug() << "LumoConvert::setFile" << "mask" << mask << names;
+    qCDebug(lcFrontend) << "LumoConvert::setFile" << "mask" << mask << names;
 
     loadLayouts(mask, info);
     m_ui->lineEditSrc->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
@@ -461,7 +462,7 @@ void LumoConvert::onFinishedConvertMOV()
         case 9: text = tr("Fail to build .mov file!"); break;
         case 10: text = tr("Can't convert file with format H261."); break;
         default:
-            qDebug() << "Unexpected error" << code;
+            qCDebug(lcFrontend) << "Unexpected error" << code;
             text = tr("Unexpected error");
             break;
         }

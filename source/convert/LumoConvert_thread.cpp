@@ -1,5 +1,6 @@
 #include "LumoConvert_thread.h"
 
+#include "FrontendLog.h"
 #include "Globals.h"
 #include "PathCodec.h"
 
@@ -44,7 +45,7 @@ void LumoConvert_thread::run()
         emit warning(tr("None file to be converted"));
         return;
     }
-    qDebug() << "program" << program() << arguments();
+    qCDebug(lcFrontend) << "program" << program() << arguments();
 
     // No shell: the arguments reach the converter exactly as they are.
     QProcess process;
@@ -53,7 +54,7 @@ void LumoConvert_thread::run()
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
     if (!process.waitForStarted(-1)) {
-        qDebug() << "LumoConvert_thread::run" << "cannot start" << program() << process.errorString();
+        qCDebug(lcFrontend) << "LumoConvert_thread::run" << "cannot start" << program() << process.errorString();
         m_bStartFailed = true;
     } else {
         process.waitForFinished(-1);

@@ -1,5 +1,7 @@
 #include "server_thread.h"
 
+#include "FrontendLog.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -83,7 +85,7 @@ quint16 server_thread::openListeners()
         break;
     }
     if (m_nPort != kFirstPort)
-        qDebug() << "server_thread::openListeners" << "progress port" << m_nPort;
+        qCDebug(lcFrontend) << "server_thread::openListeners" << "progress port" << m_nPort;
     return m_nPort;
 }
 
@@ -258,7 +260,7 @@ void server_thread::run()
         if (received < 0) {
             // One line per kind of failure, not one per millisecond.
             if (errno != lastError)
-                qDebug() << "server_thread::run" << "recv erro, code = " << errno;
+                qCDebug(lcFrontend) << "server_thread::run" << "recv erro, code = " << errno;
             lastError = errno;
         } else {
             m_nBuffered += int(received);

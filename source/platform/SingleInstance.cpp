@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "PlatformLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -95,7 +97,7 @@ SingleInstance::Role SingleInstance::settle()
             return m_nRole;
         }
         if (m_segment.error() != QSharedMemory::AlreadyExists) {
-            qDebug() << "Unable to create shared memory segment:" << m_segment.errorString();
+            qCDebug(lcPlatform) << "Unable to create shared memory segment:" << m_segment.errorString();
             m_nRole = FirstInstance;  // runs on, without hand-over
             return m_nRole;
         }

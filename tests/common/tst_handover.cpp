@@ -9,11 +9,18 @@ class TestHandOver : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void blockLayout_data();
     void blockLayout();
     void throughTheSegment_data();
     void throughTheSegment();
 };
+
+void TestHandOver::initTestCase()
+{
+    // The traces looked at here are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("zd.common.debug=true"));
+}
 
 void TestHandOver::blockLayout_data()
 {

@@ -70,6 +70,7 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void firstInstanceGoesOn();
     void initPathsFromAboutIni();
     void logFileWhereItCanBeWritten();
@@ -83,6 +84,12 @@ private slots:
     void secondWithTwoArgumentsIsSilent();
     void unattachableSegmentIsSilent();
 };
+
+void TestStartup::initTestCase()
+{
+    // The traces looked at here are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("zd.common.debug=true"));
+}
 
 void TestStartup::firstInstanceGoesOn()
 {

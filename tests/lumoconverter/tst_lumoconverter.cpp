@@ -966,10 +966,11 @@ void TestLumoConverter::damagedRecordingSummary()
     QVERIFY(summary.captured(2).toLongLong() > 0 && summary.captured(2).toLongLong() < size);
     QCOMPARE(summary.captured(3).toLongLong(), size);
 
-    // --verbose brings the libraries' messages back.
+    // --verbose brings the libraries' messages back, and the engine's traces.
     const Run verbose = runConverter({"--verbose", "--output-dir", out.path(), damaged});
     QCOMPARE(verbose.exitCode, 0);
     QVERIFY2(verbose.err.contains(QStringLiteral(" @ 0x")), qPrintable(verbose.err.left(2000)));
+    QVERIFY2(verbose.err.contains(QStringLiteral("IfCodec::waitWriteEnd")), qPrintable(verbose.err.right(2000)));
 
     // A clean recording has nothing to sum up.
     const Run clean = runConverter({"--output-dir", out.path(), m_rec3});

@@ -1,0 +1,3 @@
+#include "ConvertLog.h"
+
+Q_LOGGING_CATEGORY(lcConvert, "zd.convert", QtWarningMsg)

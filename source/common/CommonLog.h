@@ -1,0 +1,7 @@
+// Debug output of the start-up and the hand-over; off unless QT_LOGGING_RULES turns it on (for
+// example QT_LOGGING_RULES="zd.common.debug=true").
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCommon)

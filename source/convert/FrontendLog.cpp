@@ -1,0 +1,3 @@
+#include "FrontendLog.h"
+
+Q_LOGGING_CATEGORY(lcFrontend, "zd.frontend", QtWarningMsg)

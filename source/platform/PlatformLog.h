@@ -1,0 +1,7 @@
+// Debug output of the platform layer; off unless QT_LOGGING_RULES turns it on (for example
+// QT_LOGGING_RULES="zd.platform.debug=true").
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
