@@ -4,6 +4,7 @@
 // rate). The number of encoders is forced through ZD_X264_ENCODERS (1: a single encoder) so
 // that the tests do not depend on the machine's cores. Many layouts in one run: memory
 // stays bounded.
+#include <algorithm>
 #include "ConvertRun.h"
 #include "LumoFixtures.h"
 
@@ -225,23 +226,30 @@ private slots:
         qputenv("ZD_X264_PRESET", "medium");
         qputenv("ZD_CONVERT_PASS_OUTPUTS", "1");
         QString rec;
-        QVERIFY(LumoFixtures::make({"--duration", "12", "--local", "h264:320x240:pattern", "--audio"}, &rec));
+        QVERIFY(LumoFixtures::make({"--duration", "20", "--local", "h264:320x240:pattern", "--audio"}, &rec));
         QTemporaryDir outDir;
         auto engine = std::make_unique<IfConvertAVI>(
             rec, QList<ConvertOutput>{{outDir.path() + "/a.mp4", 0}, {outDir.path() + "/b.mp4", 0}}, false);
         qunsetenv("ZD_CONVERT_PASS_OUTPUTS");
         QList<int> codes;
-        QList<uint> completes;
         connect(engine.get(), &IfConvertAVI::receivedComplete, this, [&](COMPLETE_CODE c) { codes << c; });
-        connect(engine.get(), &IfConvertAVI::sendProgress, this, [&](uint, uint complete, uint) {
-            completes << complete;
-            if (complete > 50 && complete < 95 && codes.isEmpty())
-                engine->cancel();
-        });
+        // The second output's file appears when the second pass begins: cancel then, whatever
+        // the machine's speed (progress comes once a second, too seldom for a fast pass).
+        auto secondPassBegun = [&] {
+            const QStringList files = leftovers(outDir.path());
+            return std::any_of(files.begin(), files.end(), [](const QString& f) { return f.contains("b.mp4"); });
+        };
+        bool begun = false;
+        for (int i = 0; i < 120000 && codes.isEmpty(); i += 2) {
+            if ((begun = secondPassBegun()))
+                break;
+            QTest::qWait(2);
+        }
+        QVERIFY2(begun, "the second pass never began");
+        engine->cancel();
         QTRY_VERIFY_WITH_TIMEOUT(!codes.isEmpty(), 120000);
         QTest::qWait(300);
         QCOMPARE(codes, QList<int>{3});
-        QVERIFY2(!completes.isEmpty() && completes.last() > 50, "cancelled before the second pass");
         QCOMPARE(leftovers(outDir.path()), QStringList());
     }
 
