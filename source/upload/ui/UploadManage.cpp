@@ -3,6 +3,7 @@
 #include "ui_UploadManage.h"
 
 #include "DumpLog.h"
+#include "LinkedAccount.h"
 #include "UiProgress.h"
 #include "UiYouTubeUpload.h"
 
@@ -115,9 +116,8 @@ void UploadManage::initServices()
         {UploadIntf::YOUTUBE, m_ui->widgetYoutube, m_ui->ckxYoutube, m_ui->labelYoutubeUser},
     };
     for (const Row &row : rows) {
-        QString account, data, folder, spare;
-        m_pUpload->getAccount(row.site, account, data, folder, spare);
-        const bool linked = !account.isEmpty() || (row.site == UploadIntf::YOUTUBE && !data.isEmpty());
+        QString account;
+        const bool linked = linkedAccount(m_pUpload, row.site, &account);
         row.widget->setEnabled(linked);
         row.user->setText(linked ? tr("Link") + QStringLiteral("  ") + account : tr("Unlink"));
         row.check->setChecked(false);
