@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "IfConvertAVI.h"
 #include "LayoutFile.h"
+#include "LinkedAccount.h"
 #include "LumoConvert_thread.h"
 #include "RecordingInfo.h"
 #include "UiProgress.h"
@@ -567,10 +568,8 @@ void LumoConvert::updateUploadAccounts()
         {UploadIntf::YOUTUBE, m_ui->widgetYoutube, m_ui->ckxYoutube, m_ui->labelYoutubeUser},
     };
     for (const Service &service : services) {
-        QString account, accountData, folder, spare;
-        if (m_pUpload)
-            m_pUpload->getAccount(service.site, account, accountData, folder, spare);
-        const bool linked = !account.isEmpty() || (service.site == UploadIntf::YOUTUBE && !accountData.isEmpty());
+        QString account;
+        const bool linked = linkedAccount(m_pUpload, service.site, &account);
         service.row->setEnabled(linked);
         service.account->setText(linked ? tr("Link") + QStringLiteral("  ") + account : tr("Unlink"));
         service.check->setChecked(false);

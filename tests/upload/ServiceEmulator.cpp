@@ -662,7 +662,7 @@ void ServiceEmulator::failNext(const QString &pathPart, int status, int count, c
 void ServiceEmulator::loseAnswerNext(const QString &pathPart, int count)
 {
     QMutexLocker lock(&m_mutex);
-    m_faults.append({Fault::LoseAnswer, pathPart, 0, 0, count});
+    m_faults.append({Fault::LoseAnswer, pathPart, 0, 0, count, QString(), -1});
 }
 
 void ServiceEmulator::revokeGrantLocked(const QString &token)
@@ -700,13 +700,13 @@ QList<qint64> ServiceEmulator::requestTimes(const QString &pathPart) const
 void ServiceEmulator::dropNext(const QString &pathPart, qint64 afterBytes, int count)
 {
     QMutexLocker lock(&m_mutex);
-    m_faults.append({Fault::Drop, pathPart, 0, afterBytes, count});
+    m_faults.append({Fault::Drop, pathPart, 0, afterBytes, count, QString(), -1});
 }
 
 void ServiceEmulator::stallNext(const QString &pathPart, int count)
 {
     QMutexLocker lock(&m_mutex);
-    m_faults.append({Fault::Stall, pathPart, 0, 0, count});
+    m_faults.append({Fault::Stall, pathPart, 0, 0, count, QString(), -1});
 }
 
 QString ServiceEmulator::addDriveFolder(const QString &name, const QString &parent)
