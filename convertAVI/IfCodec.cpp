@@ -365,7 +365,7 @@ bool IfCodec::compose(int stream, const AVFrame* source, const AVFrame* scaled)
 
 bool IfCodec::emitCanvas(qint64 time)
 {
-    media::FramePtr picture = media::allocFrame(convert::kCanvasWidth, convert::kCanvasHeight, AV_PIX_FMT_YUV420P);
+    media::FramePtr picture = m_pictures.get(convert::kCanvasWidth, convert::kCanvasHeight, AV_PIX_FMT_YUV420P);
     if (!picture) {
         fail(COMPLETE_ALLOC_FAILED, "Alloc Frame fail.");
         return false;
@@ -462,14 +462,19 @@ void IfCodec::displayBlank(int stream, const AVFrame* still)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Audio (loader thread)
+// Audio (audio thread)
+
+void IfCodec::fixAudioOrigin(qint64 time)
+{
+    if (m_nAudioOrigin == 0)
+        m_nAudioOrigin = m_nFirstTime != 0 ? m_nFirstTime : time;
+}
 
 void IfCodec::playAudio(qint64 time, const AVFrame* samples)
 {
     if (!m_audioEncoder || !m_bHeaderWritten || !samples || samples->nb_samples <= 0)
         return;
-    if (m_nAudioOrigin == 0)
-        m_nAudioOrigin = m_nFirstTime != 0 ? m_nFirstTime : time;
+    fixAudioOrigin(time);
     const int64_t runEnd = m_nAudioSamples + av_audio_fifo_size(m_pFifo);
     const media::AudioAlignment align
         = media::alignAudio((time - m_nAudioOrigin) * kSampleRate / 1000, runEnd, kSampleRate);

@@ -15,6 +15,7 @@ struct IfComposer::ScaleJob {
 IfComposer::IfComposer(IfCodec* codec, QObject* parent)
     : QThread(parent)
     , m_pCodec(codec)
+    , m_audio(codec)
 {
     start();
 }
@@ -84,7 +85,7 @@ media::FramePtr IfComposer::scale(int stream, const AVFrame* picture, const QRec
     }
     if (!scaler)
         scaler = IfCodec::makeScaler(picture, target, 1);
-    media::FramePtr scaled = media::allocFrame(target.width(), target.height(), AV_PIX_FMT_YUV420P);
+    media::FramePtr scaled = m_scaledPictures[stream].get(target.width(), target.height(), AV_PIX_FMT_YUV420P);
     if (!scaler || !scaled || sws_scale_frame(scaler.get(), scaled.get(), picture) < 0)
         return nullptr;
     QMutexLocker lock(&m_scaleMutex);
@@ -149,18 +150,24 @@ void IfComposer::playAudio(qint64 time, const AVFrame* samples)
 
 void IfComposer::drain()
 {
-    QMutexLocker lock(&m_mutex);
-    while (!m_tasks.empty() || m_bBusy)
-        m_changed.wait(&m_mutex);
+    {
+        QMutexLocker lock(&m_mutex);
+        while (!m_tasks.empty() || m_bBusy)
+            m_changed.wait(&m_mutex);
+    }
+    m_audio.drain();
 }
 
 void IfComposer::discard()
 {
-    QMutexLocker lock(&m_mutex);
-    m_tasks.clear();
-    m_changed.wakeAll();
-    while (m_bBusy)
-        m_changed.wait(&m_mutex);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_tasks.clear();
+        m_changed.wakeAll();
+        while (m_bBusy)
+            m_changed.wait(&m_mutex);
+    }
+    m_audio.discard();
 }
 
 void IfComposer::run()
@@ -198,7 +205,9 @@ void IfComposer::run()
             break;
         }
         case Task::Audio:
-            m_pCodec->playAudio(task.time, task.frame.get());
+            // The sound's origin follows the pictures composed so far.
+            m_pCodec->fixAudioOrigin(task.time);
+            m_audio.playAudio(task.time, std::move(task.frame));
             break;
         }
         task.frame.reset();

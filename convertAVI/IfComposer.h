@@ -2,12 +2,15 @@
 // the loader hands the work over, so that decoding the next element overlaps with composing
 // the last one. Each decoded picture is scaled into its place as soon as it is handed over, on
 // the shared thread pool, so that the pictures waiting here are scaled in parallel; the
-// composer thread then only places them, in order. The loader waits when 16 items are
-// queued; pictures and samples are held as references to the decoder's buffers.
+// composer thread then only places them, in order, and hands the sound on to the output's
+// audio encoder thread. The loader waits when 16 items are queued; pictures and samples are
+// held as references to the decoder's buffers.
 #pragma once
 
 #include "FFmpegPtr.h"
+#include "IfAudioEncoder.h"
 #include "IfDecoder.h"
+#include "PicturePool.h"
 
 #include <QMutex>
 #include <QRect>
@@ -79,5 +82,8 @@ private:
     QMutex m_scaleMutex;  // the scalers and the count of scaling jobs
     QWaitCondition m_scaled;
     Scalers m_scalers[3];
+    media::PicturePool m_scaledPictures[3];  // per stream
     int m_nScaling = 0;
+
+    IfAudioEncoder m_audio;  // before the composer thread starts, after it ends
 };
