@@ -39,15 +39,16 @@ void IfComposer::waitForScaling()
         m_scaled.wait(&m_scaleMutex);
 }
 
-std::shared_ptr<IfComposer::ScaleJob> IfComposer::startScaling(int stream, const AVFrame* picture)
+void IfComposer::startScaling(const std::shared_ptr<ScaleJob>& job, int stream, const AVFrame* picture)
 {
-    const QRect target = m_pCodec->targetRect(stream, picture->width, picture->height);
-    if (target.isEmpty())
-        return nullptr;
-    media::FramePtr source(av_frame_clone(picture));
-    if (!source)
-        return nullptr;
-    auto job = std::make_shared<ScaleJob>();
+    const QRect target = picture ? m_pCodec->targetRect(stream, picture->width, picture->height) : QRect();
+    media::FramePtr source(!target.isEmpty() ? av_frame_clone(picture) : nullptr);
+    if (!source) {
+        QMutexLocker lock(&job->mutex);
+        job->finished = true;
+        job->done.wakeAll();
+        return;
+    }
     {
         QMutexLocker lock(&m_scaleMutex);
         ++m_nScaling;
@@ -65,7 +66,6 @@ std::shared_ptr<IfComposer::ScaleJob> IfComposer::startScaling(int stream, const
         m_scaled.wakeAll();
     };
     QThreadPool::globalInstance()->start(run);
-    return job;
 }
 
 // On a pool thread: one-slice scalers, since the parallelism comes from the pictures.
@@ -121,20 +121,15 @@ void IfComposer::displayBlank(int stream, const AVFrame* still)
     push(std::move(t));
 }
 
-void IfComposer::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture)
+void IfComposer::displayVideo(int stream, qint64 time, const std::shared_ptr<DecodedPicture>& decoded)
 {
     Task t;
     t.kind = Task::Video;
     t.stream = stream;
     t.time = time;
-    t.status = status;
-    if (status == IfDecoder::Decoded::Picture && picture) {
-        t.frame.reset(av_frame_clone(picture));
-        if (!t.frame)
-            t.status = IfDecoder::Decoded::Error;
-        else
-            t.scale = startScaling(stream, picture);
-    }
+    t.decoded = decoded;
+    t.scale = std::make_shared<ScaleJob>();
+    decoded->onDecoded([this, job = t.scale, stream](const AVFrame* picture) { startScaling(job, stream, picture); });
     push(std::move(t));
 }
 
@@ -193,14 +188,14 @@ void IfComposer::run()
             m_pCodec->displayBlank(task.stream, task.still);
             break;
         case Task::Video: {
-            const AVFrame* scaled = nullptr;
-            if (task.scale) {
+            task.decoded->wait();
+            {
                 QMutexLocker lock(&task.scale->mutex);
                 while (!task.scale->finished)
                     task.scale->done.wait(&task.scale->mutex);
-                scaled = task.scale->scaled.get();
             }
-            if (m_pCodec->displayVideo(task.stream, task.time, task.status, task.frame.get(), scaled))
+            if (m_pCodec->displayVideo(task.stream, task.time, task.decoded->status(), task.decoded->picture(),
+                                       task.scale->scaled.get()))
                 m_bEmitted = true;
             break;
         }
@@ -211,6 +206,7 @@ void IfComposer::run()
             break;
         }
         task.frame.reset();
+        task.decoded.reset();
         task.scale.reset();
         QMutexLocker lock(&m_mutex);
         m_bBusy = false;

@@ -1,7 +1,7 @@
 // Runs one output's composition (and its audio encoding) in a thread of its own, in the order
-// the loader hands the work over, so that decoding the next element overlaps with composing
-// the last one. Each decoded picture is scaled into its place as soon as it is handed over, on
-// the shared thread pool, so that the pictures waiting here are scaled in parallel; the
+// the loader hands the work over, so that decoding the next elements overlaps with composing
+// the last one. Each picture is scaled into its place as soon as it has been decoded, on the
+// shared thread pool, so that the pictures waiting here are scaled in parallel; the
 // composer thread then only places them, in order, and hands the sound on to the output's
 // audio encoder thread. The loader waits when 16 items are queued; pictures and samples are
 // held as references to the decoder's buffers.
@@ -10,6 +10,7 @@
 #include "FFmpegPtr.h"
 #include "IfAudioEncoder.h"
 #include "IfDecoder.h"
+#include "IfStreamDecoder.h"
 #include "PicturePool.h"
 
 #include <QMutex>
@@ -35,7 +36,8 @@ public:
     // The same calls as on the codec, queued. `still` must outlive the composer.
     void startTime(qint64 time);
     void displayBlank(int stream, const AVFrame* still);
-    void displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture);
+    // Before `decoded` is queued for decoding.
+    void displayVideo(int stream, qint64 time, const std::shared_ptr<DecodedPicture>& decoded);
     void playAudio(qint64 time, const AVFrame* samples);
 
     // Waits until everything queued has been done.
@@ -54,7 +56,7 @@ private:
         enum Kind { Start, Blank, Video, Audio } kind = Start;
         int stream = 0;
         qint64 time = 0;
-        IfDecoder::Decoded status = IfDecoder::Decoded::Error;
+        std::shared_ptr<DecodedPicture> decoded;
         media::FramePtr frame;
         const AVFrame* still = nullptr;
         std::shared_ptr<ScaleJob> scale;
@@ -67,7 +69,7 @@ private:
     };
 
     void push(Task task);
-    std::shared_ptr<ScaleJob> startScaling(int stream, const AVFrame* picture);
+    void startScaling(const std::shared_ptr<ScaleJob>& job, int stream, const AVFrame* picture);
     media::FramePtr scale(int stream, const AVFrame* picture, const QRect& target);
     void waitForScaling();
 
