@@ -12,23 +12,16 @@ struct IfComposer::ScaleJob {
     media::FramePtr scaled;  // null: the composer scales itself
 };
 
-IfComposer::IfComposer(IfCodec* codec, QObject* parent)
-    : QThread(parent)
-    , m_pCodec(codec)
-    , m_audio(codec)
+IfComposer::IfComposer(IfCodec* codec)
+    : m_pCodec(codec)
+    , m_sound("IfComposerSound", kSoundQueueLimit, [codec](Sound& sound) { codec->playAudio(sound.time, sound.samples.get()); })
+    , m_composer(std::make_unique<TaskThread<Task>>("IfComposer", kQueueLimit, [this](Task& task) { doTask(task); }))
 {
-    start();
 }
 
 IfComposer::~IfComposer()
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_bQuit = true;
-        m_tasks.clear();
-        m_changed.wakeAll();
-    }
-    wait();
+    m_composer.reset();
     waitForScaling();
 }
 
@@ -97,11 +90,7 @@ media::FramePtr IfComposer::scale(int stream, const AVFrame* picture, const QRec
 
 void IfComposer::push(Task task)
 {
-    QMutexLocker lock(&m_mutex);
-    while (int(m_tasks.size()) >= kQueueLimit && !m_bQuit)
-        m_changed.wait(&m_mutex);
-    m_tasks.push_back(std::move(task));
-    m_changed.wakeAll();
+    m_composer->push(std::move(task));
 }
 
 void IfComposer::startTime(qint64 time)
@@ -145,71 +134,41 @@ void IfComposer::playAudio(qint64 time, const AVFrame* samples)
 
 void IfComposer::drain()
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        while (!m_tasks.empty() || m_bBusy)
-            m_changed.wait(&m_mutex);
-    }
-    m_audio.drain();
+    m_composer->drain();
+    m_sound.drain();
 }
 
 void IfComposer::discard()
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_tasks.clear();
-        m_changed.wakeAll();
-        while (m_bBusy)
-            m_changed.wait(&m_mutex);
-    }
-    m_audio.discard();
+    m_composer->discard();
+    m_sound.discard();
 }
 
-void IfComposer::run()
+void IfComposer::doTask(Task& task)
 {
-    for (;;) {
-        Task task;
+    switch (task.kind) {
+    case Task::Start:
+        m_pCodec->startTime(task.time);
+        break;
+    case Task::Blank:
+        m_pCodec->displayBlank(task.stream, task.still);
+        break;
+    case Task::Video: {
+        task.decoded->wait();
         {
-            QMutexLocker lock(&m_mutex);
-            while (m_tasks.empty() && !m_bQuit)
-                m_changed.wait(&m_mutex);
-            if (m_tasks.empty())
-                return;
-            task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            m_bBusy = true;
-            m_changed.wakeAll();
+            QMutexLocker lock(&task.scale->mutex);
+            while (!task.scale->finished)
+                task.scale->done.wait(&task.scale->mutex);
         }
-        switch (task.kind) {
-        case Task::Start:
-            m_pCodec->startTime(task.time);
-            break;
-        case Task::Blank:
-            m_pCodec->displayBlank(task.stream, task.still);
-            break;
-        case Task::Video: {
-            task.decoded->wait();
-            {
-                QMutexLocker lock(&task.scale->mutex);
-                while (!task.scale->finished)
-                    task.scale->done.wait(&task.scale->mutex);
-            }
-            if (m_pCodec->displayVideo(task.stream, task.time, task.decoded->status(), task.decoded->picture(),
-                                       task.scale->scaled.get()))
-                m_bEmitted = true;
-            break;
-        }
-        case Task::Audio:
-            // The sound's origin follows the pictures composed so far.
-            m_pCodec->fixAudioOrigin(task.time);
-            m_audio.playAudio(task.time, std::move(task.frame));
-            break;
-        }
-        task.frame.reset();
-        task.decoded.reset();
-        task.scale.reset();
-        QMutexLocker lock(&m_mutex);
-        m_bBusy = false;
-        m_changed.wakeAll();
+        if (m_pCodec->displayVideo(task.stream, task.time, task.decoded->status(), task.decoded->picture(),
+                                   task.scale->scaled.get()))
+            m_bEmitted = true;
+        break;
+    }
+    case Task::Audio:
+        // The sound's origin follows the pictures composed so far.
+        m_pCodec->fixAudioOrigin(task.time);
+        m_sound.push(Sound{task.time, std::move(task.frame)});
+        break;
     }
 }

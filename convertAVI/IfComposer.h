@@ -2,36 +2,36 @@
 // the loader hands the work over, so that decoding the next elements overlaps with composing
 // the last one. Each picture is scaled into its place as soon as it has been decoded, on the
 // shared thread pool, so that the pictures waiting here are scaled in parallel; the
-// composer thread then only places them, in order, and hands the sound on to the output's
-// audio encoder thread. The loader waits when 16 items are queued; pictures and samples are
+// composer thread then only places them, in order, and hands the sound on to a thread of its
+// own that encodes it. The loader waits when 16 items are queued; pictures and samples are
 // held as references to the decoder's buffers.
 #pragma once
 
 #include "FFmpegPtr.h"
-#include "IfAudioEncoder.h"
 #include "IfDecoder.h"
 #include "IfStreamDecoder.h"
 #include "PicturePool.h"
+#include "TaskThread.h"
 
 #include <QMutex>
 #include <QRect>
-#include <QThread>
 #include <QWaitCondition>
 
 #include <atomic>
-#include <deque>
 #include <memory>
 #include <vector>
 
 class IfCodec;
 
-class IfComposer : public QThread {
-    Q_OBJECT
+class IfComposer {
 public:
     static constexpr int kQueueLimit = 16;
+    static constexpr int kSoundQueueLimit = 64;
 
-    explicit IfComposer(IfCodec* codec, QObject* parent = nullptr);
-    ~IfComposer() override;
+    explicit IfComposer(IfCodec* codec);
+    ~IfComposer();
+    IfComposer(const IfComposer&) = delete;
+    IfComposer& operator=(const IfComposer&) = delete;
 
     // The same calls as on the codec, queued. `still` must outlive the composer.
     void startTime(qint64 time);
@@ -47,9 +47,6 @@ public:
     // Whether a picture was emitted since the last call.
     bool takeEmitted() { return m_bEmitted.exchange(false); }
 
-protected:
-    void run() override;
-
 private:
     struct ScaleJob;
     struct Task {
@@ -61,6 +58,10 @@ private:
         const AVFrame* still = nullptr;
         std::shared_ptr<ScaleJob> scale;
     };
+    struct Sound {
+        qint64 time = 0;
+        media::FramePtr samples;
+    };
     // Idle scalers of one stream, all for the same source size, format and target.
     struct Scalers {
         int width = 0, height = 0, format = -1;
@@ -69,16 +70,12 @@ private:
     };
 
     void push(Task task);
+    void doTask(Task& task);
     void startScaling(const std::shared_ptr<ScaleJob>& job, int stream, const AVFrame* picture);
     media::FramePtr scale(int stream, const AVFrame* picture, const QRect& target);
     void waitForScaling();
 
     IfCodec* m_pCodec;
-    QMutex m_mutex;
-    QWaitCondition m_changed;
-    std::deque<Task> m_tasks;
-    bool m_bBusy = false;
-    bool m_bQuit = false;
     std::atomic<bool> m_bEmitted{false};
 
     QMutex m_scaleMutex;  // the scalers and the count of scaling jobs
@@ -87,5 +84,7 @@ private:
     media::PicturePool m_scaledPictures[3];  // per stream
     int m_nScaling = 0;
 
-    IfAudioEncoder m_audio;  // before the composer thread starts, after it ends
+    // The composer thread hands sound on: the sound thread outlives it.
+    TaskThread<Sound> m_sound;
+    std::unique_ptr<TaskThread<Task>> m_composer;
 };

@@ -43,7 +43,7 @@ IfLoadAndDecode::~IfLoadAndDecode()
     cancel();
     QMetaObject::invokeMethod(this, "quit", Qt::QueuedConnection);
     wait();
-    m_composers.clear();
+    stopComposers(false);
     clearElements();
 }
 

@@ -6,13 +6,12 @@
 
 #include "FFmpegPtr.h"
 #include "IfDecoder.h"
+#include "TaskThread.h"
 
 #include <QByteArray>
 #include <QMutex>
-#include <QThread>
 #include <QWaitCondition>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,14 +39,15 @@ private:
     std::vector<Callback> m_callbacks;
 };
 
-class IfStreamDecoder : public QThread {
-    Q_OBJECT
+class IfStreamDecoder {
 public:
     static constexpr int kQueueLimit = 32;
 
-    IfStreamDecoder(IfDecoder* decoder, int stream, QObject* parent = nullptr);
+    IfStreamDecoder(IfDecoder* decoder, int stream);
     // Decodes what is queued, then ends.
-    ~IfStreamDecoder() override;
+    ~IfStreamDecoder();
+    IfStreamDecoder(const IfStreamDecoder&) = delete;
+    IfStreamDecoder& operator=(const IfStreamDecoder&) = delete;
 
     // Queues an element's payload (with the decoder's padding behind `length`); waits while
     // kQueueLimit wait.
@@ -58,9 +58,6 @@ public:
     // decoded.
     void discard();
 
-protected:
-    void run() override;
-
 private:
     struct Job {
         std::shared_ptr<DecodedPicture> result;
@@ -68,11 +65,9 @@ private:
         int length = 0;
     };
 
+    void decodeJob(Job& job);
+
     IfDecoder* m_pDecoder;
     const int m_nStream;
-    QMutex m_mutex;
-    QWaitCondition m_changed;
-    std::deque<Job> m_jobs;
-    bool m_bBusy = false;
-    bool m_bQuit = false;
+    TaskThread<Job> m_thread;
 };
