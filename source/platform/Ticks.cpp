@@ -26,4 +26,9 @@ void setTickSource(const TickSource *source)
     gTickSource.store(source);
 }
 
+bool hasTickSource()
+{
+    return gTickSource.load() != nullptr;
+}
+
 }  // namespace platform

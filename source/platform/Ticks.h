@@ -24,6 +24,8 @@ quint32 tickCount();
 // Installs a source for tickCount() (tests drive playback with it); nullptr restores the
 // system clock. The source must outlive its installation.
 void setTickSource(const TickSource *source);
+// Whether a source is installed (a clock that may be moved by hand).
+bool hasTickSource();
 
 // A clock that moves only when told to.
 class ManualTickSource : public TickSource

@@ -18,8 +18,11 @@ constexpr quint64 kRewindWindowMs = 3500;
 // Main-video frames are shown later than recorded, by camera.
 constexpr quint32 kLocalDelayMs = 250;
 constexpr quint32 kRemoteDelayMs = 300;
-constexpr unsigned long kChunkPauseMs = 3;
-constexpr unsigned long kFullPauseMs = 2;
+// Longest wait for the next due element on the system clock; every change of state (pause,
+// stop, jump, an element taken) wakes the thread before that.
+constexpr quint32 kLongestWaitMs = 100;
+// A clock moved by hand (tests, benchmarks) is looked at this often while waiting.
+constexpr quint32 kManualClockWaitMs = 2;
 }  // namespace
 
 CReadThread::CReadThread(QObject* parent)
@@ -39,7 +42,32 @@ CReadThread::~CReadThread()
 
 void CReadThread::setTickFunction(TickFunction ticks)
 {
+    m_bManualClock = bool(ticks);
     m_tick = ticks ? std::move(ticks) : TickFunction(platform::tickCount);
+}
+
+void CReadThread::wakeLoop()
+{
+    QMutexLocker locker(&m_pauseMutex);
+    m_bWakeRequested = true;
+    m_pauseCondition.wakeAll();
+}
+
+void CReadThread::waitForDue(quint32 clock, bool needConsumer)
+{
+    quint32 wait = kLongestWaitMs;
+    if (!needConsumer) {
+        for (const ElementQueue* queue : {&m_videoQueue, &m_audioQueue}) {
+            if (!queue->empty() && queue->front().bFrame != 0 && queue->front().nTimeStamp > clock)
+                wait = qMin(wait, quint32(queue->front().nTimeStamp - clock));
+        }
+    }
+    if (m_bManualClock || platform::hasTickSource())
+        wait = qMin(wait, kManualClockWaitMs);
+    QMutexLocker locker(&m_pauseMutex);
+    if (!m_bWakeRequested && !m_bPause)
+        m_pauseCondition.wait(&m_pauseMutex, QDeadlineTimer(qint64(wait), Qt::PreciseTimer));
+    m_bWakeRequested = false;
 }
 
 bool CReadThread::isPaused() const
@@ -76,6 +104,8 @@ void CReadThread::pause()
     m_nPauseStartTick = now();
     m_bPauseTickSet = true;
     m_bPause = true;
+    // A loop waiting for the next element parks at once.
+    m_pauseCondition.wakeAll();
 }
 
 void CReadThread::resume()
@@ -99,8 +129,11 @@ void CReadThread::stop()
         return;
     qCDebug(lcPlayback) << "stop";
     resume();
-    QMutexLocker locker(&m_stopMutex);
-    m_bStop = true;
+    {
+        QMutexLocker locker(&m_stopMutex);
+        m_bStop = true;
+    }
+    wakeLoop();
 }
 
 quint32 CReadThread::currentTime() const
@@ -128,6 +161,7 @@ void CReadThread::jump(quint32 ms, bool rewind)
             m_nPauseStartTick = now();
             m_bPauseTickSet = true;
             m_bPause = true;
+            m_pauseCondition.wakeAll();
         }
     }
     // The queues belong to the reading loop: touch them only once it is parked. A loop that
@@ -283,17 +317,22 @@ void CReadThread::run()
         }
 
         const quint32 now = clock();
-        releaseVideo(now);
-        releaseAudio(now);
+        const bool videoTaken = releaseVideo(now);
+        const bool audioTaken = releaseAudio(now);
+        const bool taken = videoTaken || audioTaken;
 
+        // Nothing to read: the next turn comes at once while elements are being released,
+        // else when the next one is due (or something else changes).
         if (m_videoQueue.full() || m_audioQueue.full()) {
-            msleep(kFullPauseMs);
+            if (!taken)
+                waitForDue(now, inFlightFull());
             continue;
         }
         if (m_bEndOfFile) {
-            // Elements still wait for the clock; nothing to read.
+            // Elements still wait for the clock.
             dropBeyondEnd(now);
-            msleep(kFullPauseMs);
+            if (!taken)
+                waitForDue(now, inFlightFull());
             continue;
         }
         if (m_bRewind)
@@ -321,7 +360,11 @@ qint64 CReadThread::inFlightCost(const FileQueueElement& element)
 
 void CReadThread::elementConsumed(const FileQueueElement& element)
 {
-    m_nInFlight -= inFlightCost(element);
+    const qint64 cost = inFlightCost(element);
+    const qint64 left = m_nInFlight -= cost;
+    // A loop held back by the limit goes on as soon as there is room.
+    if (left < kInFlightLimit && left + cost >= kInFlightLimit)
+        wakeLoop();
 }
 
 void CReadThread::sendVideo(const FileQueueElement& element)
@@ -336,10 +379,10 @@ void CReadThread::sendAudio(const FileQueueElement& element)
     emit sendAudioData(element);
 }
 
-void CReadThread::releaseVideo(quint32 clock)
+bool CReadThread::releaseVideo(quint32 clock)
 {
     if (inFlightFull())
-        return;
+        return false;
     if (m_videoQueue.frontDue(clock)) {
         FileQueueElement e = m_videoQueue.takeFront();
         if (e.bFrame == 0) {
@@ -348,7 +391,7 @@ void CReadThread::releaseVideo(quint32 clock)
                     m_nLastHeaderTime = e.nTimeStamp;
                     qCDebug(lcPlayback) << "element.nTimeStamp:" << e.nTimeStamp << ", JumpTime:" << m_nJumpTime.load();
                     lumo::freeElementBuffer(e.pData);
-                    return;
+                    return true;
                 }
                 m_bJumping = false;
                 restartClock();
@@ -364,11 +407,11 @@ void CReadThread::releaseVideo(quint32 clock)
         } else {
             sendVideo(e);
         }
-        return;
+        return true;
     }
 
     if (!m_bJumping || m_videoQueue.empty())
-        return;
+        return false;
     // A frame left over from before the jump that is not due yet.
     qCDebug(lcPlayback) << "pop up video frame";
     FileQueueElement e = m_videoQueue.takeFront();
@@ -394,20 +437,22 @@ void CReadThread::releaseVideo(quint32 clock)
         restartClock();
         m_bJumping = false;
         qCDebug(lcPlayback) << "break out";
-        return;
+        return true;
     }
     lumo::freeElementBuffer(e.pData);
+    return true;
 }
 
-void CReadThread::releaseAudio(quint32 clock)
+bool CReadThread::releaseAudio(quint32 clock)
 {
     if (inFlightFull() || !m_audioQueue.frontDue(clock))
-        return;
+        return false;
     FileQueueElement e = m_audioQueue.takeFront();
     if (e.nType == lumo::kStreamAudio && !m_bJumping)
         sendAudio(e);
     else
         lumo::freeElementBuffer(e.pData);
+    return true;
 }
 
 // A damaged stamp can put an element hours after the end of a recording; with nothing left to
@@ -446,13 +491,6 @@ void CReadThread::rewindToHeader()
     qCDebug(lcPlayback) << "break out";
 }
 
-// Reading paces itself behind the clock; a jump walks chunk heads at disk speed instead.
-void CReadThread::pauseAfterChunk()
-{
-    if (!m_bJumping)
-        msleep(kChunkPauseMs);
-}
-
 CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
 {
     walker.setPosition(m_nFileOffset);
@@ -470,14 +508,12 @@ CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
         // A declared length runs past the end: what follows cannot be read.
         qCDebug(lcPlayback) << "truncated chunk at" << chunk.offset;
         m_bEndOfFile = true;
-        msleep(kChunkPauseMs);
         return ReadResult::EndOfData;
 
     case lumo::ChunkType::BadTag:
         qCDebug(lcPlayback) << QByteArray(reinterpret_cast<const char*>(chunk.tag), 4).toHex() << chunk.offset;
         qCDebug(lcPlayback) << "!!!!!!!  i'm Here  !!!!!!!!";
         m_bEndOfFile = true;
-        msleep(kChunkPauseMs);
         return ReadResult::EndOfData;
 
     case lumo::ChunkType::Header: {
@@ -505,7 +541,6 @@ CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
         }
         m_headerMarks.push_back(true);
         m_headerTimes.push_back(time);
-        pauseAfterChunk();
         return ReadResult::Read;
     }
 
@@ -515,9 +550,7 @@ CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
 
     const lumo::ElementChunk& el = chunk.element;
     m_nFileOffset = chunk.next;
-    const ReadResult result = readElement(walker, el);
-    pauseAfterChunk();
-    return result;
+    return readElement(walker, el);
 }
 
 CReadThread::ReadResult CReadThread::readElement(lumo::ChunkWalker& walker, const lumo::ElementChunk& el)

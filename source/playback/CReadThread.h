@@ -82,12 +82,16 @@ private:
     bool inFlightFull() const { return m_nInFlight.load() >= kInFlightLimit; }
     void sendVideo(const FileQueueElement& element);
     void sendAudio(const FileQueueElement& element);
-    void releaseVideo(quint32 clock);
-    void releaseAudio(quint32 clock);
+    // Each takes at most one due element (true when it did).
+    bool releaseVideo(quint32 clock);
+    bool releaseAudio(quint32 clock);
+    // Until the next element is due, capped; with needConsumer, until an element in flight
+    // is taken. Pause, stop and wakeLoop end it early.
+    void waitForDue(quint32 clock, bool needConsumer);
+    void wakeLoop();
     void rewindToHeader();
     void dropBeyondEnd(quint32 clock);
     void restartClock();
-    void pauseAfterChunk();
     ReadResult readChunk(lumo::ChunkWalker& walker);
     ReadResult readElement(lumo::ChunkWalker& walker, const lumo::ElementChunk& element);
     void returnToReadAheadHeader(quint32 target);
@@ -95,6 +99,7 @@ private:
     void clearHeaders();
 
     TickFunction m_tick;
+    bool m_bManualClock = false;  // set through setTickFunction: waits look at it often
 
     ElementQueue m_videoQueue;
     ElementQueue m_audioQueue;
@@ -104,6 +109,7 @@ private:
     mutable QMutex m_pauseMutex;
     bool m_bStop = false;
     bool m_bPause = false;
+    bool m_bWakeRequested = false;  // under m_pauseMutex
     std::atomic<bool> m_bRunning{false};
 
     QFile* m_pFile = nullptr;

@@ -183,21 +183,31 @@ QImage CVideoThread::grabScreen()
 
 QImage CVideoThread::grabScreen(const QRect& rect)
 {
+    QImage copy;
+    withScreen(rect, [&copy](const QImage& part) {
+        copy = part.copy();
+        copy.setOffset(part.offset());
+    });
+    return copy;
+}
+
+void CVideoThread::withScreen(const QRect& rect, const std::function<void(const QImage&)>& use)
+{
     QMutexLocker lock(&m_mutex);
     if (!m_pScreen || m_pScreen->format->BytesPerPixel != 4)
-        return QImage();
+        return;
     const QRect part = rect.intersected(QRect(0, 0, m_pScreen->w, m_pScreen->h));
     if (part.isEmpty())
-        return QImage();
+        return;
     SurfaceLock surfaceLock(m_pScreen);
     if (!surfaceLock.locked())
-        return QImage();
+        return;
     const auto* first = static_cast<const uchar*>(m_pScreen->pixels) + size_t(part.y()) * size_t(m_pScreen->pitch)
                         + size_t(part.x()) * 4;
-    // Wrapped in place, then copied: only the pixels of the part are read.
-    QImage copy = QImage(first, part.width(), part.height(), m_pScreen->pitch, QImage::Format_RGB32).copy();
-    copy.setOffset(part.topLeft());
-    return copy;
+    // Wrapped in place: only the pixels of the part are read, and nothing is copied.
+    QImage wrapped(first, part.width(), part.height(), m_pScreen->pitch, QImage::Format_RGB32);
+    wrapped.setOffset(part.topLeft());
+    use(wrapped);
 }
 
 int CVideoThread::inputType()

@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QVector>
 
+#include <functional>
+
 struct SDL_Surface;
 
 class CVideoThread : public QThread {
@@ -44,6 +46,10 @@ public:
     // A copy of the part of the screen in rect, clipped to the screen and taken under the
     // mutex; its offset() is where that part lies. A null image when nothing is left.
     QImage grabScreen(const QRect& rect);
+    // Calls use with the part of the screen in rect, clipped to the screen and wrapped in
+    // place under the mutex (offset() is where it lies); use must not keep it, and is not
+    // called when nothing is left. Painting straight from it spares a copy.
+    void withScreen(const QRect& rect, const std::function<void(const QImage&)>& use);
 
     // State, for the owner and for tests.
     int inputType();

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 ScreenWidget::ScreenWidget(QWidget *parent) : QWidget(parent)
 {
@@ -11,9 +12,9 @@ ScreenWidget::ScreenWidget(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ScreenWidget::setSource(Grab grab)
+void ScreenWidget::setSource(Source source)
 {
-    m_grab = std::move(grab);
+    m_source = std::move(source);
     update();
 }
 
@@ -74,14 +75,20 @@ void ScreenWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (unscaled()) {
-        // Rectangle by rectangle: reports of far apart places copy nothing in between.
+        // Rectangle by rectangle: reports of far apart places read nothing in between.
         for (const QRect &area : event->region()) {
-            const QImage part = m_grab ? m_grab(area) : QImage();
-            const QRect got(part.offset(), part.size());
-            if (part.isNull() || got != area)
+            bool painted = false;
+            if (m_source) {
+                m_source(area, [&](const QImage &part) {
+                    const QRect got(part.offset(), part.size());
+                    if (got != area)
+                        painter.fillRect(area, Qt::black);
+                    painter.drawImage(got.topLeft(), part);
+                    painted = true;
+                });
+            }
+            if (!painted)
                 painter.fillRect(area, Qt::black);
-            if (!part.isNull())
-                painter.drawImage(got.topLeft(), part);
         }
         return;
     }
@@ -90,21 +97,29 @@ void ScreenWidget::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double sx = double(picture.width()) / m_screenSize.width();
     const double sy = double(picture.height()) / m_screenSize.height();
+    if (m_copy.size() != m_screenSize)
+        m_copy = QImage(m_screenSize, QImage::Format_RGB32);
     for (const QRect &area : event->region()) {
         painter.save();
         painter.setClipRect(area);
         const QRect inside = area & picture;
         // The bars, and whatever the screen cannot give.
         painter.fillRect(area, Qt::black);
-        if (!inside.isEmpty() && m_grab) {
+        if (!inside.isEmpty() && m_source && !m_copy.isNull()) {
             // A pixel more of the screen on each side, so that the edges blend as in one piece.
             const QRect source = toScreen(inside).adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), m_screenSize);
-            const QImage part = m_grab(source);
-            if (!part.isNull()) {
-                const QRectF target(picture.x() + part.offset().x() * sx, picture.y() + part.offset().y() * sy,
-                                    part.width() * sx, part.height() * sy);
+            QRect got;
+            m_source(source, [&](const QImage &part) {
+                got = QRect(part.offset(), part.size()) & m_copy.rect();
+                for (int y = 0; y < got.height(); ++y)
+                    memcpy(m_copy.scanLine(got.y() + y) + size_t(got.x()) * 4, part.constScanLine(y),
+                           size_t(got.width()) * 4);
+            });
+            if (!got.isEmpty()) {
+                const QRectF target(picture.x() + got.x() * sx, picture.y() + got.y() * sy, got.width() * sx,
+                                    got.height() * sy);
                 painter.setClipRect(inside);
-                painter.drawImage(target, part);
+                painter.drawImage(target, m_copy, got);
             }
         }
         painter.restore();

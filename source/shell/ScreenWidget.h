@@ -1,7 +1,8 @@
 // "imgWidget": paints the playback manager's screen surface, scaled to the widget with its
 // aspect ratio kept and black bars beside it. The video thread reports each rectangle it
-// changed; only that part of the widget is repainted, and only its pixels are copied from the
-// screen.
+// changed; only that part of the widget is repainted, and only its pixels are read from the
+// screen: at the screen's own size straight from it under its lock, scaled from a copy so
+// that the lock is not held while scaling.
 #pragma once
 
 #include <QImage>
@@ -16,13 +17,15 @@ class ScreenWidget : public QWidget
     Q_OBJECT
 
 public:
-    // A copy of the screen's pixels in a rectangle (clipped to the screen), taken under the
-    // lock that guards the screen, with offset() at its place; null when there are none.
-    using Grab = std::function<QImage(const QRect &)>;
+    // Calls its second argument with the screen's pixels in a rectangle (clipped to the
+    // screen), under the lock that guards the screen, with offset() at their place; not at
+    // all when there are none. The image is valid only during that call.
+    using Use = std::function<void(const QImage &)>;
+    using Source = std::function<void(const QRect &, const Use &)>;
 
     explicit ScreenWidget(QWidget *parent = nullptr);
 
-    void setSource(Grab grab);
+    void setSource(Source source);
     // Size of the screen surface (1024 x 576 unless told otherwise).
     void setScreenSize(const QSize &size);
 
@@ -41,6 +44,7 @@ private:
     QRect toWidget(const QRect &screenRect) const;
     QRect toScreen(const QRect &widgetRect) const;
 
-    Grab m_grab;
+    Source m_source;
     QSize m_screenSize{1024, 576};
+    QImage m_copy;  // the parts to scale, at their places on a screen-sized image
 };

@@ -124,7 +124,8 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     m_pManager = std::make_unique<CManager>(nullptr);
     m_pManager->setStopCallback(&dazidaz_player::playbackStopped);
     CVideoThread *video = m_pManager->videoThread();
-    ui->imgWidget->setSource([video](const QRect &rect) { return video->grabScreen(rect); });
+    ui->imgWidget->setSource(
+        [video](const QRect &rect, const ScreenWidget::Use &use) { video->withScreen(rect, use); });
     connect(m_pManager.get(), &CManager::screenUpdated, ui->imgWidget, &ScreenWidget::screenUpdated);
 
     m_pPlayThread = new PlayThread(this);

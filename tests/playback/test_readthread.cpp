@@ -2,6 +2,7 @@
 #include "CodecInfo.h"
 #include "LumoFormat.h"
 #include "RecordingBuilder.h"
+#include "Ticks.h"
 
 #include <QFile>
 #include <QSemaphore>
@@ -155,6 +156,7 @@ private slots:
     void fullVideoQueueStopsReading();
     void backlogBoundedByBytes();
     void elementLongerThanAnyPictureSkipped();
+    void releasedWhenDueOnTheSystemClock();
     void endOfData_data();
     void endOfData();
 };
@@ -451,6 +453,31 @@ void TestReadThread::elementLongerThanAnyPictureSkipped()
     run.setClock(100);
     QTRY_COMPARE(run.collector.videoStops, 1);
     QCOMPARE(run.collector.videoTags(), (QStringList{"H0", "before", "after"}));
+}
+
+void TestReadThread::releasedWhenDueOnTheSystemClock()
+{
+    // The thread sleeps until the next element is due instead of looking every few ms:
+    // each still comes, in order, and none before its time.
+    RecordingBuilder b;
+    b.header(kBase, {{0, 54, 0}, {2, 54, 0}});
+    b.element(2, 0, kBase, tag("C0"));
+    b.element(2, 0, kBase + 200, tag("C200"));
+    b.element(0, 0, kBase + 100, tag("L350"));  // local camera: 250 ms later
+    b.element(2, 0, kBase + 500, tag("C500"));
+    ReadRun run(b);
+    run.reader().setTickFunction(nullptr);
+    QList<quint32> arrivals;
+    QObject::connect(&run.reader(), &CReadThread::sendVideoData, &run.collector,
+                     [&arrivals](FileQueueElement) { arrivals << platform::systemTicks(); });
+    const quint32 before = platform::systemTicks();
+    run.start();
+    QTRY_COMPARE_WITH_TIMEOUT(run.collector.videoStops, 1, 20000);
+    QCOMPARE(run.collector.videoTags(), (QStringList{"H0", "C0", "C200", "L350", "C500"}));
+    const QList<quint32> due{0, 0, 200, 350, 500};
+    QCOMPARE(arrivals.size(), due.size());
+    for (int i = 0; i < due.size(); ++i)
+        QVERIFY2(arrivals[i] - before >= due[i], qPrintable(QString::number(i)));
 }
 
 void TestReadThread::endOfData_data()

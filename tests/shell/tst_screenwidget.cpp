@@ -54,14 +54,14 @@ void TestScreenWidget::init()
     m_screen = pattern(1024, 576, 0);
     m_asked.clear();
     m_widget = std::make_unique<ScreenWidget>();
-    m_widget->setSource([this](const QRect& rect) {
+    m_widget->setSource([this](const QRect& rect, const ScreenWidget::Use& use) {
         m_asked.append(rect);
         const QRect part = rect.intersected(m_screen.rect());
         if (part.isEmpty())
-            return QImage();
+            return;
         QImage copy = m_screen.copy(part);
         copy.setOffset(part.topLeft());
-        return copy;
+        use(copy);
     });
 }
 
