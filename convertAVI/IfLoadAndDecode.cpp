@@ -77,12 +77,15 @@ void IfLoadAndDecode::stopComposers(bool drain)
         decoding.reset();
 }
 
-// A stream's new decoder is opened once the elements handed over before have been decoded
-// with the old one.
+// A stream's new decoder is opened once the elements read before the header have been
+// decoded with the old one: those still waiting in the window are handed over first.
 void IfLoadAndDecode::setCodec(int stream, int codecId)
 {
-    if (m_decoding[stream] && m_pDecoder->changesCodec(stream, codecId))
-        m_decoding[stream]->drain();
+    if (m_pDecoder->changesCodec(stream, codecId)) {
+        processAll();
+        if (m_decoding[stream])
+            m_decoding[stream]->drain();
+    }
     m_pDecoder->setCodec(stream, codecId);
 }
 
