@@ -27,6 +27,7 @@ namespace {
 constexpr int kFramesPerSecond = 25;
 constexpr int kSlotMs = 1000 / kFramesPerSecond;
 constexpr int kSampleRate = 16000;
+constexpr double kFirstRoundFill = 0.5;
 
 QString errorString(int code)
 {
@@ -216,7 +217,7 @@ bool IfCodec::openVideoEncoder()
 
 media::CodecContextPtr IfCodec::nextVideoEncoder(int segment)
 {
-    {
+    if (segment == 0) {
         QMutexLocker lock(&m_firstEncoderMutex);
         if (m_videoEncoder)
             return std::move(m_videoEncoder);
@@ -238,7 +239,9 @@ media::CodecContextPtr IfCodec::nextVideoEncoder(int segment)
 // second that difference decides the bit rate. So a segment starts with the fill at which
 // the segments before it ended: started with fill f and missed the target by m buffers, a
 // segment ended at f + m. Segment s uses the last four of segments 0 .. s - lanes, which are
-// coded before it is opened, so the result does not depend on timing.
+// coded before it is opened, so the result does not depend on timing. The segments of the
+// first round, coded beside the first one, start half full: where segments that need the
+// whole rate end.
 void IfCodec::segmentCoded(int segment, const AVCodecContext* encoder, int pictures, qint64 bytes)
 {
     if (pictures <= 0 || encoder->rc_buffer_size <= 0)
@@ -252,7 +255,9 @@ void IfCodec::segmentCoded(int segment, const AVCodecContext* encoder, int pictu
 
 double IfCodec::startingFill(int segment)
 {
-    const int last = qMax(0, segment - m_plan.lanes);
+    if (segment < m_plan.lanes)
+        return kFirstRoundFill;
+    const int last = segment - m_plan.lanes;
     QMutexLocker lock(&m_rateMutex);
     double sum = 0;
     int count = 0;
@@ -365,7 +370,7 @@ bool IfCodec::compose(int stream, const AVFrame* source, const AVFrame* scaled)
 
 bool IfCodec::emitCanvas(qint64 time)
 {
-    media::FramePtr picture = media::allocFrame(convert::kCanvasWidth, convert::kCanvasHeight, AV_PIX_FMT_YUV420P);
+    media::FramePtr picture = m_pictures.get(convert::kCanvasWidth, convert::kCanvasHeight, AV_PIX_FMT_YUV420P);
     if (!picture) {
         fail(COMPLETE_ALLOC_FAILED, "Alloc Frame fail.");
         return false;
@@ -462,14 +467,19 @@ void IfCodec::displayBlank(int stream, const AVFrame* still)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Audio (loader thread)
+// Audio (audio thread)
+
+void IfCodec::fixAudioOrigin(qint64 time)
+{
+    if (m_nAudioOrigin == 0)
+        m_nAudioOrigin = m_nFirstTime != 0 ? m_nFirstTime : time;
+}
 
 void IfCodec::playAudio(qint64 time, const AVFrame* samples)
 {
     if (!m_audioEncoder || !m_bHeaderWritten || !samples || samples->nb_samples <= 0)
         return;
-    if (m_nAudioOrigin == 0)
-        m_nAudioOrigin = m_nFirstTime != 0 ? m_nFirstTime : time;
+    fixAudioOrigin(time);
     const int64_t runEnd = m_nAudioSamples + av_audio_fifo_size(m_pFifo);
     const media::AudioAlignment align
         = media::alignAudio((time - m_nAudioOrigin) * kSampleRate / 1000, runEnd, kSampleRate);

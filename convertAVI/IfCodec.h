@@ -10,6 +10,7 @@
 #include "IfLabel.h"
 #include "H264Settings.h"
 #include "IfSegmentEncoder.h"
+#include "PicturePool.h"
 #include "TemporaryOutput.h"
 
 #include <QObject>
@@ -73,6 +74,9 @@ public:
     // keeps to the recording's clock: a gap before them is filled with silence, and what
     // overlaps sound already written is dropped.
     void playAudio(qint64 time, const AVFrame* samples);
+    // Fixes the time of the first sample, once: the first picture's time if there is one yet,
+    // else `time`. Composition thread, before the first playAudio of another thread.
+    void fixAudioOrigin(qint64 time);
 
     // Encoder thread: encodes and frees the picture.
     void encodeVideo(AVFrame* picture, quint64 ms);
@@ -145,6 +149,7 @@ private:
     StreamState m_streams[3];
     QRect m_shown[6];
     media::FramePtr m_canvas;
+    media::PicturePool m_pictures;  // the copies of the canvas handed to the encoders
     convert::IfLabel m_label;
 
     qint64 m_nFirstTime = 0;
@@ -165,7 +170,7 @@ private:
     std::map<int, double> m_endFill;  // per coded segment: its buffer fill at the end
     std::unique_ptr<IfSegmentEncoder> m_segments;
 
-    // Loader thread.
+    // Audio thread (the origin is fixed by the composition thread).
     int64_t m_nAudioSamples = 0;
     qint64 m_nAudioOrigin = 0;  // the time of sample 0: the time of the first picture
     media::SwrPtr m_swr;

@@ -12,22 +12,16 @@ struct IfComposer::ScaleJob {
     media::FramePtr scaled;  // null: the composer scales itself
 };
 
-IfComposer::IfComposer(IfCodec* codec, QObject* parent)
-    : QThread(parent)
-    , m_pCodec(codec)
+IfComposer::IfComposer(IfCodec* codec)
+    : m_pCodec(codec)
+    , m_sound("IfComposerSound", kSoundQueueLimit, [codec](Sound& sound) { codec->playAudio(sound.time, sound.samples.get()); })
+    , m_composer(std::make_unique<TaskThread<Task>>("IfComposer", kQueueLimit, [this](Task& task) { doTask(task); }))
 {
-    start();
 }
 
 IfComposer::~IfComposer()
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_bQuit = true;
-        m_tasks.clear();
-        m_changed.wakeAll();
-    }
-    wait();
+    m_composer.reset();
     waitForScaling();
 }
 
@@ -38,15 +32,16 @@ void IfComposer::waitForScaling()
         m_scaled.wait(&m_scaleMutex);
 }
 
-std::shared_ptr<IfComposer::ScaleJob> IfComposer::startScaling(int stream, const AVFrame* picture)
+void IfComposer::startScaling(const std::shared_ptr<ScaleJob>& job, int stream, const AVFrame* picture)
 {
-    const QRect target = m_pCodec->targetRect(stream, picture->width, picture->height);
-    if (target.isEmpty())
-        return nullptr;
-    media::FramePtr source(av_frame_clone(picture));
-    if (!source)
-        return nullptr;
-    auto job = std::make_shared<ScaleJob>();
+    const QRect target = picture ? m_pCodec->targetRect(stream, picture->width, picture->height) : QRect();
+    media::FramePtr source(!target.isEmpty() ? av_frame_clone(picture) : nullptr);
+    if (!source) {
+        QMutexLocker lock(&job->mutex);
+        job->finished = true;
+        job->done.wakeAll();
+        return;
+    }
     {
         QMutexLocker lock(&m_scaleMutex);
         ++m_nScaling;
@@ -64,7 +59,6 @@ std::shared_ptr<IfComposer::ScaleJob> IfComposer::startScaling(int stream, const
         m_scaled.wakeAll();
     };
     QThreadPool::globalInstance()->start(run);
-    return job;
 }
 
 // On a pool thread: one-slice scalers, since the parallelism comes from the pictures.
@@ -84,7 +78,7 @@ media::FramePtr IfComposer::scale(int stream, const AVFrame* picture, const QRec
     }
     if (!scaler)
         scaler = IfCodec::makeScaler(picture, target, 1);
-    media::FramePtr scaled = media::allocFrame(target.width(), target.height(), AV_PIX_FMT_YUV420P);
+    media::FramePtr scaled = m_scaledPictures[stream].get(target.width(), target.height(), AV_PIX_FMT_YUV420P);
     if (!scaler || !scaled || sws_scale_frame(scaler.get(), scaled.get(), picture) < 0)
         return nullptr;
     QMutexLocker lock(&m_scaleMutex);
@@ -96,11 +90,7 @@ media::FramePtr IfComposer::scale(int stream, const AVFrame* picture, const QRec
 
 void IfComposer::push(Task task)
 {
-    QMutexLocker lock(&m_mutex);
-    while (int(m_tasks.size()) >= kQueueLimit && !m_bQuit)
-        m_changed.wait(&m_mutex);
-    m_tasks.push_back(std::move(task));
-    m_changed.wakeAll();
+    m_composer->push(std::move(task));
 }
 
 void IfComposer::startTime(qint64 time)
@@ -120,20 +110,15 @@ void IfComposer::displayBlank(int stream, const AVFrame* still)
     push(std::move(t));
 }
 
-void IfComposer::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture)
+void IfComposer::displayVideo(int stream, qint64 time, const std::shared_ptr<DecodedPicture>& decoded)
 {
     Task t;
     t.kind = Task::Video;
     t.stream = stream;
     t.time = time;
-    t.status = status;
-    if (status == IfDecoder::Decoded::Picture && picture) {
-        t.frame.reset(av_frame_clone(picture));
-        if (!t.frame)
-            t.status = IfDecoder::Decoded::Error;
-        else
-            t.scale = startScaling(stream, picture);
-    }
+    t.decoded = decoded;
+    t.scale = std::make_shared<ScaleJob>();
+    decoded->onDecoded([this, job = t.scale, stream](const AVFrame* picture) { startScaling(job, stream, picture); });
     push(std::move(t));
 }
 
@@ -149,62 +134,41 @@ void IfComposer::playAudio(qint64 time, const AVFrame* samples)
 
 void IfComposer::drain()
 {
-    QMutexLocker lock(&m_mutex);
-    while (!m_tasks.empty() || m_bBusy)
-        m_changed.wait(&m_mutex);
+    m_composer->drain();
+    m_sound.drain();
 }
 
 void IfComposer::discard()
 {
-    QMutexLocker lock(&m_mutex);
-    m_tasks.clear();
-    m_changed.wakeAll();
-    while (m_bBusy)
-        m_changed.wait(&m_mutex);
+    m_composer->discard();
+    m_sound.discard();
 }
 
-void IfComposer::run()
+void IfComposer::doTask(Task& task)
 {
-    for (;;) {
-        Task task;
+    switch (task.kind) {
+    case Task::Start:
+        m_pCodec->startTime(task.time);
+        break;
+    case Task::Blank:
+        m_pCodec->displayBlank(task.stream, task.still);
+        break;
+    case Task::Video: {
+        task.decoded->wait();
         {
-            QMutexLocker lock(&m_mutex);
-            while (m_tasks.empty() && !m_bQuit)
-                m_changed.wait(&m_mutex);
-            if (m_tasks.empty())
-                return;
-            task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            m_bBusy = true;
-            m_changed.wakeAll();
+            QMutexLocker lock(&task.scale->mutex);
+            while (!task.scale->finished)
+                task.scale->done.wait(&task.scale->mutex);
         }
-        switch (task.kind) {
-        case Task::Start:
-            m_pCodec->startTime(task.time);
-            break;
-        case Task::Blank:
-            m_pCodec->displayBlank(task.stream, task.still);
-            break;
-        case Task::Video: {
-            const AVFrame* scaled = nullptr;
-            if (task.scale) {
-                QMutexLocker lock(&task.scale->mutex);
-                while (!task.scale->finished)
-                    task.scale->done.wait(&task.scale->mutex);
-                scaled = task.scale->scaled.get();
-            }
-            if (m_pCodec->displayVideo(task.stream, task.time, task.status, task.frame.get(), scaled))
-                m_bEmitted = true;
-            break;
-        }
-        case Task::Audio:
-            m_pCodec->playAudio(task.time, task.frame.get());
-            break;
-        }
-        task.frame.reset();
-        task.scale.reset();
-        QMutexLocker lock(&m_mutex);
-        m_bBusy = false;
-        m_changed.wakeAll();
+        if (m_pCodec->displayVideo(task.stream, task.time, task.decoded->status(), task.decoded->picture(),
+                                   task.scale->scaled.get()))
+            m_bEmitted = true;
+        break;
+    }
+    case Task::Audio:
+        // The sound's origin follows the pictures composed so far.
+        m_pCodec->fixAudioOrigin(task.time);
+        m_sound.push(Sound{task.time, std::move(task.frame)});
+        break;
     }
 }

@@ -159,9 +159,10 @@ EncoderPlan IfConvertAVI::encoderPlan(int outputs, int cores)
 {
     outputs = qMax(1, outputs);
     cores = qMax(1, cores);
-    // About four threads keep one encoder busy on a segment of 25 pictures; beyond that the
-    // machine is better used by more encoders at once.
-    int lanes = qMax(1, cores / (kThreadsPerEncoder * outputs));
+    // A few threads per encoder, as many encoders as the cores call for and the memory budget
+    // allows.
+    const int byMemory = qMax(1, kMemoryBudgetMB / (kEncoderMemoryMB * outputs));
+    int lanes = qBound(1, cores / (kThreadsPerEncoder * outputs), byMemory);
     if (qEnvironmentVariableIsSet("ZD_X264_ENCODERS"))
         lanes = qMax(1, qEnvironmentVariableIntValue("ZD_X264_ENCODERS"));
     EncoderPlan plan;

@@ -87,7 +87,11 @@ public:
     // How each output's pictures are coded in a run of `outputs` outputs on `cores` cores.
     static EncoderPlan encoderPlan(int outputs, int cores);
     static constexpr int kSegmentPictures = 25;  // one key-frame interval
-    static constexpr int kThreadsPerEncoder = 4;
+    // Within one segment an encoder gains little from more threads; the machine is used by
+    // segments coded at the same time.
+    static constexpr int kThreadsPerEncoder = 2;
+    // What one segment encoder holds (its lookahead keeps the segment's 25 pictures).
+    static constexpr int kEncoderMemoryMB = 120;
     // Composed pictures an output's encoder stage holds when it does not have the machine to
     // itself (several outputs, or segment encoders that take their pictures at once).
     static constexpr int kSharedBufferPictures = 8;

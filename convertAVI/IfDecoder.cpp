@@ -28,7 +28,6 @@ AVCodecID decoderFor(int codecId)
 IfDecoder::IfDecoder(QObject* parent)
     : QObject(parent)
     , m_packet(media::makePacket())
-    , m_frame(media::makeFrame())
 {
 }
 
@@ -36,7 +35,10 @@ IfDecoder::~IfDecoder() = default;
 
 bool IfDecoder::init()
 {
-    if (!m_packet || !m_frame) {
+    bool allocated = m_packet != nullptr;
+    for (const Stream& stream : m_streams)
+        allocated = allocated && stream.packet && stream.frame;
+    if (!allocated) {
         qCDebug(lcConvert) << "IfDecoder::init" << "Alloc Frame fail.";
         emit sendComplete(COMPLETE_ALLOC_FAILED);
         return false;
@@ -96,6 +98,15 @@ int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, b
     return 0;
 }
 
+bool IfDecoder::changesCodec(int stream, int codecId) const
+{
+    if (stream < 0 || stream > 2 || codecId == lumo::kCodecH261)
+        return false;
+    const Stream& s = m_streams[stream];
+    const AVCodecID id = decoderFor(codecId);
+    return s.context ? s.decoderId != id : id != AV_CODEC_ID_NONE;
+}
+
 void IfDecoder::setCodec(int stream, int codecId)
 {
     if (stream < 0 || stream > 2 || codecId == lumo::kCodecH261)
@@ -122,22 +133,23 @@ IfDecoder::Decoded IfDecoder::decodeVideo(int stream, const uint8_t* payload, in
     av_frame_unref(picture);
     if (!hasDecoder(stream) || !payload || length <= 0)
         return Decoded::Error;
-    AVCodecContext* ctx = m_streams[stream].context.get();
-    m_packet->data = const_cast<uint8_t*>(payload);
-    m_packet->size = length;
-    int ret = avcodec_send_packet(ctx, m_packet.get());
-    m_packet->data = nullptr;
-    m_packet->size = 0;
+    Stream& s = m_streams[stream];
+    AVCodecContext* ctx = s.context.get();
+    s.packet->data = const_cast<uint8_t*>(payload);
+    s.packet->size = length;
+    int ret = avcodec_send_packet(ctx, s.packet.get());
+    s.packet->data = nullptr;
+    s.packet->size = 0;
     if (ret < 0 && ret != AVERROR(EAGAIN)) {
         ++m_nUndecodable;
         return Decoded::Error;
     }
     bool got = false;
-    while ((ret = avcodec_receive_frame(ctx, m_frame.get())) >= 0) {
-        if (m_frame->decode_error_flags != 0 || (m_frame->flags & AV_FRAME_FLAG_CORRUPT))
+    while ((ret = avcodec_receive_frame(ctx, s.frame.get())) >= 0) {
+        if (s.frame->decode_error_flags != 0 || (s.frame->flags & AV_FRAME_FLAG_CORRUPT))
             ++m_nUndecodable;
         av_frame_unref(picture);
-        av_frame_move_ref(picture, m_frame.get());
+        av_frame_move_ref(picture, s.frame.get());
         got = true;
     }
     if (ret != AVERROR(EAGAIN) && ret != AVERROR_EOF && !got) {

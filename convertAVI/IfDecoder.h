@@ -27,10 +27,13 @@ public:
 
     // 51 (H.261) changes nothing; 52 and 53 open H.263, 54 H.264; anything else closes.
     void setCodec(int stream, int codecId);
+    // Whether setCodec would open or close the stream's decoder.
+    bool changesCodec(int stream, int codecId) const;
     bool hasDecoder(int stream) const;
 
     // Decodes one packet of a stream into picture (a reference to the decoder's picture,
-    // valid until the next call for that stream).
+    // valid until the next call for that stream). The streams may be decoded on different
+    // threads at the same time, each stream on one thread at a time, while no setCodec runs.
     Decoded decodeVideo(int stream, const uint8_t* payload, int length, AVFrame* picture);
     // Video packets the decoder refused or gave back as damaged pictures, so far.
     int undecodablePictures() const { return m_nUndecodable.load(); }
@@ -51,6 +54,8 @@ private:
         int codecId = 0;
         AVCodecID decoderId = AV_CODEC_ID_NONE;
         media::CodecContextPtr context;
+        media::PacketPtr packet = media::makePacket();
+        media::FramePtr frame = media::makeFrame();
     };
 
     int openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report);
@@ -59,7 +64,6 @@ private:
     Stream m_streams[3];
     media::CodecContextPtr m_audio;
     media::PacketPtr m_packet;
-    media::FramePtr m_frame;
     media::FramePtr m_placeholders[2];  // camera, content
     bool m_placeholderTried[2] = {false, false};
     std::atomic<int> m_nUndecodable{0};

@@ -6,6 +6,7 @@
 #include "IfCodec.h"
 #include "IfComposer.h"
 #include "IfDecoder.h"
+#include "IfStreamDecoder.h"
 #include "LumoFormat.h"
 #include "RecordingFile.h"
 
@@ -42,7 +43,7 @@ IfLoadAndDecode::~IfLoadAndDecode()
     cancel();
     QMetaObject::invokeMethod(this, "quit", Qt::QueuedConnection);
     wait();
-    m_composers.clear();
+    stopComposers(false);
     clearElements();
 }
 
@@ -52,9 +53,19 @@ void IfLoadAndDecode::blank(int stream)
         composer->displayBlank(stream, m_stills[stream]);
 }
 
-// Drain: every queued picture is composed and handed on. Otherwise what waits is dropped.
+// Drain: every queued picture is decoded, composed and handed on. Otherwise what waits is
+// dropped. The stream decoders stop first: a decoded picture may still start work on a
+// composer.
 void IfLoadAndDecode::stopComposers(bool drain)
 {
+    for (auto& decoding : m_decoding) {
+        if (!decoding)
+            continue;
+        if (drain)
+            decoding->drain();
+        else
+            decoding->discard();
+    }
     for (auto& composer : m_composers) {
         if (drain)
             composer->drain();
@@ -62,6 +73,20 @@ void IfLoadAndDecode::stopComposers(bool drain)
             composer->discard();
     }
     m_composers.clear();
+    for (auto& decoding : m_decoding)
+        decoding.reset();
+}
+
+// A stream's new decoder is opened once the elements read before the header have been
+// decoded with the old one: those still waiting in the window are handed over first.
+void IfLoadAndDecode::setCodec(int stream, int codecId)
+{
+    if (m_pDecoder->changesCodec(stream, codecId)) {
+        processAll();
+        if (m_decoding[stream])
+            m_decoding[stream]->drain();
+    }
+    m_pDecoder->setCodec(stream, codecId);
 }
 
 void IfLoadAndDecode::cancel()
@@ -131,19 +156,14 @@ bool IfLoadAndDecode::processFirst()
         blank(e->stream);
         return false;
     }
-    if (!m_pDecoder->hasDecoder(e->stream))
+    if (!m_pDecoder->hasDecoder(e->stream) || !m_decoding[e->stream])
         return false;
-    media::FramePtr picture = media::makeFrame();
-    if (!picture) {
-        qCDebug(lcConvert) << "Alloc Frame fail.";
-        return false;
-    }
-    const IfDecoder::Decoded status = m_pDecoder->decodeVideo(
-        e->stream, reinterpret_cast<const uint8_t*>(e->payload.constData()), int(e->length), picture.get());
+    auto decoded = std::make_shared<DecodedPicture>();
     for (auto& composer : m_composers) {
-        composer->displayVideo(e->stream, e->time, status, picture.get());
+        composer->displayVideo(e->stream, e->time, decoded);
         emitted = composer->takeEmitted() || emitted;
     }
+    m_decoding[e->stream]->decode(std::move(decoded), std::move(e->payload), int(e->length));
     return emitted;
 }
 
@@ -196,6 +216,8 @@ void IfLoadAndDecode::onInternalProcess()
         m_stills[stream] = m_pDecoder->placeholder(stream);
     for (IfCodec* codec : m_codecs)
         m_composers.push_back(std::make_unique<IfComposer>(codec));
+    for (int stream = 0; stream < 3; ++stream)
+        m_decoding[stream] = std::make_unique<IfStreamDecoder>(m_pDecoder, stream);
 
     // The first pictures show the placeholders until the streams deliver.
     for (int stream = 0; stream < 3; ++stream)
@@ -250,7 +272,7 @@ void IfLoadAndDecode::onInternalProcess()
             headerMask = h.codecs.mask;
             for (int stream = 0; stream < 3; ++stream)
                 if (headerMask & (1 << stream))
-                    m_pDecoder->setCodec(stream, h.codecs.ids[stream]);
+                    setCodec(stream, h.codecs.ids[stream]);
             const qint64 time = timeBase.time(h.timeStamp);
             if (firstHeader) {
                 firstHeader = false;

@@ -1,7 +1,8 @@
 // First stage of a conversion, in a thread of its own: reads the recording once, in time
 // order within a window of 30 video elements (and at most 32 MiB of them; an element longer
-// than any picture is damage and skipped, one stamped far past the end dropped), decodes
-// each element once and hands the pictures and samples to every output's codec.
+// than any picture is damage and skipped, one stamped far past the end dropped), has each
+// element decoded once (the video streams each on a thread of its own) and hands the
+// pictures and samples to every output's composer.
 #pragma once
 
 #include "CompleteCode.h"
@@ -20,6 +21,7 @@
 class IfCodec;
 class IfComposer;
 class IfDecoder;
+class IfStreamDecoder;
 struct AVFrame;
 
 class IfLoadAndDecode : public QThread {
@@ -75,6 +77,7 @@ private:
     void clearElements();
     void blank(int stream);
     void stopComposers(bool drain);
+    void setCodec(int stream, int codecId);
 
     QString m_strFileName;
     QFile m_file;
@@ -84,6 +87,7 @@ private:
     QList<Element*> m_elements;
     qint64 m_nWindowBytes = 0;
     std::vector<std::unique_ptr<IfComposer>> m_composers;  // one per codec, while reading
+    std::unique_ptr<IfStreamDecoder> m_decoding[3];         // one per video stream, while reading
     const AVFrame* m_stills[3] = {nullptr, nullptr, nullptr};
     bool m_bCancel = false;
     int m_nStreamMask = 0;

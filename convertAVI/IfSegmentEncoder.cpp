@@ -151,9 +151,9 @@ void IfSegmentEncoder::encode(media::FramePtr picture)
         }
         // A segment begins on a lane that has nothing left to do: its pictures then go into
         // the encoder as fast as they come, and none wait behind another segment. It begins
-        // once the first segment and every segment `lanes` before it are done, so that its
-        // encoder is opened knowing the same segments on every run (see OpenEncoder).
-        const int done = segment > 0 ? qMax(1, segment - int(m_lanes.size()) + 1) : 0;
+        // once every segment `lanes` before it is done, so that its encoder is opened knowing
+        // the same segments on every run (see OpenEncoder).
+        const int done = qMax(0, segment - int(m_lanes.size()) + 1);
         while ((idleLane() < 0 || m_nDelivered < done) && !m_bAbort)
             m_changed.wait(&m_mutex);
         if (m_bAbort)

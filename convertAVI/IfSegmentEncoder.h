@@ -21,7 +21,7 @@
 class IfSegmentEncoder {
 public:
     // Opens an encoder for a segment (in a lane's thread); null on failure. Segment s is
-    // opened only once every segment up to s - lanes (and segment 0) has been coded.
+    // opened only once every segment up to s - lanes has been coded.
     using OpenEncoder = std::function<media::CodecContextPtr(int segment)>;
     // Takes one packet (time base of the encoder); called in picture order, one call at a time.
     using Deliver = std::function<void(media::PacketPtr)>;

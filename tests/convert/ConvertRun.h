@@ -21,6 +21,7 @@ struct ConvertRun {
     QList<uint> completes;
     QList<uint> words;
     bool finished = false;  // a final code (0 or 3) or a failure arrived
+    int undecodable = -1;   // the engine's undecodable pictures when the run ended
 
     // Runs until a final code arrives, or a failure code then `settleMs` more, or the time
     // limit passes. `during` is called on every progress report.
@@ -28,10 +29,11 @@ struct ConvertRun {
              const std::function<void(IfConvertAVI&, ConvertRun&)>& during = {}, int settleMs = 1500)
     {
         auto engine = std::make_unique<IfConvertAVI>(input, outputs, label);
-        QObject::connect(engine.get(), &IfConvertAVI::receivedComplete, [this](COMPLETE_CODE code) {
-            codes.append(int(code));
-        });
         IfConvertAVI* raw = engine.get();
+        QObject::connect(engine.get(), &IfConvertAVI::receivedComplete, [this, raw](COMPLETE_CODE code) {
+            codes.append(int(code));
+            undecodable = raw->undecodablePictures();
+        });
         QObject::connect(engine.get(), &IfConvertAVI::sendProgress, [this, raw, during](uint, uint complete, uint word) {
             completes.append(complete);
             words.append(word);

@@ -329,6 +329,27 @@ private slots:
         QVERIFY(near(meanColour(after, 1000, 40, 240, 160), kRed));
     }
 
+    // A stream that changes codec at a header: the pictures before it are decoded by the old
+    // decoder and those after by the new one, although the streams decode on threads of
+    // their own, ahead of the composition.
+    void codecChangeAtItsHeader()
+    {
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", "4", "--header-period", "2000", "--local", "h264:640x480",
+                                    "--remote", "h264:640x480", "--change", "local@1=h263:352x288:color=yellow"},
+                                   &rec));
+        ConvertRun run;
+        run.run(rec, {ConvertOutput{out("change.mp4"), 3}}, false);
+        QCOMPARE(run.codes, QList<int>{0});
+        QCOMPARE(run.undecodable, 0);
+        const QByteArray before = decodePicture(out("change.mp4"), 45);
+        const QByteArray after = decodePicture(out("change.mp4"), 75);
+        QVERIFY(!before.isEmpty() && !after.isEmpty());
+        QVERIFY(near(meanColour(before, 120, 240, 400, 240), kRed));
+        QVERIFY(near(meanColour(after, 120, 240, 400, 240), Yuv{210, 16, 146}));
+        QVERIFY(near(meanColour(after, 760, 240, 400, 240), kGreen));
+    }
+
     void soundKeepsTheRecordingsClock_data()
     {
         QTest::addColumn<QString>("elementBytes");
