@@ -219,6 +219,7 @@ void CReadThread::reset()
     {
         QMutexLocker locker(&m_pauseMutex);
         m_bPause = false;
+        m_bWakeRequested = false;
     }
     m_bRunning = false;
     m_nStartTick = 0;
