@@ -4,6 +4,7 @@
 #include "IfDecoder.h"
 #include "IfLoadAndDecode.h"
 #include "IfSaveAndEncode.h"
+#include "Memory.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -61,6 +62,9 @@ qint64 IfConvertAVI::readingStoppedAt() const
 
 void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime)
 {
+    // Each segment's encoder is made and freed on a thread of its own: a long run would
+    // otherwise grow by fragmentation.
+    platform::returnLargeBlocksWhenFreed();
     m_strInput = inputFile;
     m_nPassSize = outputsPerPass(int(outputs.size()));
     m_nPasses = qMax(1, (int(outputs.size()) + m_nPassSize - 1) / m_nPassSize);
