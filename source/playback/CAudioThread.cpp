@@ -4,6 +4,7 @@
 #include "LumoFormat.h"
 #include "PlaybackLog.h"
 
+#include <QMetaMethod>
 #include <QMutexLocker>
 
 #include <cstring>
@@ -189,7 +190,8 @@ void CAudioThread::decode()
                 std::memcpy(m_output.data() + m_nOutputFill, samples, size_t(bytes));
                 m_nOutputFill += bytes;
             }
-            emit audioSamples(QByteArray(samples, bytes), m_nInputTime);
+            if (soundWanted())
+                emit audioSamples(QByteArray(samples, bytes), m_nInputTime);
             m_nInputTime += quint32(m_frame->nb_samples / 16);
         }
         av_frame_unref(m_frame.get());
@@ -215,4 +217,11 @@ void CAudioThread::fillAudio(uint8_t* stream, int len)
         SDL_MixAudioFormat(stream, m_output.data(), AUDIO_S16LSB, Uint32(m_nOutputFill), volume);
         m_nOutputFill = 0;
     }
+}
+
+bool CAudioThread::soundWanted()
+{
+    // Nothing is copied for the signal while nobody listens (nothing records).
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&CAudioThread::audioSamples);
+    return isSignalConnected(signal);
 }

@@ -52,6 +52,7 @@ signals:
     void audioSamples(QByteArray pcm16, quint32 ms);
 
 private:
+    bool soundWanted();
     static void audioCallback(void* userData, Uint8* stream, int len);
     void decode();
     void pauseDevice(bool pause);

@@ -66,8 +66,6 @@ CManager::CManager(SDL_Surface* screen, QObject* parent)
         audio->onReceiveData(e);
     }, Qt::QueuedConnection);
     connect(&m_readThread, &CReadThread::stopAudio, audio, &CAudioThread::Stop, Qt::QueuedConnection);
-    // The recordings get the sound that is played.
-    connect(audio, &CAudioThread::audioSamples, encoder, &EncodeThread::onAudioSamples, Qt::QueuedConnection);
     connect(video, &CVideoThread::screenUpdated, this, &CManager::screenUpdated, Qt::QueuedConnection);
 }
 
@@ -332,6 +330,22 @@ void CManager::setRecording(bool on)
                                      outputFileName(dir, EncodeThread::kSlotCombined, QDateTime::currentDateTime()));
     }
     m_pVideoThread->setExport(CVideoThread::kCombined, on);
+    m_bRecordingOn = on;
+    feedSoundWhileRecording();
+}
+
+void CManager::feedSoundWhileRecording()
+{
+    // The recordings get the sound that is played; while nothing records, each sound packet
+    // would only wake the encoder thread for nothing.
+    const bool wanted = m_bRecordingOn || m_bExportOn;
+    if (wanted && !m_soundToEncoder) {
+        m_soundToEncoder = connect(m_pAudioThread.get(), &CAudioThread::audioSamples, m_pEncodeThread.get(),
+                                   &EncodeThread::onAudioSamples, Qt::QueuedConnection);
+    } else if (!wanted && m_soundToEncoder) {
+        disconnect(m_soundToEncoder);
+        m_soundToEncoder = QMetaObject::Connection();
+    }
 }
 
 void CManager::setExport(bool on)
@@ -346,6 +360,8 @@ void CManager::setExport(bool on)
     m_pVideoThread->setExport(0, on);
     m_pVideoThread->setExport(1, on);
     m_pVideoThread->setExport(CVideoThread::kCombined, on);
+    m_bExportOn = on;
+    feedSoundWhileRecording();
 }
 
 void CManager::setStopCallback(CManagerWaitThread::Callback callback)

@@ -108,6 +108,7 @@ private:
     bool openCurrentFile();
     void jumpBack(quint32 target);
     void jumpForward(quint32 target);
+    void feedSoundWhileRecording();
 
     CReadThread m_readThread;
     std::unique_ptr<CVideoThread> m_pVideoThread;
@@ -124,4 +125,7 @@ private:
     std::atomic<quint32> m_nDuration{0};
     std::atomic<bool> m_bStopRequested{false};
     ScanFunction m_scan;
+    bool m_bRecordingOn = false;  // setRecording
+    bool m_bExportOn = false;     // setExport
+    QMetaObject::Connection m_soundToEncoder;
 };
