@@ -12,10 +12,10 @@ struct IfComposer::ScaleJob {
     media::FramePtr scaled;  // null: the composer scales itself
 };
 
-IfComposer::IfComposer(IfCodec* codec)
+IfComposer::IfComposer(IfCodec* codec, int queueLimit)
     : m_pCodec(codec)
     , m_sound("IfComposerSound", kSoundQueueLimit, [codec](Sound& sound) { codec->playAudio(sound.time, sound.samples.get()); })
-    , m_composer(std::make_unique<TaskThread<Task>>("IfComposer", kQueueLimit, [this](Task& task) { doTask(task); }))
+    , m_composer(std::make_unique<TaskThread<Task>>("IfComposer", queueLimit, [this](Task& task) { doTask(task); }))
 {
 }
 

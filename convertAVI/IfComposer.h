@@ -3,7 +3,7 @@
 // the last one. Each picture is scaled into its place as soon as it has been decoded, on the
 // shared thread pool, so that the pictures waiting here are scaled in parallel; the
 // composer thread then only places them, in order, and hands the sound on to a thread of its
-// own that encodes it. The loader waits when 16 items are queued; pictures and samples are
+// own that encodes it. The loader waits while the queue is full; pictures and samples are
 // held as references to the decoder's buffers.
 #pragma once
 
@@ -25,10 +25,11 @@ class IfCodec;
 
 class IfComposer {
 public:
-    static constexpr int kQueueLimit = 16;
     static constexpr int kSoundQueueLimit = 64;
 
-    explicit IfComposer(IfCodec* codec);
+    // queueLimit: items that may wait; the more, the further ahead pictures are decoded and
+    // scaled (each waiting picture holds its scaled copy).
+    IfComposer(IfCodec* codec, int queueLimit);
     ~IfComposer();
     IfComposer(const IfComposer&) = delete;
     IfComposer& operator=(const IfComposer&) = delete;

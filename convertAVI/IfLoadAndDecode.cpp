@@ -214,8 +214,11 @@ void IfLoadAndDecode::onInternalProcess()
     // Composition runs beside the reading and decoding, one thread per output.
     for (int stream = 0; stream < 3; ++stream)
         m_stills[stream] = m_pDecoder->placeholder(stream);
+    // A composer waits for the scaling of the picture it places next; with a long queue that
+    // scaling started long before. Many outputs share the memory for it.
+    const int queueLimit = qMax(kComposerQueue / qMax(1, int(m_codecs.size())), kComposerQueueMin);
     for (IfCodec* codec : m_codecs)
-        m_composers.push_back(std::make_unique<IfComposer>(codec));
+        m_composers.push_back(std::make_unique<IfComposer>(codec, queueLimit));
     for (int stream = 0; stream < 3; ++stream)
         m_decoding[stream] = std::make_unique<IfStreamDecoder>(m_pDecoder, stream);
 

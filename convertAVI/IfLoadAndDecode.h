@@ -31,6 +31,10 @@ public:
     // The window holds at most this many payload bytes: a few damaged lengths cannot make
     // the reading hold gigabytes.
     static constexpr qint64 kWindowBytes = 32 * 1024 * 1024;
+    // Items each output's composer may hold: kComposerQueue shared by the outputs, at least
+    // kComposerQueueMin each.
+    static constexpr int kComposerQueue = 64;
+    static constexpr int kComposerQueueMin = 16;
 
     struct Element {
         int stream = 0;           // 0 local, 1 remote, 2 content
