@@ -23,7 +23,6 @@ constexpr quint32 kRemoteDelayMs = 300;
 constexpr quint32 kLongestWaitMs = 100;
 // A clock moved by hand (tests, benchmarks) is looked at this often while waiting.
 constexpr quint32 kManualClockWaitMs = 2;
-constexpr unsigned long kChunkPauseMs = 3;
 }  // namespace
 
 CReadThread::CReadThread(QObject* parent)
@@ -341,10 +340,6 @@ void CReadThread::run()
             rewindToHeader();
         if (readChunk(walker) == ReadResult::Failed)
             break;
-        // Reading paces itself behind the clock: elements reach the queues in step with
-        // playback rather than in one burst. A jump walks chunk heads at disk speed instead.
-        if (!m_bJumping)
-            msleep(kChunkPauseMs);
     }
 
     m_bLeftLoop = true;

@@ -43,12 +43,13 @@ public:
     }
 
     // Moves the clock 100 ms per 5 ms of wall time until playback has ended.
-    bool playToEnd(int timeoutMs = 30000)
+    // The clock moves `step` ms every 5 ms of wall time (100: twenty times real speed).
+    bool playToEnd(int timeoutMs = 30000, quint32 step = 100)
     {
         QElapsedTimer wall;
         wall.start();
         while (stops.load() == 0 && wall.elapsed() < timeoutMs) {
-            ticks += 100;
+            ticks += step;
             QTest::qWait(5);
         }
         return stops.load() > 0;
@@ -206,7 +207,9 @@ void TestManagerPlayback::exportCarriesTheSound()
         QVERIFY(p.play(path));
         p.ticks += 10;
         p.manager.setExport(true);
-        QVERIFY(p.playToEnd());
+        // At real speed: faster than the machine decodes, late pictures are skipped, as when
+        // playing.
+        QVERIFY(p.playToEnd(30000, 5));
         p.manager.setExport(false);
     }  // the encoder finishes its files when the manager goes
     gExePath = savedExePath;
