@@ -109,18 +109,14 @@ bool IfDecoder::changesCodec(int stream, int codecId) const
 
 void IfDecoder::setCodec(int stream, int codecId)
 {
-    if (stream < 0 || stream > 2 || codecId == lumo::kCodecH261)
+    if (!changesCodec(stream, codecId))
         return;
     Stream& s = m_streams[stream];
-    const AVCodecID id = decoderFor(codecId);
-    if (s.context && s.decoderId == id)
-        return;
     s.context.reset();
     s.codecId = codecId;
-    s.decoderId = id;
-    if (id == AV_CODEC_ID_NONE)
-        return;
-    openVideoDecoder(s.context, id, true);
+    s.decoderId = decoderFor(codecId);
+    if (s.decoderId != AV_CODEC_ID_NONE)
+        openVideoDecoder(s.context, s.decoderId, true);
 }
 
 bool IfDecoder::hasDecoder(int stream) const
