@@ -598,7 +598,7 @@ private slots:
         if (!atOnce) {
             // Long enough to be still reading after the first progress report.
             qputenv("ZD_X264_PRESET", "medium");
-            QVERIFY(LumoFixtures::make({"--duration", "30", "--local", "h264:320x240", "--remote", "h264:320x240",
+            QVERIFY(LumoFixtures::make({"--duration", "120", "--local", "h264:320x240", "--remote", "h264:320x240",
                                         "--content", "h264:320x240", "--audio"},
                                        &rec));
         }

@@ -540,7 +540,7 @@ void TestLumoConverter::cancel()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     QString rec;
-    QVERIFY(LumoFixtures::make({"--duration", "60", "--local", "h264:320x240@5", "--audio"}, &rec,
+    QVERIFY(LumoFixtures::make({"--duration", "240", "--local", "h264:320x240@5", "--audio"}, &rec,
                                QStringLiteral("long.lumo")));
     // A file the user had: it must survive the cancelled run.
     const QString kept = out.filePath("long_Near.mov");
