@@ -1,18 +1,19 @@
 #include "DiskSpace.h"
 
-#include <QStorageInfo>
+#include <QFile>
+
+#include <sys/statvfs.h>
 
 namespace platform {
 
+// Asks the file system itself rather than the mount table, which does not match the file
+// system inside a container or a changed root.
 bool volumeFreeBytes(const QString &path, quint64 &freeBytes)
 {
-    const QStorageInfo info(path);
-    if (!info.isValid() || !info.isReady())
+    struct statvfs fs;
+    if (path.isEmpty() || statvfs(QFile::encodeName(path).constData(), &fs) != 0)
         return false;
-    const qint64 bytes = info.bytesFree();
-    if (bytes < 0)
-        return false;
-    freeBytes = static_cast<quint64>(bytes);
+    freeBytes = quint64(fs.f_bfree) * quint64(fs.f_frsize);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // LumoConverter run as a process, the way the player and scripts run it: exit codes, the two
 // TCP channels against a test listener on free ports, --info and --list-layouts.
 #include "../format/RecordingBytes.h"
+#include "DiskSpace.h"
 #include "LumoFixtures.h"
 #include "PathCodec.h"
 #include "SingleInstance.h"
@@ -344,7 +345,9 @@ void TestLumoConverter::exitCodes_data()
     // output: a recording of next to no bytes whose outputs would not fit.
     QString ageLong = dir + "/long.lumo";
     {
-        const quint64 seconds = quint64(QStorageInfo(dir).bytesFree()) / ((4194304 + 256000) / 8) * 2 + 10;
+        quint64 freeBytes = 0;
+        QVERIFY(platform::volumeFreeBytes(dir, freeBytes));
+        const quint64 seconds = freeBytes / ((4194304 + 256000) / 8) * 2 + 10;
         RecordingBytes r;
         r.header(0, {{0, 54, 0}}, 1000000000, uint32_t(1000000000 + seconds));
         for (quint64 t = 0; t <= seconds; t += 10)
