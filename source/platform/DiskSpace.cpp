@@ -11,7 +11,7 @@ namespace platform {
 bool volumeFreeBytes(const QString &path, quint64 &freeBytes)
 {
     struct statvfs fs;
-    if (path.isEmpty() || statvfs(QFile::encodeName(path).constData(), &fs) != 0)
+    if (statvfs(QFile::encodeName(path).constData(), &fs) != 0)
         return false;
     freeBytes = quint64(fs.f_bfree) * quint64(fs.f_frsize);
     return true;
