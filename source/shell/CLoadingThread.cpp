@@ -63,5 +63,5 @@ void CLoadingThread::run()
                      tr("LumoConvert.exe has been called by other application!"));
         return;
     }
-    killProcessByName(guard.converterImage);
+    killLeftoverProcesses(guard.converterImage, guard.segmentKey);
 }
