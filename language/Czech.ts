@@ -432,14 +432,14 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <translation>Upozornění</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Aplikace je již otevřená!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Cesta k souboru je příliš dlouhá pro předání spuštěnému programu:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Aplikace je již otevřená!</translation>
     </message>
 </context>
 <context>
@@ -819,6 +819,34 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1“ nelze přehrát.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>O 10 sekund zpět</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>O 10 sekund vpřed</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Hlasitěji</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Tišeji</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Ukončit celou obrazovku</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

@@ -431,14 +431,14 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <translation>Advarsel</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Programmet er allerede åbent!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Filstien er for lang til at blive givet videre til det kørende program:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Programmet er allerede åbent!</translation>
     </message>
 </context>
 <context>
@@ -818,6 +818,34 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; kunne ikke afspilles.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekunder tilbage</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekunder frem</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Højere</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Lavere</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Slå lyd fra</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Forlad fuld skærm</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

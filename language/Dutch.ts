@@ -431,14 +431,14 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <translation>Waarschuwing</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Deze toepassing is al geopend!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Het bestandspad is te lang om aan het actieve programma door te geven:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Deze toepassing is al geopend!</translation>
     </message>
 </context>
 <context>
@@ -818,6 +818,34 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; kan niet worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 seconden terug</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 seconden vooruit</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Harder</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Zachter</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Dempen</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Volledig scherm verlaten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

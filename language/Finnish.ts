@@ -431,14 +431,14 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <translation>Varoitus</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Sovellus on jo auki!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Tiedostopolku on liian pitkä välitettäväksi käynnissä olevalle ohjelmalle:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Sovellus on jo auki!</translation>
     </message>
 </context>
 <context>
@@ -818,6 +818,34 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Kohdetta ”%1” ei voitu toistaa.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekuntia taaksepäin</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekuntia eteenpäin</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Kovemmalle</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Hiljemmalle</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mykistä</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Poistu koko näytöstä</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

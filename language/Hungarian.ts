@@ -430,14 +430,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>Figyelmeztetés</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Az alkalmazás már meg van nyitva!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>A fájl elérési útja túl hosszú ahhoz, hogy átadható legyen a futó programnak:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Az alkalmazás már meg van nyitva!</translation>
     </message>
 </context>
 <context>
@@ -817,6 +817,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1” nem játszható le.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 másodperccel vissza</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 másodperccel előre</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Hangosabban</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Halkabban</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Némítás</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Kilépés a teljes képernyőből</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Kilépés</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

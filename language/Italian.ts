@@ -431,14 +431,14 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>L&apos;applicazione è già aperta!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Il percorso del file è troppo lungo per essere passato al programma in esecuzione:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>L&apos;applicazione è già aperta!</translation>
     </message>
 </context>
 <context>
@@ -818,6 +818,34 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Impossibile riprodurre &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Indietro di 10 secondi</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Avanti di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Più forte</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Più piano</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

@@ -430,13 +430,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>警告</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>このアプリケーションは既に起動しています。</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>ファイルのパスが長すぎるため、実行中のプログラムに渡せません：%1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>このアプリケーションは既に起動しています。</translation>
     </message>
 </context>
 <context>
@@ -816,6 +816,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>「%1」を再生できませんでした。</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 秒戻る</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 秒進む</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>全画面表示を終了</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

@@ -430,14 +430,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>경고</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>이 응용 프로그램이 이미 실행 중입니다!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>파일 경로가 너무 길어 실행 중인 프로그램에 전달할 수 없습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>이 응용 프로그램이 이미 실행 중입니다!</translation>
     </message>
 </context>
 <context>
@@ -817,6 +817,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot;을(를) 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10초 뒤로</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10초 앞으로</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

@@ -431,14 +431,14 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <translation>Advarsel</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Programmet er allerede åpent!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Filbanen er for lang til å gis videre til programmet som kjører:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Programmet er allerede åpent!</translation>
     </message>
 </context>
 <context>
@@ -818,6 +818,34 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Kunne ikke spille av «%1».</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekunder tilbake</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekunder fram</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Høyere</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Lavere</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Demp</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Avslutt fullskjerm</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

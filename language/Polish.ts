@@ -432,14 +432,14 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Aplikacja jest już otwarta!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Ścieżka pliku jest zbyt długa, aby przekazać ją do uruchomionego programu:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Aplikacja jest już otwarta!</translation>
     </message>
 </context>
 <context>
@@ -819,6 +819,34 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Nie udało się odtworzyć „%1”.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekund wstecz</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekund do przodu</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Głośniej</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Ciszej</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Opuść pełny ekran</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

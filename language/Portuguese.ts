@@ -431,14 +431,14 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Esta aplicação já está aberta!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>O caminho do ficheiro é demasiado longo para ser passado ao programa em execução:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Esta aplicação já está aberta!</translation>
     </message>
 </context>
 <context>
@@ -818,6 +818,34 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Não foi possível reproduzir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Recuar 10 segundos</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Avançar 10 segundos</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Mais alto</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Mais baixo</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Sair do ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

@@ -432,14 +432,14 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <translation>Avertisment</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Aplicația este deja deschisă!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Calea fișierului este prea lungă pentru a fi transmisă programului care rulează:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Aplicația este deja deschisă!</translation>
     </message>
 </context>
 <context>
@@ -819,6 +819,34 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1” nu a putut fi redat.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Înapoi 10 secunde</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Înainte 10 secunde</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Mai tare</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Mai încet</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Fără sunet</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Ieșire din ecran complet</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ieșire</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

@@ -432,14 +432,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Приложение уже открыто!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Путь к файлу слишком длинный, чтобы передать его запущенной программе:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Приложение уже открыто!</translation>
     </message>
 </context>
 <context>
@@ -819,6 +819,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Не удалось воспроизвести «%1».</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Назад на 10 секунд</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Вперёд на 10 секунд</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Громче</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Тише</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

@@ -430,14 +430,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>警告</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>您已经打开了此应用程序！</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>文件路径太长，无法传递给正在运行的程序：
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>您已经打开了此应用程序！</translation>
     </message>
 </context>
 <context>
@@ -817,6 +817,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>无法播放“%1”。</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>后退 10 秒</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>前进 10 秒</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>提高音量</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>降低音量</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

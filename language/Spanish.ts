@@ -431,14 +431,14 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>¡Esta aplicación ya está abierta!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>La ruta del archivo es demasiado larga para pasarla al programa en ejecución:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>¡Esta aplicación ya está abierta!</translation>
     </message>
 </context>
 <context>
@@ -818,6 +818,34 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>No se pudo reproducir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 segundos atrás</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 segundos adelante</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

@@ -431,14 +431,14 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
         <translation>Varning</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Programmet är redan öppet!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Filsökvägen är för lång för att lämnas till det program som körs:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Programmet är redan öppet!</translation>
     </message>
 </context>
 <context>
@@ -818,6 +818,34 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; kunde inte spelas upp.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekunder bakåt</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekunder framåt</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Högre</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Lägre</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ljud av</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Lämna helskärm</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

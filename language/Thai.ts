@@ -430,14 +430,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>คำเตือน</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>คุณเปิดแอปพลิเคชันนี้อยู่แล้ว!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>เส้นทางไฟล์ยาวเกินกว่าจะส่งให้โปรแกรมที่กำลังทำงานอยู่ได้:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>คุณเปิดแอปพลิเคชันนี้อยู่แล้ว!</translation>
     </message>
 </context>
 <context>
@@ -817,6 +817,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>ไม่สามารถเล่น &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>ถอยหลัง 10 วินาที</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>เดินหน้า 10 วินาที</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>เพิ่มเสียง</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>ลดเสียง</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>ออกจากเต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

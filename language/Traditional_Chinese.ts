@@ -430,14 +430,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>警告</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>您已經開啟此應用程式！</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>檔案路徑太長，無法傳遞給正在執行的程式：
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>您已經開啟此應用程式！</translation>
     </message>
 </context>
 <context>
@@ -817,6 +817,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>無法播放「%1」。</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>後退 10 秒</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>前進 10 秒</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>提高音量</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>降低音量</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>離開全螢幕</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>

@@ -430,14 +430,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>Uyarı</translation>
     </message>
     <message>
-        <source>You&apos;ve already opened this application!</source>
-        <translation>Bu uygulama zaten açık!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Dosya yolu, çalışan programa aktarılamayacak kadar uzun:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Bu uygulama zaten açık!</translation>
     </message>
 </context>
 <context>
@@ -817,6 +817,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; oynatılamadı.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 saniye geri</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 saniye ileri</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Sesi aç</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Sesi kıs</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sessiz</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Tam ekrandan çık</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>
