@@ -53,6 +53,7 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
     RecordingInfo totals;
     bool firstHeader = true;
     lumo::ConversionTimeBase timeBase;
+    lumo::ElementSpan span;
     int lastPercent = -1;
     lumo::Chunk chunk;
     for (;;) {
@@ -74,7 +75,8 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
             if (firstHeader) {
                 firstHeader = false;
                 timeBase.set(h.startTime, h.timeStamp);
-                totals.durationSeconds = h.endTime > h.startTime ? qint64(h.endTime - h.startTime) : 0;
+                totals.durationSeconds = qint64(h.declaredLengthMs() / 1000);
+                span.setDeclaredLength(h.declaredLengthMs());
             }
             for (int s = 0; s < 3; ++s) {
                 if ((h.codecs.mask & (1 << s)) && h.codecs.ids[s] == lumo::kCodecH261)
@@ -86,10 +88,10 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
             break;  // end of data, or damage with no header after it
         survey.hasElements = true;
         const lumo::ElementChunk& e = chunk.element;
-        // Without the header's length to go by, only a steady progression of stamps counts.
+        // The length is what the conversion keeps of the elements, by the same rule.
         const qint64 sinceStart = timeBase.time(e.timeStamp) - qint64(timeBase.startMs());
-        if (sinceStart > survey.elementMs && quint64(sinceStart) <= lumo::beyondEndLimit(quint64(survey.elementMs), 0))
-            survey.elementMs = sinceStart;
+        if (e.stream() >= 0 && span.admit(quint64(qMax<qint64>(sinceStart, 0))))
+            survey.elementMs = qint64(span.latest());
         switch (e.stream()) {
         case lumo::kStreamLocal: totals.localBytes += e.length; break;
         case lumo::kStreamRemote: totals.remoteBytes += e.length; break;
