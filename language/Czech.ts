@@ -332,6 +332,10 @@ Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysv�
         <source>Link</source>
         <translation>Propojit</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Pro průběh převodu není volný žádný místní port.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

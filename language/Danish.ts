@@ -332,6 +332,10 @@ Angiv %2, eller %3 i filen med loginoplysninger %4. README-filen forklarer, hvor
         <source>Link</source>
         <translation>Tilknyt</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Ingen lokal port er ledig til konverteringens fremskridt.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

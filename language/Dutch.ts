@@ -332,6 +332,10 @@ Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een clie
         <source>Link</source>
         <translation>Koppelen</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Er is geen lokale poort vrij voor de voortgang van de conversie.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
         <source>Link</source>
         <translation>Linkitä</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Muunnoksen edistymiselle ei ole vapaata paikallista porttia.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
         <source>Link</source>
         <translation>Associer</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Aucun port local n&apos;est libre pour la progression de la conversion.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wi
         <source>Link</source>
         <translation>Verknüpfen</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Für den Fortschritt der Umwandlung ist kein lokaler Port frei.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come 
         <source>Link</source>
         <translation>Collega</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Nessuna porta locale libera per l&apos;avanzamento della conversione.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>リンク</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>変換の進行状況に使えるローカルポートが空いていません。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>연결</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>변환 진행 상황에 사용할 수 있는 로컬 포트가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

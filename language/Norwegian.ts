@@ -332,6 +332,10 @@ Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du reg
         <source>Link</source>
         <translation>Koble til</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Ingen lokal port er ledig for konverteringens fremdrift.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, j
         <source>Link</source>
         <translation>Połącz</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Brak wolnego portu lokalnego dla postępu konwersji.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

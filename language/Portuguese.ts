@@ -332,6 +332,10 @@ Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como r
         <source>Link</source>
         <translation>Associar</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Nenhuma porta local está livre para o progresso da conversão.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

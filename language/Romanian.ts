@@ -332,6 +332,10 @@ Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică c
         <source>Link</source>
         <translation>Conectare</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Niciun port local nu este liber pentru progresul conversiei.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>Привязать</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Нет свободного локального порта для хода преобразования.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

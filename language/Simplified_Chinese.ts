@@ -332,6 +332,10 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>关联</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>没有可用于转换进度的空闲本地端口。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

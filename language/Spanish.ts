@@ -332,6 +332,10 @@ Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cóm
         <source>Link</source>
         <translation>Vincular</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>No hay ningún puerto local libre para el progreso de la conversión.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

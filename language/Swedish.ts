@@ -332,6 +332,10 @@ Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar h
         <source>Link</source>
         <translation>Koppla</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Ingen lokal port är ledig för konverteringens förlopp.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

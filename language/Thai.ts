@@ -332,6 +332,10 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>เชื่อมโยง</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>ไม่มีพอร์ตภายในเครื่องว่างสำหรับความคืบหน้าของการแปลง</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>連結</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>沒有可用於轉換進度的空閒本機連接埠。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,10 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>Bağla</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Dönüştürme ilerlemesi için boş yerel bağlantı noktası yok.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -1,7 +1,7 @@
 #include "RecordingSurvey.h"
 
-#include "ChunkWalker.h"
 #include "ElementTime.h"
+#include "ExitCodes.h"
 #include "LumoFormat.h"
 #include "RecordingFile.h"
 
@@ -74,6 +74,7 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
             const lumo::HeaderChunk& h = chunk.header;
             if (firstHeader) {
                 firstHeader = false;
+                survey.firstHeader = h;
                 timeBase.set(h.startTime, h.timeStamp);
                 totals.durationSeconds = qint64(h.declaredLengthMs() / 1000);
                 span.setDeclaredLength(h.declaredLengthMs());
@@ -124,6 +125,30 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
     if (totals.contentBytes)
         survey.mask |= lumo::kMaskContent;
     return survey;
+}
+
+int surveyVerdict(const RecordingSurvey& survey, const QString& fileName, QString* error)
+{
+    switch (survey.result) {
+    case RecordingSurvey::Ok:
+        if (survey.hasElements)
+            return ExitSuccess;
+        *error = QStringLiteral("%1: no element data").arg(fileName);
+        return ExitParseFailed;
+    case RecordingSurvey::CannotOpen:
+        *error = QStringLiteral("%1: cannot be opened").arg(fileName);
+        return ExitBadInput;
+    case RecordingSurvey::NotRecording:
+        *error = QStringLiteral("%1: not a recording").arg(fileName);
+        return ExitParseFailed;
+    case RecordingSurvey::ReadFailed:
+        *error = QStringLiteral("%1: read failed").arg(fileName);
+        return ExitParseFailed;
+    case RecordingSurvey::Stopped:
+        *error = QStringLiteral("cancelled");
+        return ExitConvertFailed;
+    }
+    return ExitConvertFailed;
 }
 
 }  // namespace lumoconv
