@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1“ nelze přehrát.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>O 10 sekund zpět</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>O 10 sekund vpřed</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Hlasitěji</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Tišeji</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Ukončit celou obrazovku</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

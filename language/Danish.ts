@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; kunne ikke afspilles.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekunder tilbage</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekunder frem</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Højere</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Lavere</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Slå lyd fra</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Forlad fuld skærm</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

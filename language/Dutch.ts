@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; kan niet worden afgespeeld.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 seconden terug</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 seconden vooruit</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Harder</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Zachter</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Dempen</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Volledig scherm verlaten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

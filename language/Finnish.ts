@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Kohdetta ”%1” ei voitu toistaa.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekuntia taaksepäin</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekuntia eteenpäin</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Kovemmalle</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Hiljemmalle</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mykistä</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Poistu koko näytöstä</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1” nem játszható le.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 másodperccel vissza</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 másodperccel előre</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Hangosabban</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Halkabban</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Némítás</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Kilépés a teljes képernyőből</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Kilépés</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Impossibile riprodurre &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Indietro di 10 secondi</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Avanti di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Più forte</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Più piano</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot;을(를) 재생할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10초 뒤로</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10초 앞으로</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Kunne ikke spille av «%1».</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekunder tilbake</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekunder fram</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Høyere</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Lavere</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Demp</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Avslutt fullskjerm</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

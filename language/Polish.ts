@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Nie udało się odtworzyć „%1”.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekund wstecz</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekund do przodu</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Głośniej</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Ciszej</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Opuść pełny ekran</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

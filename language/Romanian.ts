@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1” nu a putut fi redat.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Înapoi 10 secunde</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Înainte 10 secunde</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Mai tare</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Mai încet</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Fără sunet</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Ieșire din ecran complet</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ieșire</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>ไม่สามารถเล่น &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>ถอยหลัง 10 วินาที</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>เดินหน้า 10 วินาที</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>เพิ่มเสียง</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>ลดเสียง</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>ออกจากเต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>ออก</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>

@@ -935,6 +935,34 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; oynatılamadı.</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 saniye geri</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 saniye ileri</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Sesi aç</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Sesi kıs</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sessiz</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Tam ekrandan çık</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çıkış</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>
