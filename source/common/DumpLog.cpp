@@ -81,9 +81,12 @@ const char *sourceName(const char *file)
 {
     if (!file)
         return "";
-    static const char prefix[] = ZD_SOURCE_PREFIX;
-    const size_t n = sizeof(prefix) - 1;
-    return std::strncmp(file, prefix, n) == 0 ? file + n : file;
+    for (const char *prefix : {ZD_SOURCE_PREFIX, ZD_SOURCE_PREFIX_FROM_BUILD}) {
+        const size_t n = std::strlen(prefix);
+        if (std::strncmp(file, prefix, n) == 0)
+            return file + n;
+    }
+    return file;
 }
 
 std::string functionName(const char *prettyFunction)
