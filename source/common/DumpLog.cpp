@@ -81,11 +81,14 @@ const char *sourceName(const char *file)
 {
     if (!file)
         return "";
-    for (const char *prefix : {ZD_SOURCE_PREFIX, ZD_SOURCE_PREFIX_FROM_BUILD}) {
-        const size_t n = std::strlen(prefix);
-        if (std::strncmp(file, prefix, n) == 0)
-            return file + n;
-    }
+    static const char prefix[] = ZD_SOURCE_PREFIX;
+    const size_t n = sizeof(prefix) - 1;
+    if (std::strncmp(file, prefix, n) == 0)
+        return file + n;
+    // A compiler cache may hand the compiler paths relative to the build folder
+    // ("../source/..."); the source tree is above it.
+    while (std::strncmp(file, "../", 3) == 0)
+        file += 3;
     return file;
 }
 
