@@ -568,8 +568,8 @@ void dazidaz_player::convertCommand()
         QMessageBox::warning(this, warningTitle(), tr("LumoConvert.exe has been called by other application!"));
         return;
     }
-    killProcessByName(m_converterGuard.converterImage);
-    killProcessByName(m_converterGuard.transcoderImage);
+    killLeftoverProcesses(m_converterGuard.converterImage, m_converterGuard.segmentKey);
+    killLeftoverProcesses(m_converterGuard.transcoderImage, m_converterGuard.segmentKey);
 
     int streamMask = 0;
     RecordingInfo info;
@@ -875,8 +875,11 @@ QString dazidaz_player::layoutName(int inputType, int index)
     }
     if (!whole.isEmpty())
         return whole.join(QLatin1String(", "));
-    if (!large.isEmpty())
-        return tr("%1 large, %2 small").arg(large.join(QLatin1String(", ")), small.join(tr(" and ")));
+    if (!large.isEmpty()) {
+        if (small.size() == 2)
+            return tr("%1 large, %2 and %3 small").arg(large.join(QLatin1String(", ")), small.at(0), small.at(1));
+        return tr("%1 large, %2 small").arg(large.join(QLatin1String(", ")), small.join(QLatin1String(", ")));
+    }
     return tr("%1 beside %2").arg(left.join(QLatin1String(", ")), right.join(QLatin1String(", ")));
 }
 
