@@ -270,6 +270,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Do you want to replace the file %1?</source>
         <translation>ファイル %1 を置き換えますか？</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>自分側</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>相手側</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>コンテンツ</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -848,6 +860,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 を大きく、%2 と %3 を小さく</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>サイズ：%1MB</translation>
     </message>
 </context>
 <context>
