@@ -273,6 +273,10 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <translation>Chcete nahradit soubor %1?</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Pro průběh převodu není volný žádný místní port.</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Místní</translation>
     </message>

@@ -272,6 +272,10 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <translation>Vil du erstatte filen %1?</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Ingen lokal port er ledig til konverteringens fremskridt.</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Lokal</translation>
     </message>

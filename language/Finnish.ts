@@ -272,6 +272,10 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <translation>Haluatko korvata tiedoston %1?</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Muunnoksen edistymiselle ei ole vapaata paikallista porttia.</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Oma</translation>
     </message>

@@ -271,6 +271,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>Le szeretné cserélni a(z) %1 fájlt?</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Nincs szabad helyi port az átalakítás folyamatához.</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Helyi</translation>
     </message>

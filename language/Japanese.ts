@@ -271,6 +271,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>ファイル %1 を置き換えますか？</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>変換の進行状況に使えるローカルポートが空いていません。</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>自分側</translation>
     </message>

@@ -272,6 +272,10 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <translation>Vil du erstatte filen %1?</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Ingen lokal port er ledig for konverteringens fremdrift.</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Lokal</translation>
     </message>

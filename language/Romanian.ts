@@ -273,6 +273,10 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <translation>Doriți să înlocuiți fișierul %1?</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Niciun port local nu este liber pentru progresul conversiei.</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Local</translation>
     </message>

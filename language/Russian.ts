@@ -273,6 +273,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>Заменить файл %1?</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Нет свободного локального порта для хода преобразования.</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Локальный</translation>
     </message>

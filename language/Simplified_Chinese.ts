@@ -271,6 +271,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>是否替换文件 %1？</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>没有可用于转换进度的空闲本地端口。</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>本地</translation>
     </message>

@@ -271,6 +271,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>คุณต้องการแทนที่ไฟล์ %1 หรือไม่</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>ไม่มีพอร์ตภายในเครื่องว่างสำหรับความคืบหน้าของการแปลง</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>ฝั่งตนเอง</translation>
     </message>

@@ -271,6 +271,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>是否取代檔案 %1？</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>沒有可用於轉換進度的空閒本機連接埠。</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>本地</translation>
     </message>

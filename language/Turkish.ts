@@ -271,6 +271,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>%1 dosyasını değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Dönüştürme ilerlemesi için boş yerel bağlantı noktası yok.</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Yerel</translation>
     </message>

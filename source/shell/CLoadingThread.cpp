@@ -66,5 +66,5 @@ void CLoadingThread::run()
                      tr("LumoConvert.exe has been called by other application!"));
         return;
     }
-    killProcessByName(guard.converterImage);
+    killLeftoverProcesses(guard.converterImage, guard.segmentKey);
 }

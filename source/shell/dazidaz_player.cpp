@@ -612,8 +612,8 @@ void dazidaz_player::convertCommand()
         QMessageBox::warning(this, warningTitle(), tr("LumoConvert.exe has been called by other application!"));
         return;
     }
-    killProcessByName(m_converterGuard.converterImage);
-    killProcessByName(m_converterGuard.transcoderImage);
+    killLeftoverProcesses(m_converterGuard.converterImage, m_converterGuard.segmentKey);
+    killLeftoverProcesses(m_converterGuard.transcoderImage, m_converterGuard.segmentKey);
 
     int streamMask = 0;
     RecordingInfo info;
