@@ -332,6 +332,18 @@ Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysv�
         <source>Link</source>
         <translation>Propojit</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limit paměti:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Paměť, kterou smí převod použít. Výchozí je čtvrtina paměti tohoto počítače, od 400 MB do 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

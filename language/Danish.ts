@@ -332,6 +332,18 @@ Angiv %2, eller %3 i filen med loginoplysninger %4. README-filen forklarer, hvor
         <source>Link</source>
         <translation>Tilknyt</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Hukommelsesgrænse:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Den hukommelse, konverteringen må bruge. Standard er en fjerdedel af computerens hukommelse, fra 400 MB til 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een clie
         <source>Link</source>
         <translation>Koppelen</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Geheugenlimiet:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Geheugen dat de conversie mag gebruiken. Standaard een kwart van het geheugen van deze computer, van 400 MB tot 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
         <source>Link</source>
         <translation>Linkitä</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Muistiraja:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Muisti, jota muunnos saa käyttää. Oletus on neljännes tämän tietokoneen muistista, 400–4096 Mt.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mt</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

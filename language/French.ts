@@ -332,6 +332,18 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
         <source>Link</source>
         <translation>Associer</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limite de mémoire :</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Mémoire que la conversion peut utiliser. Par défaut, un quart de la mémoire de cet ordinateur, de 400 Mo à 4096 Mo.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

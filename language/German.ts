@@ -332,6 +332,18 @@ Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wi
         <source>Link</source>
         <translation>Verknüpfen</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Speichergrenze:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Arbeitsspeicher, den die Konvertierung nutzen darf. Standard ist ein Viertel des Arbeitsspeichers dieses Computers, 400 MB bis 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>Összekapcsolás</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Memóriakorlát:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Az átalakítás által használható memória. Alapértelmezés: a számítógép memóriájának negyede, 400 MB és 4096 MB között.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come 
         <source>Link</source>
         <translation>Collega</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limite di memoria:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memoria che la conversione può usare. Il valore predefinito è un quarto della memoria di questo computer, da 400 MB a 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>リンク</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>メモリ上限:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>変換が使用できるメモリ。既定値はこのコンピューターのメモリの 4 分の 1 (400 MB～4096 MB) です。</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du reg
         <source>Link</source>
         <translation>Koble til</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Minnegrense:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Minnet konverteringen kan bruke. Standard er en firedel av datamaskinens minne, fra 400 MB til 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

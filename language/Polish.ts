@@ -332,6 +332,18 @@ Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, j
         <source>Link</source>
         <translation>Połącz</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limit pamięci:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Pamięć, której może użyć konwersja. Domyślnie jedna czwarta pamięci tego komputera, od 400 MB do 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

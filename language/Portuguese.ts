@@ -332,6 +332,18 @@ Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como r
         <source>Link</source>
         <translation>Associar</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limite de memória:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memória que a conversão pode usar. O padrão é um quarto da memória deste computador, de 400 MB a 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică c
         <source>Link</source>
         <translation>Conectare</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limită de memorie:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memoria pe care o poate folosi conversia. Implicit, un sfert din memoria acestui calculator, între 400 MB și 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>Привязать</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Предел памяти:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Память, которую может занять преобразование. По умолчанию четверть памяти этого компьютера, от 400 МБ до 4096 МБ.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> МБ</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

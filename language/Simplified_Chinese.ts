@@ -332,6 +332,18 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>关联</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>内存上限:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>转换可使用的内存。默认为本机内存的四分之一，介于 400 MB 与 4096 MB 之间。</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cóm
         <source>Link</source>
         <translation>Vincular</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Límite de memoria:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memoria que puede usar la conversión. El valor predeterminado es una cuarta parte de la memoria de este equipo, de 400 MB a 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar h
         <source>Link</source>
         <translation>Koppla</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Minnesgräns:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Minne som konverteringen får använda. Standard är en fjärdedel av datorns minne, från 400 MB till 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -332,6 +332,18 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>เชื่อมโยง</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>ขีดจำกัดหน่วยความจำ:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>หน่วยความจำที่การแปลงใช้ได้ ค่าเริ่มต้นคือหนึ่งในสี่ของหน่วยความจำของคอมพิวเตอร์นี้ ตั้งแต่ 400 MB ถึง 4096 MB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

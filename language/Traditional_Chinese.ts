@@ -332,6 +332,18 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>連結</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>記憶體上限:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>轉換可使用的記憶體。預設為本機記憶體的四分之一，介於 400 MB 與 4096 MB 之間。</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

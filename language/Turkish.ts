@@ -332,6 +332,18 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <source>Link</source>
         <translation>Bağla</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Bellek sınırı:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Dönüştürmenin kullanabileceği bellek. Varsayılan, bu bilgisayarın belleğinin dörtte biridir; 400 MB ile 4096 MB arası.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -14,6 +14,7 @@
 #include <memory>
 
 class IfConvertAVI;
+struct ConversionPlan;
 
 namespace lumoconv {
 
@@ -30,7 +31,12 @@ struct JobSpec {
     // Refuse a layout that shows a stream the recording does not have (plain form); the
     // caller form converts it with the stream's placeholder.
     bool fittingOnly = false;
+    int memoryLimitMB = 0;    // 0: the engine's default budget
+    bool printPlan = false;   // the engine's plan to stderr
 };
+
+// The plan in one line: lanes, threads per lane, passes, budget.
+QString describePlan(const ConversionPlan& plan);
 
 QString outputName(const QString& namePattern, const QString& description, const QString& suffix);
 
