@@ -4,6 +4,7 @@
 
 #include "CompleteCode.h"
 #include "LayoutFile.h"
+#include "OutputName.h"
 
 #include <QList>
 #include <QObject>
@@ -37,8 +38,6 @@ struct JobSpec {
 
 // The plan in one line: lanes, threads per lane, passes, budget.
 QString describePlan(const ConversionPlan& plan);
-
-QString outputName(const QString& namePattern, const QString& description, const QString& suffix);
 
 // The exit code that tells the caller about an engine failure.
 int exitCodeForComplete(COMPLETE_CODE code);
