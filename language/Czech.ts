@@ -288,6 +288,18 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Místní</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Vzdálený</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Obsah</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -867,6 +879,13 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 velký, %2 a %3 malé</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>velikost: %1 MB</translation>
     </message>
 </context>
 <context>

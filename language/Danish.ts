@@ -287,6 +287,18 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Modpart</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Indhold</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -866,6 +878,13 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 og %3 små</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>størrelse: %1 MB</translation>
     </message>
 </context>
 <context>

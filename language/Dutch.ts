@@ -287,6 +287,18 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokaal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Andere partij</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhoud</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -866,6 +878,13 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 groot, %2 en %3 klein</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>grootte: %1 MB</translation>
     </message>
 </context>
 <context>

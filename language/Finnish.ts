@@ -287,6 +287,18 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <source> MB</source>
         <translation> Mt</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Oma</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Vastapuoli</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Sisältö</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -866,6 +878,13 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 suurena, %2 ja %3 pienenä</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>koko: %1 Mt</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,18 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Gegenseite</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -866,6 +878,13 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 groß, %2 und %3 klein</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>Größe: %1 MB</translation>
     </message>
 </context>
 <context>

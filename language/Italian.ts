@@ -287,6 +287,18 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenuto</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -866,6 +878,13 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 e %3 piccoli</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>dimensione: %1 MB</translation>
     </message>
 </context>
 <context>

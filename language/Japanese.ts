@@ -286,6 +286,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>自分側</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>相手側</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>コンテンツ</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -864,6 +876,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 を大きく、%2 と %3 を小さく</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>サイズ：%1MB</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,18 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokalny</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Zdalny</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Treść</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -867,6 +879,13 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 duży, %2 i %3 małe</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>rozmiar: %1 MB</translation>
     </message>
 </context>
 <context>

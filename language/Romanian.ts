@@ -288,6 +288,18 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>La distanță</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Conținut</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -867,6 +879,13 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 mare, %2 și %3 mici</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>dimensiune: %1 MB</translation>
     </message>
 </context>
 <context>

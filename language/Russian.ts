@@ -288,6 +288,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source> MB</source>
         <translation> МБ</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Локальный</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Удалённый</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Контент</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -867,6 +879,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 крупно, %2 и %3 мелко</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>размер: %1 МБ</translation>
     </message>
 </context>
 <context>

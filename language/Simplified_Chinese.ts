@@ -286,6 +286,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>远端</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -865,6 +877,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 大画面，%2 和 %3 小画面</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>大小：%1MB</translation>
     </message>
 </context>
 <context>

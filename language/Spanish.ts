@@ -287,6 +287,18 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -866,6 +878,13 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 y %3 pequeños</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>tamaño: %1 MB</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,18 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
         <source> MB</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Motpart</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Innehåll</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -866,6 +878,13 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 och %3 små</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>storlek: %1 MB</translation>
     </message>
 </context>
 <context>

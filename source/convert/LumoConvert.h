@@ -88,7 +88,9 @@ private:
     QString outputPath(int row, const QString &suffix) const;
     // "Ok" to replace an existing file; the buttons beyond Ok and No only when given.
     int askReplace(const QString &path, bool forAll);
-    QString processText() const;
+    void showProcessText();
+    // Count and names of the recording's streams, in the interface's language.
+    void showStreams(int mask);
     void showProgress();
     void warn(const QString &text);
     void failureReset();

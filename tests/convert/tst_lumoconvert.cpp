@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -353,6 +354,26 @@ private slots:
         upload->releaseInstance();
     }
 
+    void pageTextsFollowTheLanguage()
+    {
+        // The stream names and the captions' size line are the page's texts too.
+        ConvertPageHost host;
+        QVERIFY(host.page->setFile(copyInto(m_all, QStringLiteral("all.lumo"))));
+        auto *list = host.find<myListView>("listView");
+        QCOMPARE(host.find<QLabel>("label_streamType")->text(), QStringLiteral("Near/Far/Content"));
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(ZD_APP_DIR "/language/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        const QString streams = host.find<QLabel>("label_streamType")->text();
+        const QString caption = list->itemModel()->item(0)->text();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(streams, QStringLiteral("Lokal/Gegenseite/Inhalt"));
+        QVERIFY2(caption.contains(QStringLiteral("\nGröße: ")), qPrintable(caption));
+        QCoreApplication::processEvents();
+        QCOMPARE(host.find<QLabel>("label_streamType")->text(), QStringLiteral("Near/Far/Content"));
+    }
+
     void youTubeBoxAfterLinking()
     {
         // The wizard lives for the whole run: YouTube linked after a format switch can be ticked.
@@ -382,14 +403,13 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("30 characters") << QStringLiteral("abcdefghijklmnopqrstuvwxy.lumo")
                                        << QStringLiteral("abcdefghijklmnopqrstuvwxy.lumo");
-        QTest::newRow("31 characters") << QStringLiteral("abcdefghijklmnopqrstuvwxyz.lumo")
-                                       << QStringLiteral("abcdefghijklmn...");
+        // Longer names lose their middle in the dialog (the dialog's own test).
+        QTest::newRow("markup") << QStringLiteral("<h1>big.lumo") << QStringLiteral("<h1>big.lumo");
     }
     void displayName()
     {
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        QCOMPARE(name.size(), shown.size() == 17 ? 31 : 30);
         ConvertPageHost host;
         host.window.show();
         MessageBoxAnswerer answerer;
@@ -562,6 +582,7 @@ private slots:
         QCOMPARE(answerer.titles, QStringList{QStringLiteral("Existing file")});
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Do you want to replace the file %1?").arg(output)});
         QCOMPARE(answerer.buttons.value(0), QMessageBox::Ok | QMessageBox::No);
+        QCOMPARE(answerer.formats.value(0), Qt::PlainText);  // a path is never markup
         if (answer == QMessageBox::No) {
             QVERIFY(!host.page->isConverting());
             QVERIFY(!host.dialog->isVisible());
