@@ -23,6 +23,8 @@ public:
     void setSourcePath(const QString &path) { m_strSource = path; }
     void setOutput(const QString &destinationFolder);
     void setPort(quint16 port) { m_nPort = port; }
+    // Megabytes the conversion may use; 0: the converter's default.
+    void setMemoryLimit(int megabytes) { m_nMemoryLimitMB = megabytes; }
     // Handed to the converter in its environment, never on its command line; empty for none.
     void setToken(const QByteArray &token) { m_token = token; }
 
@@ -51,6 +53,7 @@ private:
     QString m_strOutput;  // the encoded output path; empty while no destination is set
     uint m_nExitCode = 0;
     quint16 m_nPort = 4500;
+    int m_nMemoryLimitMB = 0;
     QByteArray m_token;
     std::atomic<bool> m_bStartFailed{false};
 };
