@@ -8,6 +8,7 @@
 #include "LayoutFile.h"
 #include "LumoConvert_thread.h"
 #include "OutputName.h"
+#include "ProgressToken.h"
 #include "RecordingInfo.h"
 #include "ServiceRow.h"
 #include "UiProgress.h"
@@ -58,6 +59,8 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     m_freeSpace = [](const QString &path, quint64 &freeBytes) { return platform::volumeFreeBytes(path, freeBytes); };
     if (file)
         setFile(*file);
+    // The engine's default budget for this machine.
+    m_ui->spinMemory->setValue(IfConvertAVI::defaultMemoryBudgetMB());
     m_pListView->setPopupParent(this);
     m_pListView->movePopup(QPoint(70, 0));
     on_cbxFormat_currentIndexChanged(0);
@@ -287,7 +290,8 @@ void LumoConvert::startConvertMP4()
         return;
     m_outputFiles = QStringList{output};
 
-    m_pEngine = std::make_unique<IfConvertAVI>(m_strSource, output, layout, m_ui->ckxAddTime->isChecked(), this);
+    m_pEngine = std::make_unique<IfConvertAVI>(m_strSource, output, layout, m_ui->ckxAddTime->isChecked(), this,
+                                               m_ui->spinMemory->value());
     connect(m_pEngine.get(), &IfConvertAVI::sendProgress, this, &LumoConvert::onReceivedProgress, Qt::QueuedConnection);
     connect(m_pEngine.get(), &IfConvertAVI::receivedComplete, this, &LumoConvert::onReceivedComplete,
             Qt::QueuedConnection);
@@ -406,6 +410,11 @@ void LumoConvert::startConvertMOV()
     m_pConvertThread->setSourcePath(m_strSource);
     m_pConvertThread->setOutput(destination);
     m_pConvertThread->setPort(port);
+    m_pConvertThread->setMemoryLimit(m_ui->spinMemory->value());
+    // A fresh secret per run: the server takes only the converter's own connections.
+    const QByteArray token = lumoconv::makeProgressToken();
+    m_pServer->setToken(token);
+    m_pConvertThread->setToken(token);
     m_bConverting = true;
     m_bMovRunning = true;
     showProgress();

@@ -7,8 +7,10 @@
 #include "MessageBoxAnswerer.h"
 
 #include "Globals.h"
+#include "IfConvertAVI.h"
 #include "LumoConvert_thread.h"
 #include "PathCodec.h"
+#include "ProgressToken.h"
 #include "RecordingInfo.h"
 #include "UploadIntf.h"
 #include "myListView.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -456,7 +459,15 @@ private slots:
         QList<int> values;
         connect(host.bar(), &QProgressBar::valueChanged, [&values](int v) { values << v; });
         QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        // The memory setting starts at the engine's default for this machine and is the run's
+        // budget.
+        auto *memory = host.page->findChild<QSpinBox *>(QStringLiteral("spinMemory"));
+        QVERIFY(memory);
+        QCOMPARE(memory->value(), IfConvertAVI::defaultMemoryBudgetMB());
+        memory->setValue(777);
         host.page->startConvert();
+        QVERIFY(host.page->engine());
+        QCOMPARE(host.page->engine()->plan().budgetMB, 777);
         QVERIFY(host.dialog->isVisible());
         QCOMPARE(host.dialog->state(), PROGRESS_CONVERT);
         QVERIFY(completed.wait(120000));
@@ -926,18 +937,20 @@ private slots:
         const QString source = copyInto(m_nearFar, QStringLiteral("d.lumo"));
         QVERIFY(host.page->setFile(source));
         setFormat(host, 1);
+        host.page->findChild<QSpinBox *>(QStringLiteral("spinMemory"))->setValue(900);
         QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
         host.page->startConvert();
         QCOMPARE(host.page->outputFiles(), QStringList{m_outDir + QStringLiteral("/d_Near-Far.mov")});
         QVERIFY(completed.wait(30000));
         const QStringList got = QString::fromUtf8(readFile(args)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(got.size(), 8);
+        QCOMPARE(got.size(), 10);
         QCOMPARE(got.at(0), QStringLiteral("-u"));
         QCOMPARE(lumoconv::decodePathArgument(got.at(1)), source);
         QCOMPARE(got.at(2), QStringLiteral("-o"));
         QCOMPARE(lumoconv::decodePathArgument(got.at(3)), m_outDir + QStringLiteral("/d.lumo"));
         QCOMPARE(got.mid(4, 3), (QStringList{QStringLiteral("-l"), QStringLiteral("0"), QStringLiteral("-s")}));
         QCOMPARE(got.at(7).toInt(), int(host.page->progressServer()->progressPort()));
+        QCOMPARE(got.mid(8), (QStringList{QStringLiteral("--memory-limit"), QStringLiteral("900")}));
     }
 
     void movExitCodes_data()
@@ -1023,6 +1036,44 @@ private slots:
         QCOMPARE(host.bar()->value(), 100);
         QCOMPARE(probeStreams(m_outDir + QStringLiteral("/p_Near-Far.mov")).value(0), QStringLiteral("h264"));
         QVERIFY(!first.hasPendingConnections());
+    }
+
+    // A local process that connects to the page's ports before the converter does takes
+    // neither its progress nor its end: it is closed, and the real converter reports.
+    void strangerCannotTakeTheChannel()
+    {
+        const QString go = m_outDir + QStringLiteral("/go");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")),
+                                 waitingConverter(go, "exec '" ZD_APP_DIR "/LumoConverter' \"$@\""));
+        ConvertPageHost host;
+        const Gate gate{go};
+        host.window.show();
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("t.lumo"))));
+        setFormat(host, 1);
+        QList<int> values;
+        connect(host.page->progressServer(), &server_thread::getProcess, [&values](int v) { values << v; });
+        QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        host.page->startConvert();
+        const quint16 port = host.page->progressServer()->progressPort();
+        QTcpSocket progress;
+        QTcpSocket control;
+        progress.connectToHost(QHostAddress::LocalHost, port);
+        control.connectToHost(QHostAddress::LocalHost, quint16(port + 1));
+        QVERIFY(progress.waitForConnected(10000) && control.waitForConnected(10000));
+        // Finished messages where the token belongs.
+        QByteArray finished;
+        for (int i = 0; i < lumoconv::kProgressTokenSize / 5 + 1; ++i)
+            finished += QByteArray("\x02\0\0\0\0", 5);
+        progress.write(finished);
+        control.write(finished);
+        QVERIFY(progress.waitForDisconnected(server_thread::kTokenWaitMs * 3));
+        QVERIFY(!host.page->progressServer()->hasFinishedMessage());
+        QVERIFY(writeFile(go, ""));
+        QVERIFY(completed.wait(180000));
+        QVERIFY(control.state() == QAbstractSocket::UnconnectedState || control.waitForDisconnected(10000));
+        // The converter's own messages came through.
+        QVERIFY(!values.isEmpty());
+        QCOMPARE(probeStreams(m_outDir + QStringLiteral("/t_Near-Far.mov")).value(0), QStringLiteral("h264"));
     }
 
     // With every port of the range held, nothing starts and the message says why.
