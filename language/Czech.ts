@@ -277,6 +277,18 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <translation>Pro průběh převodu není volný žádný místní port.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Limit paměti:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Paměť, kterou smí převod použít. Výchozí je čtvrtina paměti tohoto počítače, od 400 MB do 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Místní</translation>
     </message>

@@ -276,6 +276,18 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <translation>Ingen lokal port er ledig til konverteringens fremskridt.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Hukommelsesgrænse:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Den hukommelse, konverteringen må bruge. Standard er en fjerdedel af computerens hukommelse, fra 400 MB til 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Lokal</translation>
     </message>

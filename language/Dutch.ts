@@ -276,6 +276,18 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <translation>Er is geen lokale poort vrij voor de voortgang van de conversie.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Geheugenlimiet:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Geheugen dat de conversie mag gebruiken. Standaard een kwart van het geheugen van deze computer, van 400 MB tot 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Lokaal</translation>
     </message>

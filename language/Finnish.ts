@@ -276,6 +276,18 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <translation>Muunnoksen edistymiselle ei ole vapaata paikallista porttia.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Muistiraja:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Muisti, jota muunnos saa käyttää. Oletus on neljännes tämän tietokoneen muistista, 400–4096 Mt.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mt</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Oma</translation>
     </message>

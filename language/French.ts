@@ -276,6 +276,18 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
         <translation>Aucun port local n&apos;est libre pour la progression de la conversion.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Limite de mémoire :</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Mémoire que la conversion peut utiliser. Par défaut, un quart de la mémoire de cet ordinateur, de 400 Mo à 4096 Mo.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Local</translation>
     </message>

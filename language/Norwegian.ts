@@ -276,6 +276,18 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <translation>Ingen lokal port er ledig for konverteringens fremdrift.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Minnegrense:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Minnet konverteringen kan bruke. Standard er en firedel av datamaskinens minne, fra 400 MB til 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Lokal</translation>
     </message>

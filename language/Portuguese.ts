@@ -276,6 +276,18 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
         <translation>Nenhuma porta local está livre para o progresso da conversão.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Limite de memória:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memória que a conversão pode usar. O padrão é um quarto da memória deste computador, de 400 MB a 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Local</translation>
     </message>

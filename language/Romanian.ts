@@ -277,6 +277,18 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <translation>Niciun port local nu este liber pentru progresul conversiei.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Limită de memorie:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memoria pe care o poate folosi conversia. Implicit, un sfert din memoria acestui calculator, între 400 MB și 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Local</translation>
     </message>

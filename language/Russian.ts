@@ -277,6 +277,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>Нет свободного локального порта для хода преобразования.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Предел памяти:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Память, которую может занять преобразование. По умолчанию четверть памяти этого компьютера, от 400 МБ до 4096 МБ.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> МБ</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Локальный</translation>
     </message>

@@ -275,6 +275,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <translation>Dönüştürme ilerlemesi için boş yerel bağlantı noktası yok.</translation>
     </message>
     <message>
+        <source>Memory limit:</source>
+        <translation>Bellek sınırı:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Dönüştürmenin kullanabileceği bellek. Varsayılan, bu bilgisayarın belleğinin dörtte biridir; 400 MB ile 4096 MB arası.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
         <source>Near</source>
         <translation>Yerel</translation>
     </message>

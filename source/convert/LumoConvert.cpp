@@ -59,6 +59,8 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     m_freeSpace = [](const QString &path, quint64 &freeBytes) { return platform::volumeFreeBytes(path, freeBytes); };
     if (file)
         setFile(*file);
+    // The engine's default budget for this machine.
+    m_ui->spinMemory->setValue(IfConvertAVI::defaultMemoryBudgetMB());
     m_pListView->setPopupParent(this);
     m_pListView->movePopup(QPoint(70, 0));
     on_cbxFormat_currentIndexChanged(0);
@@ -290,7 +292,8 @@ void LumoConvert::startConvertMP4()
         return;
     m_outputFiles = QStringList{output};
 
-    m_pEngine = std::make_unique<IfConvertAVI>(m_strSource, output, layout, m_ui->ckxAddTime->isChecked(), this);
+    m_pEngine = std::make_unique<IfConvertAVI>(m_strSource, output, layout, m_ui->ckxAddTime->isChecked(), this,
+                                               m_ui->spinMemory->value());
     connect(m_pEngine.get(), &IfConvertAVI::sendProgress, this, &LumoConvert::onReceivedProgress, Qt::QueuedConnection);
     connect(m_pEngine.get(), &IfConvertAVI::receivedComplete, this, &LumoConvert::onReceivedComplete,
             Qt::QueuedConnection);
@@ -378,6 +381,7 @@ void LumoConvert::startConvertMOV()
     m_pConvertThread->setSourcePath(m_strSource);
     m_pConvertThread->setOutput(destination);
     m_pConvertThread->setPort(port);
+    m_pConvertThread->setMemoryLimit(m_ui->spinMemory->value());
     m_bConverting = true;
     m_bMovRunning = true;
     showProgress();

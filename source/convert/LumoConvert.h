@@ -58,6 +58,7 @@ public:
     const QStringList &outputFiles() const { return m_outputFiles; }
     LumoConvert_thread *converterThread() const { return m_pConvertThread.get(); }
     server_thread *progressServer() const { return m_pServer.get(); }
+    IfConvertAVI *engine() const { return m_pEngine.get(); }
 
 signals:
     void chooseFileChanged(QString file);

@@ -55,6 +55,7 @@ Settings::~Settings() = default;
 void Settings::refresh()
 {
     m_pImagePage->setValues({m_strImagePath, m_nImageFormat});
+    m_pUploadPage->openAccounts();
     m_pUploadPage->refresh();
     fitContents();
 }

@@ -7,6 +7,7 @@
 #include "MessageBoxAnswerer.h"
 
 #include "Globals.h"
+#include "IfConvertAVI.h"
 #include "LumoConvert_thread.h"
 #include "PathCodec.h"
 #include "RecordingInfo.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -454,7 +456,15 @@ private slots:
         QList<int> values;
         connect(host.bar(), &QProgressBar::valueChanged, [&values](int v) { values << v; });
         QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        // The memory setting starts at the engine's default for this machine and is the run's
+        // budget.
+        auto *memory = host.page->findChild<QSpinBox *>(QStringLiteral("spinMemory"));
+        QVERIFY(memory);
+        QCOMPARE(memory->value(), IfConvertAVI::defaultMemoryBudgetMB());
+        memory->setValue(777);
         host.page->startConvert();
+        QVERIFY(host.page->engine());
+        QCOMPARE(host.page->engine()->plan().budgetMB, 777);
         QVERIFY(host.dialog->isVisible());
         QCOMPARE(host.dialog->state(), PROGRESS_CONVERT);
         QVERIFY(completed.wait(120000));
@@ -827,18 +837,20 @@ private slots:
         const QString source = copyInto(m_nearFar, QStringLiteral("d.lumo"));
         QVERIFY(host.page->setFile(source));
         setFormat(host, 1);
+        host.page->findChild<QSpinBox *>(QStringLiteral("spinMemory"))->setValue(900);
         QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
         host.page->startConvert();
         QCOMPARE(host.page->outputFiles(), QStringList{m_outDir + QStringLiteral("/d_Near-Far.mov")});
         QVERIFY(completed.wait(30000));
         const QStringList got = QString::fromUtf8(readFile(args)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(got.size(), 8);
+        QCOMPARE(got.size(), 10);
         QCOMPARE(got.at(0), QStringLiteral("-u"));
         QCOMPARE(lumoconv::decodePathArgument(got.at(1)), source);
         QCOMPARE(got.at(2), QStringLiteral("-o"));
         QCOMPARE(lumoconv::decodePathArgument(got.at(3)), m_outDir + QStringLiteral("/d.lumo"));
         QCOMPARE(got.mid(4, 3), (QStringList{QStringLiteral("-l"), QStringLiteral("0"), QStringLiteral("-s")}));
         QCOMPARE(got.at(7).toInt(), int(host.page->progressServer()->progressPort()));
+        QCOMPARE(got.mid(8), (QStringList{QStringLiteral("--memory-limit"), QStringLiteral("900")}));
     }
 
     void movExitCodes_data()

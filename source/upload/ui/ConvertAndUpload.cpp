@@ -50,6 +50,7 @@ UploadManage *ConvertAndUpload::uploadPage() const
 
 void ConvertAndUpload::refreshServices()
 {
+    m_ui->pageUpload->openAccounts();
     m_ui->pageConvert->updateUploadAccounts();
     m_ui->pageUpload->initServices();
 }
