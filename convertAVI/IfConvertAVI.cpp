@@ -23,7 +23,14 @@ IfConvertAVI::IfConvertAVI(const QString& inputFile, const QString& outputFile, 
 
 IfConvertAVI::IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
                            QObject* parent)
+    : IfConvertAVI(inputFile, outputs, addTime, ExportOptions(), parent)
+{
+}
+
+IfConvertAVI::IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
+                           const ExportOptions& options, QObject* parent)
     : QObject(parent)
+    , m_options(options)
 {
     registerConvertMetaTypes();
     start(inputFile, outputs, addTime);
@@ -72,6 +79,7 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
     for (const ConvertOutput& spec : outputs) {
         auto output = std::make_unique<Output>();
         output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime, nullptr, plan);
+        output->codec->setRange(m_options);
         m_outputs.push_back(std::move(output));
     }
     for (auto& output : m_outputs) {
@@ -115,6 +123,7 @@ void IfConvertAVI::startPass()
     for (int i = passBegin(m_nPass); i < passEnd(m_nPass); ++i)
         codecs.append(m_outputs[size_t(i)]->codec.get());
     m_pLoader = std::make_unique<IfLoadAndDecode>(m_strInput, m_pDecoder.get(), codecs);
+    m_pLoader->setRangeStart(m_options.fromMs);
     connect(m_pLoader.get(), &IfLoadAndDecode::sendComplete, this, &IfConvertAVI::onSendComplete,
             Qt::QueuedConnection);
     connect(m_pLoader.get(), &IfLoadAndDecode::sendProgress, this, &IfConvertAVI::onSendProgress,

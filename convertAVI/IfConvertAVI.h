@@ -39,6 +39,7 @@
 #pragma once
 
 #include "CompleteCode.h"
+#include "ExportOptions.h"
 
 #include <QList>
 #include <QObject>
@@ -68,6 +69,9 @@ public:
     // Several outputs, each with its layout, from one reading and decoding of the recording.
     IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
                  QObject* parent = nullptr);
+    // The same with a time range (the whole recording by default).
+    IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
+                 const ExportOptions& options, QObject* parent = nullptr);
     ~IfConvertAVI() override;
 
     // Stops the run: the left-time word becomes 0x80000000, then COMPLETE_CANCELED follows
@@ -141,6 +145,7 @@ private:
     bool m_bLoadFinished = false;
     bool m_bLoaderStopped = false;
     QString m_strInput;
+    ExportOptions m_options;
     int m_nPassSize = 1;
     int m_nPasses = 1;
     int m_nPass = 0;

@@ -3,6 +3,7 @@
 #include "ChunkWalker.h"
 #include "ConvertLog.h"
 #include "ElementTime.h"
+#include "HeaderScan.h"
 #include "IfCodec.h"
 #include "IfComposer.h"
 #include "IfDecoder.h"
@@ -197,9 +198,15 @@ void IfLoadAndDecode::onInternalProcess()
     }
     if (!m_pDecoder->init())
         return;
-    for (IfCodec* codec : m_codecs)
+    // The headers alone, read first: the outputs' creation time and chapters go into their
+    // headers, and a range starts reading at the header before it.
+    const lumo::HeaderScan scan = lumo::scanHeaders(&m_file);
+    for (IfCodec* codec : m_codecs) {
+        codec->setRecording(scan);
         if (!codec->init())
             return;
+    }
+    const lumo::HeaderMark* rangeHeader = m_nFromMs > 0 ? scan.headerBefore(m_nFromMs) : nullptr;
 
     QByteArray audio(2 * 1024 * 1024, 0);
     const qint64 startWall = QDateTime::currentSecsSinceEpoch();
@@ -281,6 +288,12 @@ void IfLoadAndDecode::onInternalProcess()
                 firstHeader = false;
                 for (auto& composer : m_composers)
                     composer->startTime(time);
+                // Decoding starts at the header before the range; what lies between is
+                // not read.
+                if (rangeHeader && rangeHeader->offset > chunk.offset) {
+                    walker.setPosition(rangeHeader->offset);
+                    clock = quint64(rangeHeader->ms);
+                }
             } else if (previousMask != headerMask) {
                 for (int stream = 0; stream < 3; ++stream)
                     if (!(headerMask & (1 << stream)))

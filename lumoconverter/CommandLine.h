@@ -3,7 +3,9 @@
 // Caller form (the player's conversion page):
 //   LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT]
 // Plain form (people and scripts):
-//   LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR] SOURCE...
+//   LumoConverter [--format mp4|mov|m4a|wav] [--layout N]... [--label] [--output-dir DIR]
+//                 [--from TIME] [--to TIME] [--recursive] [--skip-existing] [--shard K/N]
+//                 SOURCE|FOLDER...
 //   LumoConverter --list-layouts SOURCE
 //   LumoConverter --info SOURCE
 #pragma once
@@ -29,6 +31,13 @@ struct Request {
     QString suffix = QStringLiteral("mp4");
     int port = 0;          // progress port; the control port is port + 1; 0: no TCP
     bool verbose = false;  // every FFmpeg message and the engine's traces
+    // Time range in ms from the recording's start; toMs -1: to the end.
+    qint64 fromMs = 0;
+    qint64 toMs = -1;
+    bool recursive = false;     // folders: their subfolders too
+    bool skipExisting = false;  // outputs already there are not made again
+    int shardIndex = 1;         // --shard K/N: the K-th (1-based) of N shares
+    int shardCount = 1;
 };
 
 struct ParseResult {

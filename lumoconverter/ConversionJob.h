@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CompleteCode.h"
+#include "ExportOptions.h"
 #include "LayoutFile.h"
 
 #include <QList>
@@ -30,9 +31,15 @@ struct JobSpec {
     // Refuse a layout that shows a stream the recording does not have (plain form); the
     // caller form converts it with the stream's placeholder.
     bool fittingOnly = false;
+    ExportOptions range;
+    // Outputs whose final name is already there are not made again (a complete output is only
+    // ever there under its final name).
+    bool skipExisting = false;
 };
 
 QString outputName(const QString& namePattern, const QString& description, const QString& suffix);
+// NAME.suffix for the outputs that hold the sound alone (one per recording).
+QString soundOutputName(const QString& namePattern, const QString& suffix);
 
 // The exit code that tells the caller about an engine failure.
 int exitCodeForComplete(COMPLETE_CODE code);
@@ -51,6 +58,8 @@ public:
     int exitCode() const { return m_nExitCode; }
     QString errorText() const { return m_strError; }
     QStringList outputs() const { return m_outputs; }
+    // Every output was already there (skipExisting): nothing was made.
+    bool skipped() const { return m_bSkipped; }
     // One line on what a damaged recording cost: pictures that could not be decoded and
     // where reading stopped; empty when the recording read and decoded cleanly.
     QString damageSummary() const { return m_strSummary; }
@@ -82,6 +91,7 @@ private:
     bool m_bCancel = false;
     bool m_bEngineCancelled = false;
     bool m_bDone = false;
+    bool m_bSkipped = false;
 };
 
 }  // namespace lumoconv
