@@ -112,14 +112,19 @@ bool IfCodec::init()
     return initCanvas() && openOutput();
 }
 
-void IfCodec::setRecording(const lumo::HeaderScan& scan)
+bool IfCodec::wantsChapters() const
 {
-    m_nRecordingStart = scan.startSeconds;
-    // Chapters where the container keeps them and players show them.
+    // Where the container keeps them and players show them.
     const QString suffix = QFileInfo(m_strOutputFile).suffix().toLower();
+    return suffix == QLatin1String("mp4") || suffix == QLatin1String("mov");
+}
+
+void IfCodec::setRecording(const lumo::HeaderIndex& index, const std::vector<lumo::StreamEvent>& events)
+{
+    m_nRecordingStart = index.startSeconds;
     m_chapters.clear();
-    if (suffix == QLatin1String("mp4") || suffix == QLatin1String("mov"))
-        m_chapters = lumo::chaptersFor(scan, m_options.fromMs, m_options.toMs);
+    if (wantsChapters())
+        m_chapters = lumo::chaptersFor(events, index.firstElementMs, m_options.fromMs, m_options.toMs, index.lengthMs());
     // A lone chapter marks nothing.
     if (m_chapters.size() < 2)
         m_chapters.clear();

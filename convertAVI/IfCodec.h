@@ -9,6 +9,7 @@
 
 #include "Chapters.h"
 #include "CompleteCode.h"
+#include "HeaderIndex.h"
 #include "ExportOptions.h"
 #include "FFmpegPtr.h"
 #include "IfDecoder.h"
@@ -49,7 +50,9 @@ public:
     // Before init(): the range, and what the recording says of itself (its start time becomes
     // the output's creation time, its stream changes the chapters of MP4 and MOV outputs).
     void setRange(const ExportOptions& options) { m_options = options; }
-    void setRecording(const lumo::HeaderScan& scan);
+    void setRecording(const lumo::HeaderIndex& index, const std::vector<lumo::StreamEvent>& events);
+    // Whether setRecording needs the stream events (the container keeps chapters).
+    bool wantsChapters() const;
     bool soundOnly() const { return m_bSoundOnly; }
     QVector<lumo::Chapter> chapters() const { return m_chapters; }
 

@@ -3,7 +3,8 @@
 #include "ChunkWalker.h"
 #include "ConvertLog.h"
 #include "ElementTime.h"
-#include "HeaderScan.h"
+#include "HeaderIndex.h"
+#include "StreamEvents.h"
 #include "IfCodec.h"
 #include "IfComposer.h"
 #include "IfDecoder.h"
@@ -14,6 +15,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -200,13 +203,16 @@ void IfLoadAndDecode::onInternalProcess()
         return;
     // The headers alone, read first: the outputs' creation time and chapters go into their
     // headers, and a range starts reading at the header before it.
-    const lumo::HeaderScan scan = lumo::scanHeaders(&m_file);
+    const lumo::HeaderIndex index = lumo::indexHeaders(&m_file);
+    std::vector<lumo::StreamEvent> events;
+    if (std::any_of(m_codecs.begin(), m_codecs.end(), [](const IfCodec* codec) { return codec->wantsChapters(); }))
+        lumo::scanStreamEvents(&m_file, events);
     for (IfCodec* codec : m_codecs) {
-        codec->setRecording(scan);
+        codec->setRecording(index, events);
         if (!codec->init())
             return;
     }
-    const lumo::HeaderMark* rangeHeader = m_nFromMs > 0 ? scan.headerBefore(m_nFromMs) : nullptr;
+    const lumo::HeaderMark* rangeHeader = m_nFromMs > 0 ? index.headerBefore(m_nFromMs) : nullptr;
 
     QByteArray audio(2 * 1024 * 1024, 0);
     const qint64 startWall = QDateTime::currentSecsSinceEpoch();
@@ -234,10 +240,8 @@ void IfLoadAndDecode::onInternalProcess()
         blank(stream);
 
     lumo::ConversionTimeBase timeBase;
-    // The latest element time read so far and the length the first header declares, in ms
-    // from the start: elements far beyond both have damaged stamps.
-    quint64 clock = 0;
-    quint64 declaredLength = 0;
+    // Elements whose stamps put them outside what the recording shows are damage.
+    lumo::ElementSpan span;
     int headerMask = 0;
     bool firstHeader = true;
     bool endOfFile = false;
@@ -276,7 +280,7 @@ void IfLoadAndDecode::onInternalProcess()
             const lumo::HeaderChunk& h = chunk.header;
             if (!timeBase.isSet()) {
                 timeBase.set(h.startTime, h.timeStamp);
-                declaredLength = h.endTime > h.startTime ? quint64(h.endTime - h.startTime) * 1000 : 0;
+                span.setDeclaredLength(h.declaredLengthMs());
             }
             const int previousMask = headerMask;
             headerMask = h.codecs.mask;
@@ -292,7 +296,7 @@ void IfLoadAndDecode::onInternalProcess()
                 // not read.
                 if (rangeHeader && rangeHeader->offset > chunk.offset) {
                     walker.setPosition(rangeHeader->offset);
-                    clock = quint64(rangeHeader->ms);
+                    span.resumeAt(quint64(rangeHeader->ms));
                 }
             } else if (previousMask != headerMask) {
                 for (int stream = 0; stream < 3; ++stream)
@@ -306,11 +310,9 @@ void IfLoadAndDecode::onInternalProcess()
             const qint64 sinceStart = time - qint64(timeBase.startMs());
             if (e.length > lumo::kMaxElementPayload) {
                 qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "element of" << e.length << "bytes skipped";
-            } else if (timeBase.isSet() && sinceStart > 0
-                       && quint64(sinceStart) > lumo::beyondEndLimit(clock, declaredLength)) {
+            } else if (stream >= 0 && timeBase.isSet() && !span.admit(quint64(qMax<qint64>(sinceStart, 0)))) {
                 qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "element after the end dropped, time=" << time;
             } else if (stream == lumo::kStreamAudio) {
-                clock = qMax<quint64>(clock, quint64(qMax<qint64>(sinceStart, 0)));
                 if (e.length > 0) {
                     if (qint64(e.length) > audio.size())
                         audio.resize(qint64(e.length));
@@ -330,7 +332,6 @@ void IfLoadAndDecode::onInternalProcess()
                     }
                 }
             } else if (stream >= 0) {
-                clock = qMax<quint64>(clock, quint64(qMax<qint64>(sinceStart, 0)));
                 Element* added = nullptr;
                 if (addElement(chunk.offset, stream, time, e.length, &added) && e.length > 0) {
                     // Zeroed padding: decoders may read a little past the packet.

@@ -5,6 +5,7 @@
 #include "CompleteCode.h"
 #include "ExportOptions.h"
 #include "LayoutFile.h"
+#include "OutputName.h"
 
 #include <QList>
 #include <QObject>
@@ -36,10 +37,6 @@ struct JobSpec {
     // ever there under its final name).
     bool skipExisting = false;
 };
-
-QString outputName(const QString& namePattern, const QString& description, const QString& suffix);
-// NAME.suffix for the outputs that hold the sound alone (one per recording).
-QString soundOutputName(const QString& namePattern, const QString& suffix);
 
 // The exit code that tells the caller about an engine failure.
 int exitCodeForComplete(COMPLETE_CODE code);

@@ -19,19 +19,23 @@ QString streamEventTitle(const StreamEvent& event)
     }
 }
 
-QVector<Chapter> chaptersFor(const HeaderScan& scan, qint64 fromMs, qint64 toMs)
+QVector<Chapter> chaptersFor(const std::vector<StreamEvent>& events, qint64 playbackStartMs, qint64 fromMs,
+                             qint64 toMs, qint64 lengthMs)
 {
     fromMs = qMax<qint64>(fromMs, 0);
-    const qint64 end = toMs >= 0 ? toMs : scan.lengthMs();
+    const qint64 end = toMs >= 0 ? toMs : lengthMs;
     QVector<Chapter> chapters;
-    if (!scan.ok || end <= fromMs)
+    if (end <= fromMs)
         return chapters;
     chapters.append(Chapter{0, end - fromMs, QCoreApplication::translate("Chapters", "Start")});
     bool startNamed = false;
-    for (const StreamEvent& event : scan.events()) {
-        if (event.ms < fromMs || event.ms >= end)
+    for (const StreamEvent& event : events) {
+        if (event.timeMs == 0)
+            continue;  // there from the start
+        const qint64 ms = qint64(event.timeMs) + playbackStartMs;
+        if (ms < fromMs || ms >= end)
             continue;
-        const qint64 at = event.ms - fromMs;
+        const qint64 at = ms - fromMs;
         Chapter& last = chapters.last();
         if (at == last.startMs) {
             // The start itself, or another stream at the same moment.

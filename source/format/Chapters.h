@@ -3,10 +3,12 @@
 // together make one chapter whose title names them all.
 #pragma once
 
-#include "HeaderScan.h"
+#include "StreamEvents.h"
 
 #include <QString>
 #include <QVector>
+
+#include <vector>
 
 namespace lumo {
 
@@ -16,9 +18,12 @@ struct Chapter {
     QString title;
 };
 
-// fromMs/toMs: the range in ms from the first header; toMs < 0 runs to the recording's end.
+// events: from scanStreamEvents, on playback's clock, which starts playbackStartMs after the
+// conversion clock's origin (the first header). fromMs/toMs: the range on the conversion
+// clock; toMs < 0 runs to lengthMs. The streams there from the start make no chapter.
 // Titles are translated when a translator is installed.
-QVector<Chapter> chaptersFor(const HeaderScan& scan, qint64 fromMs, qint64 toMs);
+QVector<Chapter> chaptersFor(const std::vector<StreamEvent>& events, qint64 playbackStartMs, qint64 fromMs,
+                             qint64 toMs, qint64 lengthMs);
 
 QString streamEventTitle(const StreamEvent& event);
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -60,6 +61,22 @@ QStringList outputsIn(const QString &folder)
     QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     files.removeIf([](const QString &name) { return name.endsWith(QLatin1String(".lumo")); });
     return files;
+}
+
+// Lets a waiting stand-in converter go when the test ends, passed or failed, so that the page's
+// end, which waits for its converter, never waits for ever.
+struct Gate {
+    QString path;
+    ~Gate() { writeFile(path, QByteArray()); }
+};
+
+// A stand-in converter that waits for the gate, then runs `then`. It also ends when the test
+// process is gone, so that a test killed half-way leaves nothing running.
+QByteArray waitingConverter(const QString &gate, const QByteArray &then)
+{
+    return "#!/bin/sh\nwhile [ ! -e '" + gate.toUtf8() + "' ] && kill -0 "
+        + QByteArray::number(QCoreApplication::applicationPid()) + " 2>/dev/null; do sleep 0.02; done\n" + then
+        + "\n";
 }
 
 }  // namespace
@@ -286,7 +303,7 @@ private slots:
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(list->toolTip(), QStringLiteral("Single select!"));
         QVERIFY(!youtube->isEnabled());
-        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Unlink"));
+        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Not linked"));
 
         QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("a.lumo"))));
         selectRows(host.page, {1});
@@ -299,17 +316,19 @@ private slots:
         // With a linked YouTube account its box is usable for MP4 only.
         QCOMPARE(upload->setAccountName(UploadIntf::YOUTUBE, QStringLiteral("someone"), QString(), QString()), 0);
         host.page->updateUploadAccounts();
-        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Link  someone"));
+        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Linked: someone"));
         // A language change rewrites the form's texts, not what the page put in them.
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(host.page, &change);
-        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Link  someone"));
+        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Linked: someone"));
+        QCOMPARE(host.find<QLabel>("labelDropboxUser")->text(), QStringLiteral("Not linked"));
         QCOMPARE(list->toolTip(), QStringLiteral("Press Ctrl for multi-select!"));
         QCOMPARE(host.find<QLabel>("label_streamType")->text(), QStringLiteral("Near/Far"));
         setFormat(host, 0);
         QVERIFY(youtube->isEnabled());
         QVERIFY(addTime->isVisible());
-        youtube->setChecked(true);
+        QTest::mouseClick(youtube, Qt::LeftButton, {}, QPoint(youtube->height() / 2, youtube->height() / 2));
+        QVERIFY(youtube->isChecked());
         setFormat(host, 1);
         QVERIFY(!youtube->isEnabled());
         QVERIFY(!youtube->isChecked());
@@ -329,6 +348,29 @@ private slots:
         QVERIFY(!youtube->isChecked());
         QVERIFY(!host.page->getUploadRequest(mask, files));
         QCOMPARE(mask, 0);
+        upload->releaseInstance();
+    }
+
+    void youTubeBoxAfterLinking()
+    {
+        // The wizard lives for the whole run: YouTube linked after a format switch can be ticked.
+        UploadIntf *upload = UploadIntf::getInstance();
+        ConvertPageHost host;
+        host.window.show();
+        auto *youtube = host.find<QCheckBox>("ckxYoutube");
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("a.lumo"))));
+        setFormat(host, 1);
+        setFormat(host, 0);
+        QCOMPARE(upload->setAccountName(UploadIntf::YOUTUBE, QStringLiteral("someone"), QString(), QString()), 0);
+        host.page->updateUploadAccounts();
+        QTest::mouseClick(youtube, Qt::LeftButton, {}, QPoint(youtube->height() / 2, youtube->height() / 2));
+        QVERIFY(youtube->isChecked());
+        int mask = 0;
+        QStringList files;
+        QVERIFY(host.page->getUploadRequest(mask, files));
+        QCOMPARE(mask, 4);
+        upload->unlink(UploadIntf::YOUTUBE);
+        upload->setAccountName(UploadIntf::YOUTUBE, QString(), QString(), QString());
         upload->releaseInstance();
     }
 
@@ -352,7 +394,7 @@ private slots:
         // A source that does not exist: the engine refuses it, after the dialog showed its name.
         QVERIFY(host.page->setFile(m_outDir + QLatin1Char('/') + name));
         host.page->startConvert();
-        QCOMPARE(host.processText(), QStringLiteral("Converting %1 , Please wait...").arg(shown));
+        QCOMPARE(host.processText(), QStringLiteral("Converting %1, please wait...").arg(shown));
         QCOMPARE(host.timeText(), QStringLiteral("Parsing file: Elapsed time 00:00:00"));
         QVERIFY(host.dialog->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{QStringLiteral("None file to be converted")}, 30000);
@@ -508,7 +550,7 @@ private slots:
         QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
         host.page->startConvert();
         QCOMPARE(answerer.titles, QStringList{QStringLiteral("Existing file")});
-        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Do you want to replace file ") + output});
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Do you want to replace the file %1?").arg(output)});
         QCOMPARE(answerer.buttons.value(0), QMessageBox::Ok | QMessageBox::No);
         if (answer == QMessageBox::No) {
             QVERIFY(!host.page->isConverting());
@@ -690,9 +732,9 @@ private slots:
         // The stand-in converter waits until the test lets it go, so the page's decisions are
         // looked at while it runs.
         const QString go = m_outDir + QStringLiteral("/go");
-        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")),
-                                 "#!/bin/sh\nwhile [ ! -e '" + go.toUtf8() + "' ]; do sleep 0.02; done\nexit 0\n");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")), waitingConverter(go, "exit 0"));
         ConvertPageHost host;
+        const Gate gate{go};
         host.window.show();
         MessageBoxAnswerer answerer{QMessageBox::StandardButton(answer)};
         QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("m.lumo"))));
@@ -719,6 +761,39 @@ private slots:
         QVERIFY(writeFile(go, ""));
         QVERIFY(completed.wait(30000));
         QCOMPARE(answerer.texts.size(), questions);
+    }
+
+    void dottedFolderOutputs_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("MP4") << 0 << "mp4";
+        QTest::newRow("MOV") << 1 << "mov";
+    }
+    void dottedFolderOutputs()
+    {
+        // A recording without an ending in a folder with a dot: the page asks about, and hands
+        // on, the file the converter writes.
+        QFETCH(int, format);
+        QFETCH(QString, suffix);
+        const QString folder = m_outDir + QStringLiteral("/out.d");
+        QVERIFY(QDir().mkpath(folder));
+        const QString source = folder + QStringLiteral("/talk");
+        QVERIFY(QFile::copy(m_nearFar, source));
+        const QString output = folder + QStringLiteral("/talk_Near-Far.") + suffix;
+        QVERIFY(writeFile(output, "old"));
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer{QMessageBox::Ok};
+        QVERIFY(host.page->setFile(source));
+        setFormat(host, format);
+        QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        host.page->startConvert();
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Do you want to replace the file %1?").arg(output)});
+        QCOMPARE(host.page->outputFiles(), QStringList{output});
+        QVERIFY(completed.wait(120000));
+        QCOMPARE(probeStreams(output).value(0), QStringLiteral("h264"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("talk"), QFileInfo(output).fileName()}));
     }
 
     void movWithoutRowsUsesTheDefault()
@@ -763,9 +838,9 @@ private slots:
         QFETCH(bool, cancel);
         QFETCH(QString, text);
         const QString go = m_outDir + QStringLiteral("/go");
-        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")),
-                                 "#!/bin/sh\nwhile [ ! -e '" + go.toUtf8() + "' ]; do sleep 0.02; done\n" + script + "\n");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")), waitingConverter(go, script));
         ConvertPageHost host;
+        const Gate gate{go};
         host.window.show();
         MessageBoxAnswerer answerer;
         QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("e.lumo"))));
@@ -828,6 +903,46 @@ private slots:
         QCOMPARE(host.bar()->value(), 100);
         QCOMPARE(probeStreams(m_outDir + QStringLiteral("/p_Near-Far.mov")).value(0), QStringLiteral("h264"));
         QVERIFY(!first.hasPendingConnections());
+    }
+
+    // With every port of the range held, nothing starts and the message says why.
+    void noFreePort()
+    {
+        const QString args = m_outDir + QStringLiteral("/args");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")),
+                                 "#!/bin/sh\necho \"$@\" > '" + args.toUtf8() + "'\nexit 0\n");
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer;
+        host.page->progressServer()->setPortRange(holder.serverPort(), holder.serverPort() + 1);
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("n.lumo"))));
+        setFormat(host, 1);
+        host.page->startConvert();
+        QTRY_COMPARE(answerer.texts, QStringList{QStringLiteral("No local port is free for the conversion's progress.")});
+        QVERIFY(!host.page->isConverting());
+        QVERIFY(!host.page->converterThread()->isRunning());
+        QVERIFY(!host.dialog->isVisible());
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(args));
+    }
+
+    // A run without a destination after one with a destination passes no output argument:
+    // the converter then writes beside the recording, not into the earlier run's folder.
+    void secondRunForgetsTheDestination()
+    {
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")), "#!/bin/sh\nexit 0\n");
+        LumoConvert_thread thread;
+        thread.setSourcePath(m_outDir + QStringLiteral("/a.lumo"));
+        thread.setOutput(m_outDir + QStringLiteral("/first"));
+        QVERIFY(thread.arguments().contains(QStringLiteral("-o")));
+        thread.start();
+        QVERIFY(thread.wait(30000));
+        QCOMPARE(thread.exitCode(), 0u);
+        thread.setSourcePath(m_outDir + QStringLiteral("/b.lumo"));
+        thread.setOutput(QString());
+        QVERIFY(!thread.arguments().contains(QStringLiteral("-o")));
     }
 };
 
