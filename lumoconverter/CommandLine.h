@@ -1,11 +1,11 @@
 // The two command-line forms of LumoConverter.
 //
 // Caller form (the player's conversion page):
-//   LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT]
+//   LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT] [--memory-limit MB]
 // Plain form (people and scripts):
 //   LumoConverter [--format mp4|mov|m4a|wav] [--layout N]... [--label] [--output-dir DIR]
-//                 [--from TIME] [--to TIME] [--recursive] [--skip-existing] [--shard K/N]
-//                 SOURCE|FOLDER...
+//                 [--memory-limit MB] [--from TIME] [--to TIME] [--recursive] [--skip-existing]
+//                 [--shard K/N] SOURCE|FOLDER...
 //   LumoConverter --list-layouts SOURCE
 //   LumoConverter --info SOURCE
 #pragma once
@@ -30,7 +30,8 @@ struct Request {
     bool label = false;
     QString suffix = QStringLiteral("mp4");
     int port = 0;          // progress port; the control port is port + 1; 0: no TCP
-    bool verbose = false;  // every FFmpeg message and the engine's traces
+    bool verbose = false;  // every FFmpeg message, the engine's traces and its plan
+    int memoryLimitMB = 0; // the conversion's memory budget; 0: the machine's default
     // Time range in ms from the recording's start; toMs -1: to the end.
     qint64 fromMs = 0;
     qint64 toMs = -1;

@@ -16,6 +16,7 @@
 #include <memory>
 
 class IfConvertAVI;
+struct ConversionPlan;
 
 namespace lumoconv {
 
@@ -36,7 +37,12 @@ struct JobSpec {
     // Outputs whose final name is already there are not made again (a complete output is only
     // ever there under its final name).
     bool skipExisting = false;
+    int memoryLimitMB = 0;    // 0: the engine's default budget
+    bool printPlan = false;   // the engine's plan to stderr
 };
+
+// The plan in one line: lanes, threads per lane, passes, budget.
+QString describePlan(const ConversionPlan& plan);
 
 // The exit code that tells the caller about an engine failure.
 int exitCodeForComplete(COMPLETE_CODE code);
