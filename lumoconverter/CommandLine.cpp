@@ -121,6 +121,10 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
             request.mode = Request::Help;
             return success();
         }
+        if (arg == QLatin1String("--version")) {
+            request.mode = Request::Version;
+            return success();
+        }
         if (arg == QLatin1String("--label")) {
             request.label = true;
             continue;
@@ -195,6 +199,12 @@ ParseResult parseCommandLine(const QStringList& args, Request& request)
     return parsePlainForm(args, request);
 }
 
+QString versionText()
+{
+    return QStringLiteral("LumoConverter " ZD_VERSION "\n"
+                          "License GPL-3.0-or-later: <https://www.gnu.org/licenses/gpl-3.0.html>\n");
+}
+
 QString helpText()
 {
     return QStringLiteral(
@@ -221,6 +231,7 @@ QString helpText()
         "  --verbose          print every message of the FFmpeg libraries and the engine's traces;\n"
         "                     without it a damaged recording ends with one summary line\n"
         "  --help             this text\n"
+        "  --version          the program's version\n"
         "Several recordings are converted one after another; a failure does not stop the\n"
         "others and the exit code is that of the first failure. Ctrl-C cancels and removes\n"
         "unfinished outputs. A progress bar is shown when the output is a terminal.\n"

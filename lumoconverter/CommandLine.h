@@ -6,6 +6,7 @@
 //   LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR] SOURCE...
 //   LumoConverter --list-layouts SOURCE
 //   LumoConverter --info SOURCE
+//   LumoConverter --help | --version
 #pragma once
 
 #include <QList>
@@ -15,7 +16,7 @@
 namespace lumoconv {
 
 struct Request {
-    enum Mode { Convert, ListLayouts, Info, Help };
+    enum Mode { Convert, ListLayouts, Info, Help, Version };
     Mode mode = Convert;
     bool callerForm = false;
     QStringList sources;
@@ -41,5 +42,7 @@ struct ParseResult {
 ParseResult parseCommandLine(const QStringList& args, Request& request);
 
 QString helpText();
+// "LumoConverter VERSION" and the licence, one line each.
+QString versionText();
 
 }  // namespace lumoconv
