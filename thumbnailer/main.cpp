@@ -25,12 +25,20 @@ constexpr rlim_t kAddressSpaceBytes = rlim_t(1) << 30;
 enum Exit { ExitOk = 0, ExitUsage = 1, ExitUnreadable = 2, ExitNoPicture = 3, ExitWriteFailed = 4 };
 
 const char* const kUsage =
-    "Usage: zidadarero-thumbnailer -s SIZE INPUT OUTPUT\n"
-    "       zidadarero-thumbnailer --help | --version\n"
+    "Usage:\n"
+    "  zidadarero-thumbnailer -s SIZE INPUT OUTPUT\n"
+    "  zidadarero-thumbnailer --help | --version\n"
+    "\n"
     "Writes OUTPUT, a PNG of the recording INPUT: its default layout at about a tenth of its\n"
-    "length (at the first content picture when content is shared later), SIZE pixels wide.\n"
-    "Exit codes: 0 written, 1 bad command line, 2 INPUT is no readable recording, 3 no picture\n"
-    "could be made of it, 4 OUTPUT cannot be written.\n";
+    "length (at the first content picture when content is shared later), SIZE pixels wide\n"
+    "(1 to 2048).\n"
+    "\n"
+    "Exit codes:\n"
+    "  0  written\n"
+    "  1  bad command line\n"
+    "  2  INPUT is no readable recording\n"
+    "  3  no picture could be made of it\n"
+    "  4  OUTPUT cannot be written\n";
 
 void bound()
 {
