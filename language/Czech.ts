@@ -15,9 +15,13 @@
         <source>Error file !</source>
         <translation>Chybný soubor!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Poškozeno: přeskočeno bajtů: %1</translation>
+        <translation>
+            <numerusform>Poškozeno: přeskočen %1 bajt</numerusform>
+            <numerusform>Poškozeno: přeskočeny %1 bajty</numerusform>
+            <numerusform>Poškozeno: přeskočeno %1 bajtů</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +31,12 @@
         <translation>Převést a nahrát</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Převést</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Nahrát</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -139,19 +91,19 @@ QToolButton:pressed, QToolButton:checked{
     </message>
     <message>
         <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
-        <translation>%1 odmítl nahrávání: kvóta účtu je vyčerpána. Uvolněte místo nebo to zkuste později.</translation>
+        <translation>Služba %1 odmítla nahrávání: kvóta účtu je vyčerpána. Uvolněte místo nebo to zkuste později.</translation>
     </message>
     <message>
         <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
-        <translation>%1 odmítl nahrávání: příliš mnoho požadavků v krátké době, i po čekání. Zkuste to později.</translation>
+        <translation>Služba %1 odmítla nahrávání: příliš mnoho požadavků v krátké době, i po čekání. Zkuste to později.</translation>
     </message>
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Nahrávání na %1 vyžaduje klientské přihlašovací údaje tohoto programu pro %1 a žádné nejsou nastaveny.
 
-Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysvětluje, jak klienta zaregistrovat.</translation>
+Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor README vysvětluje, jak klienta zaregistrovat.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +153,6 @@ Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysv�
         <translation>Vyberte online služby pro sdílení svých položek.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Odpojit</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Otevřít</translation>
     </message>
@@ -221,20 +169,8 @@ Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysv�
         <translation>Pro vícenásobný výběr podržte Ctrl!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Převádění</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, čekejte prosím...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Soubor již existuje</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Chcete nahradit soubor</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +265,12 @@ Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysv�
         <translation>Soubory ve formátu H.261 nelze převést.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Propojit</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Převádění %1, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Chcete nahradit soubor %1?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +322,23 @@ Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysv�
         <translation>Žádost o token se nezdařila!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Žádost o token dokončena!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Nepropojeno</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Propojeno</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Propojeno: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +432,14 @@ Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysv�
         <translation>Upozornění</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Aplikace je již otevřená!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Cesta k souboru je příliš dlouhá pro předání spuštěnému programu:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Aplikace je již otevřená!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +507,6 @@ Nastavte %2 nebo %3 v souboru s přihlašovacími údaji %4. Soubor README vysv�
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Soubor</translation>
     </message>
@@ -623,18 +546,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Vyberte online služby pro sdílení svých položek.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +556,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +574,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Podporovaná služba</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Propojit</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Odpojit</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>na YouTube</translation>
     </message>
@@ -697,23 +590,23 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Příprava nahrávání.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Příprava nahrávání souboru:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Příprava nahrávání souboru: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Nahrávání souboru:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Nahrávání souboru: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Přenos souboru:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Přenos souboru: %1</translation>
     </message>
 </context>
 <context>
     <name>dazidaz_player</name>
     <message>
         <source>Start Recording</source>
-        <translation>Spustit nahrávání</translation>
+        <translation>Spustit záznam</translation>
     </message>
     <message>
         <source>Start Export</source>
@@ -868,10 +761,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 velký, %2 malý</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> a </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 vedle %2</translation>
     </message>
@@ -930,6 +819,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1“ nelze přehrát.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>O 10 sekund zpět</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>O 10 sekund vpřed</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Hlasitěji</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Tišeji</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Ukončit celou obrazovku</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 velký, %2 a %3 malé</translation>
     </message>
 </context>
 <context>

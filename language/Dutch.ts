@@ -15,9 +15,12 @@
         <source>Error file !</source>
         <translation>Foutief bestand!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Beschadigd: %1 bytes overgeslagen</translation>
+        <translation>
+            <numerusform>Beschadigd: %1 byte overgeslagen</numerusform>
+            <numerusform>Beschadigd: %1 bytes overgeslagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +30,12 @@
         <translation>Converteren en uploaden</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Converteren</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Uploaden</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +99,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Uploaden naar %1 vereist de clientgegevens van dit programma voor %1, maar er zijn er geen ingesteld.
 
-Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een client registreert.</translation>
+Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit hoe u een client registreert.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +152,6 @@ Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een clie
         <translation>Selecteer onlinediensten om uw items te delen.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Ontkoppelen</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Openen</translation>
     </message>
@@ -221,20 +168,8 @@ Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een clie
         <translation>Houd Ctrl ingedrukt om meerdere te selecteren!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Bezig met converteren</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, even geduld...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Bestand bestaat al</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Wilt u het bestand vervangen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -258,7 +193,7 @@ Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een clie
     </message>
     <message>
         <source>Canceling:</source>
-        <translation>Annuleren:</translation>
+        <translation>Bezig met annuleren:</translation>
     </message>
     <message>
         <source>Transcoding file:</source>
@@ -329,8 +264,12 @@ Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een clie
         <translation>Kan geen bestanden in H.261-formaat converteren.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Koppelen</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Bezig met converteren van %1, even geduld...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Wilt u het bestand %1 vervangen?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +321,23 @@ Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een clie
         <translation>Token aanvragen mislukt!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Token aanvragen voltooid!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Niet gekoppeld</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Gekoppeld</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Gekoppeld: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +431,14 @@ Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een clie
         <translation>Waarschuwing</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Deze toepassing is al geopend!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Het bestandspad is te lang om aan het actieve programma door te geven:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Deze toepassing is al geopend!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +506,6 @@ Stel %2 in, of %3 in het referentiebestand %4. De README legt uit hoe u een clie
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -623,18 +545,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Selecteer onlinediensten om uw items te delen.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +555,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +573,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Ondersteunde dienst</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Koppelen</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Ontkoppelen</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>naar YouTube</translation>
     </message>
@@ -697,16 +589,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Upload wordt voorbereid.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Upload wordt voorbereid voor bestand:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Upload wordt voorbereid voor bestand: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Bestand uploaden:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Bestand uploaden: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Bestand overdragen:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Bestand overdragen: %1</translation>
     </message>
 </context>
 <context>
@@ -868,10 +760,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 groot, %2 klein</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> en </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 naast %2</translation>
     </message>
@@ -930,6 +818,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; kan niet worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 seconden terug</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 seconden vooruit</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Harder</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Zachter</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Dempen</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Volledig scherm verlaten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 groot, %2 en %3 klein</translation>
     </message>
 </context>
 <context>

@@ -15,58 +15,19 @@
         <source>Error file !</source>
         <translation>Virheellinen tiedosto!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Vahingoittunut: %1 tavua ohitettiin</translation>
+        <translation>
+            <numerusform>Vahingoittunut: %1 tavu ohitettiin</numerusform>
+            <numerusform>Vahingoittunut: %1 tavua ohitettiin</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
-        <translation>Muunna ja lataa</translation>
-    </message>
-    <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
+        <translation>Muunna ja lähetä</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -74,17 +35,7 @@ QToolButton:pressed, QToolButton:checked{
     </message>
     <message>
         <source>Upload</source>
-        <translation>Lataa</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
+        <translation>Lähetä</translation>
     </message>
     <message>
         <source>OK</source>
@@ -100,22 +51,22 @@ QToolButton:pressed, QToolButton:checked{
     </message>
     <message>
         <source>Uploading completed.</source>
-        <translation>Lataus valmis.</translation>
+        <translation>Lähetys valmis.</translation>
     </message>
     <message>
         <source>Uploading canceled.</source>
-        <translation>Lataus peruutettu.</translation>
+        <translation>Lähetys peruutettu.</translation>
     </message>
     <message>
         <source>Uploading failed.</source>
-        <translation>Lataus epäonnistui.</translation>
+        <translation>Lähetys epäonnistui.</translation>
     </message>
 </context>
 <context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
-        <translation>Zidadarerolla ei ole oikeutta ladata tiedostoja tilillesi. Haluatko antaa Zidadarerolle oikeuden?</translation>
+        <translation>Zidadarerolla ei ole oikeutta lähettää tiedostoja tilillesi. Haluatko antaa Zidadarerolle oikeuden?</translation>
     </message>
     <message>
         <source>Connection time out</source>
@@ -139,19 +90,19 @@ QToolButton:pressed, QToolButton:checked{
     </message>
     <message>
         <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
-        <translation>%1 hylkäsi latauksen: tilin kiintiö on käytetty loppuun. Vapauta tilaa tai yritä myöhemmin uudelleen.</translation>
+        <translation>%1 hylkäsi lähetyksen: tilin kiintiö on käytetty loppuun. Vapauta tilaa tai yritä myöhemmin uudelleen.</translation>
     </message>
     <message>
         <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
-        <translation>%1 hylkäsi latauksen: liikaa pyyntöjä lyhyessä ajassa, myös odotuksen jälkeen. Yritä myöhemmin uudelleen.</translation>
+        <translation>%1 hylkäsi lähetyksen: liikaa pyyntöjä lyhyessä ajassa, myös odotuksen jälkeen. Yritä myöhemmin uudelleen.</translation>
     </message>
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
-        <translation>Lataus palveluun %1 vaatii tämän ohjelman asiakastunnukset palvelulle %1, eikä niitä ole määritetty.
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
+        <translation>Lähetys palveluun %1 vaatii tämän ohjelman asiakastunnukset palvelulle %1, eikä niitä ole määritetty.
 
-Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas rekisteröidään.</translation>
+Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, miten asiakas rekisteröidään.</translation>
     </message>
 </context>
 <context>
@@ -194,15 +145,11 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
     </message>
     <message>
         <source>Upload</source>
-        <translation>Lataa</translation>
+        <translation>Lähetä</translation>
     </message>
     <message>
         <source>Select online services for sharing your items.</source>
         <translation>Valitse verkkopalvelut kohteiden jakamista varten.</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Poista linkitys</translation>
     </message>
     <message>
         <source>Open</source>
@@ -221,20 +168,8 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
         <translation>Valitse useita pitämällä Ctrl-näppäintä painettuna!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Muunnetaan</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, odota...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Tiedosto on jo olemassa</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Haluatko korvata tiedoston</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +264,12 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
         <translation>H.261-muotoisia tiedostoja ei voi muuntaa.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Linkitä</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Muunnetaan %1, odota...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Haluatko korvata tiedoston %1?</translation>
     </message>
 </context>
 <context>
@@ -356,7 +295,7 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
     </message>
     <message>
         <source>No files to upload!</source>
-        <translation>Ei ladattavia tiedostoja!</translation>
+        <translation>Ei lähetettäviä tiedostoja!</translation>
     </message>
     <message>
         <source>Should select effective services!</source>
@@ -382,8 +321,23 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
         <translation>Tunnuksen pyyntö epäonnistui!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Tunnuksen pyyntö valmis!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Ei linkitetty</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Linkitetty</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Linkitetty: %1</translation>
     </message>
 </context>
 <context>
@@ -398,7 +352,7 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
     </message>
     <message>
         <source>Upload Setting</source>
-        <translation>Latausasetukset</translation>
+        <translation>Lähetysasetukset</translation>
     </message>
     <message>
         <source>About</source>
@@ -477,14 +431,14 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
         <translation>Varoitus</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Sovellus on jo auki!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Tiedostopolku on liian pitkä välitettäväksi käynnissä olevalle ohjelmalle:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Sovellus on jo auki!</translation>
     </message>
 </context>
 <context>
@@ -503,18 +457,18 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
     </message>
     <message>
         <source>Upload Files</source>
-        <translation>Lataa tiedostoja</translation>
+        <translation>Lähetä tiedostoja</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation>Ladataan...</translation>
+        <translation>Lähetetään...</translation>
     </message>
 </context>
 <context>
     <name>UiYouTubeUpload</name>
     <message>
         <source>Upload to YouTube</source>
-        <translation>Lataa YouTubeen</translation>
+        <translation>Lähetä YouTubeen</translation>
     </message>
     <message>
         <source>Title</source>
@@ -552,38 +506,6 @@ Aseta %2 tai %3 tunnistetiedostossa %4. README-tiedosto kertoo, miten asiakas re
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Tiedosto</translation>
     </message>
@@ -616,23 +538,11 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <name>UploadManage</name>
     <message>
         <source>Upload</source>
-        <translation>Lataa</translation>
+        <translation>Lähetä</translation>
     </message>
     <message>
         <source>Select online services for sharing your items.</source>
         <translation>Valitse verkkopalvelut kohteiden jakamista varten.</translation>
-    </message>
-    <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
     </message>
     <message>
         <source>Google Drive</source>
@@ -645,16 +555,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +573,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Tuettu palvelu</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Linkitä</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Poista linkitys</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>YouTubeen</translation>
     </message>
@@ -694,19 +586,19 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Preparing upload process.</source>
-        <translation>Valmistellaan latausta.</translation>
+        <translation>Valmistellaan lähetystä.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Valmistellaan tiedoston latausta:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Valmistellaan tiedoston lähetystä: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Ladataan tiedostoa:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Lähetetään tiedostoa: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Siirretään tiedostoa:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Siirretään tiedostoa: %1</translation>
     </message>
 </context>
 <context>
@@ -793,7 +685,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Convert &amp; Upload</source>
-        <translation>Muunna ja lataa</translation>
+        <translation>Muunna ja lähetä</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -868,10 +760,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 suurena, %2 pienenä</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> ja </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 ja %2 rinnakkain</translation>
     </message>
@@ -930,6 +818,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Kohdetta ”%1” ei voitu toistaa.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekuntia taaksepäin</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekuntia eteenpäin</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Kovemmalle</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Hiljemmalle</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mykistä</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Poistu koko näytöstä</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 suurena, %2 ja %3 pienenä</translation>
     </message>
 </context>
 <context>

@@ -9,15 +9,18 @@
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation>Impossible d’ouvrir le fichier !</translation>
+        <translation>Impossible d’ouvrir le fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Error file !</source>
-        <translation>Fichier erroné !</translation>
+        <translation>Fichier erroné&#xa0;!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Endommagé : %1 octets ignorés</translation>
+        <translation>
+            <numerusform>Endommagé&#xa0;: %1 octet ignoré</numerusform>
+            <numerusform>Endommagé&#xa0;: %1 octets ignorés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +30,12 @@
         <translation>Convertir &amp; envoyer</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Convertir</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Envoyer</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -115,7 +66,7 @@ QToolButton:pressed, QToolButton:checked{
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
-        <translation>Zidadarero n’est pas autorisé à envoyer des fichiers vers votre compte. Voulez-vous accorder cette autorisation à Zidadarero ?</translation>
+        <translation>Zidadarero n’est pas autorisé à envoyer des fichiers vers votre compte. Voulez-vous accorder cette autorisation à Zidadarero&#xa0;?</translation>
     </message>
     <message>
         <source>Connection time out</source>
@@ -123,35 +74,35 @@ QToolButton:pressed, QToolButton:checked{
     </message>
     <message>
         <source>Network error!</source>
-        <translation>Erreur réseau !</translation>
+        <translation>Erreur réseau&#xa0;!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Dropbox again!</source>
-        <translation>Le profil utilisateur est incohérent, veuillez vous reconnecter à Dropbox !</translation>
+        <translation>Le profil utilisateur est incohérent, veuillez vous reconnecter à Dropbox&#xa0;!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Google Drive again!</source>
-        <translation>Le profil utilisateur est incohérent, veuillez vous reconnecter à Google Drive !</translation>
+        <translation>Le profil utilisateur est incohérent, veuillez vous reconnecter à Google Drive&#xa0;!</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login YouTube again!</source>
-        <translation>Le profil utilisateur est incohérent, veuillez vous reconnecter à YouTube !</translation>
+        <translation>Le profil utilisateur est incohérent, veuillez vous reconnecter à YouTube&#xa0;!</translation>
     </message>
     <message>
         <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
-        <translation>%1 a refusé l’envoi : le quota du compte est épuisé. Libérez de l’espace ou réessayez plus tard.</translation>
+        <translation>%1 a refusé l’envoi&#xa0;: le quota du compte est épuisé. Libérez de l’espace ou réessayez plus tard.</translation>
     </message>
     <message>
         <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
-        <translation>%1 a refusé l’envoi : trop de requêtes en peu de temps, même après une attente. Réessayez plus tard.</translation>
+        <translation>%1 a refusé l’envoi&#xa0;: trop de requêtes en peu de temps, même après une attente. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>L’envoi vers %1 nécessite les identifiants client de ce programme pour %1, et aucun n’est configuré.
 
-Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README explique comment enregistrer un client.</translation>
+Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichier README explique comment enregistrer un client.</translation>
     </message>
 </context>
 <context>
@@ -162,11 +113,11 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>Video stream number:</source>
-        <translation>Nombre de flux vidéo :</translation>
+        <translation>Nombre de flux vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Video stream type:</source>
-        <translation>Type de flux vidéo :</translation>
+        <translation>Type de flux vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Conversion Settings</source>
@@ -174,15 +125,15 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>File Source:</source>
-        <translation>Fichier source :</translation>
+        <translation>Fichier source&#xa0;:</translation>
     </message>
     <message>
         <source>Choose Destination:</source>
-        <translation>Choisir la destination :</translation>
+        <translation>Choisir la destination&#xa0;:</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Format de sortie :</translation>
+        <translation>Format de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>Embed time label</source>
@@ -190,7 +141,7 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>Select layouts(If none selected, will be default):</source>
-        <translation>Sélectionnez les dispositions (sans sélection, celle par défaut est utilisée) :</translation>
+        <translation>Sélectionnez les dispositions (sans sélection, celle par défaut est utilisée)&#xa0;:</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -201,40 +152,24 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
         <translation>Sélectionnez les services en ligne avec lesquels partager vos éléments.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Dissocier</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Destination search / Browse Destination:</source>
-        <translation>Rechercher / Parcourir la destination :</translation>
+        <translation>Rechercher / Parcourir la destination&#xa0;:</translation>
     </message>
     <message>
         <source>Single select!</source>
-        <translation>Sélection unique !</translation>
+        <translation>Sélection unique&#xa0;!</translation>
     </message>
     <message>
         <source>Press Ctrl for multi-select!</source>
-        <translation>Maintenez Ctrl pour une sélection multiple !</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Conversion en cours</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, veuillez patienter…</translation>
+        <translation>Maintenez Ctrl pour une sélection multiple&#xa0;!</translation>
     </message>
     <message>
         <source>Existing file</source>
         <translation>Fichier existant</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Voulez-vous remplacer le fichier</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -246,11 +181,11 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>There is no more space of disk for conversion!</source>
-        <translation>Espace disque insuffisant pour la conversion !</translation>
+        <translation>Espace disque insuffisant pour la conversion&#xa0;!</translation>
     </message>
     <message>
         <source>Parsing file:</source>
-        <translation>Analyse du fichier :</translation>
+        <translation>Analyse du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Elapsed time</source>
@@ -258,11 +193,11 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>Canceling:</source>
-        <translation>Annulation :</translation>
+        <translation>Annulation&#xa0;:</translation>
     </message>
     <message>
         <source>Transcoding file:</source>
-        <translation>Transcodage du fichier :</translation>
+        <translation>Transcodage du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -270,11 +205,11 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>Writing file:</source>
-        <translation>Écriture du fichier :</translation>
+        <translation>Écriture du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>File Converting Canceled !</source>
-        <translation>Conversion du fichier annulée !</translation>
+        <translation>Conversion du fichier annulée&#xa0;!</translation>
     </message>
     <message>
         <source>None file to be converted</source>
@@ -282,15 +217,15 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>Error file !</source>
-        <translation>Fichier erroné !</translation>
+        <translation>Fichier erroné&#xa0;!</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation>Impossible d’ouvrir le fichier !</translation>
+        <translation>Impossible d’ouvrir le fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Fail to convert file!</source>
-        <translation>Échec de la conversion du fichier !</translation>
+        <translation>Échec de la conversion du fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Wrong output directory.</source>
@@ -306,31 +241,35 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>Can&apos;t open layout.ini!</source>
-        <translation>Impossible d’ouvrir layout.ini !</translation>
+        <translation>Impossible d’ouvrir layout.ini&#xa0;!</translation>
     </message>
     <message>
         <source>Can&apos;t open directory of user&apos;s folder!</source>
-        <translation>Impossible d’ouvrir le dossier de l’utilisateur !</translation>
+        <translation>Impossible d’ouvrir le dossier de l’utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>There is no more space of disk with user&apos;s folder!</source>
-        <translation>Espace disque insuffisant dans le dossier de l’utilisateur !</translation>
+        <translation>Espace disque insuffisant dans le dossier de l’utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Fail to parse .lumo file!</source>
-        <translation>Échec de l’analyse du fichier .lumo !</translation>
+        <translation>Échec de l’analyse du fichier .lumo&#xa0;!</translation>
     </message>
     <message>
         <source>Fail to build .mov file!</source>
-        <translation>Échec de la création du fichier .mov !</translation>
+        <translation>Échec de la création du fichier .mov&#xa0;!</translation>
     </message>
     <message>
         <source>Can&apos;t convert file with format H261.</source>
         <translation>Impossible de convertir un fichier au format H.261.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Associer</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Conversion de %1 en cours, veuillez patienter…</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Voulez-vous remplacer le fichier %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -352,15 +291,15 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation>LumoConvert.exe est déjà utilisé par une autre application !</translation>
+        <translation>LumoConvert.exe est déjà utilisé par une autre application&#xa0;!</translation>
     </message>
     <message>
         <source>No files to upload!</source>
-        <translation>Aucun fichier à envoyer !</translation>
+        <translation>Aucun fichier à envoyer&#xa0;!</translation>
     </message>
     <message>
         <source>Should select effective services!</source>
-        <translation>Veuillez sélectionner des services valides !</translation>
+        <translation>Veuillez sélectionner des services valides&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -379,11 +318,26 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>Request token Failed!</source>
-        <translation>Échec de la demande de jeton !</translation>
+        <translation>Échec de la demande de jeton&#xa0;!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
-        <translation>Demande de jeton terminée !</translation>
+        <source>Request token Complete!</source>
+        <translation>Demande de jeton terminée&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Non associé</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Associé</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Associé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -448,7 +402,7 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>Destination search / Browse Destination:</source>
-        <translation>Rechercher / Parcourir la destination :</translation>
+        <translation>Rechercher / Parcourir la destination&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -463,7 +417,7 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
     </message>
     <message>
         <source>Folder:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Link</source>
@@ -477,13 +431,13 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Cette application est déjà ouverte !</translation>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Cette application est déjà ouverte&#xa0;!</translation>
     </message>
     <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
-        <translation>Le chemin du fichier est trop long pour être transmis au programme en cours d’exécution :
+        <translation>Le chemin du fichier est trop long pour être transmis au programme en cours d’exécution&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -552,38 +506,6 @@ Définissez %2, ou %3 dans le fichier d’identifiants %4. Le fichier README exp
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -623,18 +545,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Sélectionnez les services en ligne avec lesquels partager vos éléments.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +555,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +573,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Service pris en charge</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Associer</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Dissocier</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>vers YouTube</translation>
     </message>
@@ -697,16 +589,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Préparation de l’envoi.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Préparation de l’envoi du fichier :</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Préparation de l’envoi du fichier&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Envoi du fichier :</translation>
+        <source>Uploading file: %1</source>
+        <translation>Envoi du fichier&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Transfert du fichier :</translation>
+        <source>Transporting file: %1</source>
+        <translation>Transfert du fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -733,11 +625,11 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Failed to play this file!</source>
-        <translation>Impossible de lire ce fichier !</translation>
+        <translation>Impossible de lire ce fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Zidadarero is playing!</source>
-        <translation>Zidadarero est en cours de lecture !</translation>
+        <translation>Zidadarero est en cours de lecture&#xa0;!</translation>
     </message>
     <message>
         <source>Please stop playing first</source>
@@ -745,11 +637,11 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation>Impossible d’ouvrir le fichier !</translation>
+        <translation>Impossible d’ouvrir le fichier&#xa0;!</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation>LumoConvert.exe est déjà utilisé par une autre application !</translation>
+        <translation>LumoConvert.exe est déjà utilisé par une autre application&#xa0;!</translation>
     </message>
     <message>
         <source>Loading file, please wait...</source>
@@ -757,7 +649,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Error occur when playing file:</source>
-        <translation>Erreur lors de la lecture du fichier :</translation>
+        <translation>Erreur lors de la lecture du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>open file</source>
@@ -821,7 +713,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>volume (Up, Down; mute: M)</source>
-        <translation>volume (Haut, Bas ; muet : M)</translation>
+        <translation>volume (Haut, Bas&#xa0;; muet&#xa0;: M)</translation>
     </message>
     <message>
         <source>position</source>
@@ -829,7 +721,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>position (Left, Right: 10 seconds)</source>
-        <translation>position (Gauche, Droite : 10 secondes)</translation>
+        <translation>position (Gauche, Droite&#xa0;: 10 secondes)</translation>
     </message>
     <message>
         <source>video</source>
@@ -868,10 +760,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 en grand, %2 en petit</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> et </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 à côté de %2</translation>
     </message>
@@ -901,50 +789,82 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>&quot;%1&quot; is not a recording (.lumo file).</source>
-        <translation>« %1 » n’est pas un enregistrement (fichier .lumo).</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement (fichier .lumo).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found in %2.</source>
-        <translation>« %1 » est introuvable dans %2.</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» est introuvable dans %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file.</source>
-        <translation>« %1 » n’est pas un fichier.</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» n’est pas un fichier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation>Impossible de lire « %1 » : %2.</translation>
+        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
-        <translation>« %1 » n’est pas un enregistrement : il ne commence pas par un en-tête d’enregistrement.</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement&#xa0;: il ne commence pas par un en-tête d’enregistrement.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
-        <translation>« %1 » est endommagé : il ne peut pas être lu au-delà de l’octet %2 sur %3.</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» est endommagé&#xa0;: il ne peut pas être lu au-delà de l’octet %2 sur %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation>Impossible de lire « %1 ».</translation>
+        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be played.</source>
-        <translation>Impossible de lire l’enregistrement « %1 ».</translation>
+        <translation>Impossible de lire l’enregistrement «&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 en grand, %2 et %3 en petit</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Reculer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Avancer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Plus fort</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Moins fort</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>server_thread</name>
     <message>
         <source>Parsing file:</source>
-        <translation>Analyse du fichier :</translation>
+        <translation>Analyse du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Transcoding file:</source>
-        <translation>Transcodage du fichier :</translation>
+        <translation>Transcodage du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Writing file:</source>
-        <translation>Écriture du fichier :</translation>
+        <translation>Écriture du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Elapsed time</source>

@@ -15,9 +15,12 @@
         <source>Error file !</source>
         <translation>Fehlerhafte Datei!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Beschädigt: %1 Byte übersprungen</translation>
+        <translation>
+            <numerusform>Beschädigt: %1 Byte übersprungen</numerusform>
+            <numerusform>Beschädigt: %1 Byte übersprungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +30,12 @@
         <translation>Konvertieren &amp; Hochladen</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Konvertieren</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Hochladen</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +99,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Für das Hochladen zu %1 werden die Client-Zugangsdaten dieses Programms für %1 benötigt, es sind aber keine eingerichtet.
 
-Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wie ein Client registriert wird.</translation>
+Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Datei erklärt, wie ein Client registriert wird.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +152,6 @@ Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wi
         <translation>Wählen Sie Online-Dienste aus, um Ihre Elemente zu teilen.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Trennen</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -221,20 +168,8 @@ Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wi
         <translation>Für Mehrfachauswahl Strg gedrückt halten!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Konvertierung läuft</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, bitte warten …</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Datei vorhanden</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Möchten Sie die Datei ersetzen:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +264,12 @@ Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wi
         <translation>Dateien im Format H.261 können nicht konvertiert werden.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Verknüpfen</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>%1 wird konvertiert, bitte warten …</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Möchten Sie die Datei %1 ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +321,23 @@ Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wi
         <translation>Token-Anforderung fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Token-Anforderung abgeschlossen!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Nicht verknüpft</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Verknüpft</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Verknüpft: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +431,14 @@ Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wi
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Diese Anwendung ist bereits geöffnet!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Der Dateipfad ist zu lang, um ihn an das laufende Programm zu übergeben:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Diese Anwendung ist bereits geöffnet!</translation>
     </message>
 </context>
 <context>
@@ -530,7 +484,7 @@ Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wi
     </message>
     <message>
         <source>Permission</source>
-        <translation>Berechtigung</translation>
+        <translation>Sichtbarkeit</translation>
     </message>
     <message>
         <source>Public</source>
@@ -552,38 +506,6 @@ Setzen Sie %2 oder %3 in der Zugangsdatendatei %4. Die README-Datei erklärt, wi
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -601,7 +523,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Permission</source>
-        <translation>Berechtigung</translation>
+        <translation>Sichtbarkeit</translation>
     </message>
     <message>
         <source>Public</source>
@@ -623,18 +545,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Wählen Sie Online-Dienste aus, um Ihre Elemente zu teilen.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +555,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,40 +573,32 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Unterstützter Dienst</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Verknüpfen</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Trennen</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
-        <translation>an YouTube</translation>
+        <translation>auf YouTube</translation>
     </message>
     <message>
         <source>to Dropbox</source>
-        <translation>an Dropbox</translation>
+        <translation>auf Dropbox</translation>
     </message>
     <message>
         <source>to Google Drive</source>
-        <translation>an Google Drive</translation>
+        <translation>auf Google Drive</translation>
     </message>
     <message>
         <source>Preparing upload process.</source>
         <translation>Upload wird vorbereitet.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Upload wird vorbereitet für Datei:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Upload wird vorbereitet für Datei: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Datei wird hochgeladen:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Datei wird hochgeladen: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Datei wird übertragen:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Datei wird übertragen: %1</translation>
     </message>
 </context>
 <context>
@@ -868,10 +760,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 groß, %2 klein</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 neben %2</translation>
     </message>
@@ -930,6 +818,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1“ konnte nicht wiedergegeben werden.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 Sekunden vor</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 groß, %2 und %3 klein</translation>
     </message>
 </context>
 <context>

@@ -15,9 +15,11 @@
         <source>Error file !</source>
         <translation>Hibás fájl!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Sérült: %1 bájt kihagyva</translation>
+        <translation>
+            <numerusform>Sérült: %1 bájt kihagyva</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +29,12 @@
         <translation>Konvertálás és feltöltés</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Konvertálás</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Feltöltés</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +98,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>A(z) %1 szolgáltatásba való feltöltéshez szükség van a program %1 ügyfél-hitelesítő adataira, de nincs beállítva egy sem.
 
-Állítsa be: %2, vagy %3 a(z) %4 hitelesítőadat-fájlban. A README ismerteti az ügyfél regisztrálását.</translation>
+Állítsa be: %2 és %3, vagy %4 és %5 a(z) %6 hitelesítőadat-fájlban. A README ismerteti az ügyfél regisztrálását.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +151,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Válassza ki az online szolgáltatásokat az elemek megosztásához.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Leválasztás</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Megnyitás</translation>
     </message>
@@ -221,20 +167,8 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Többszörös kijelöléshez tartsa lenyomva a Ctrl billentyűt!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Konvertálás</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, kérem, várjon...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Létező fájl</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Le szeretné cserélni a következő fájlt:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +263,12 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>H.261 formátumú fájl nem konvertálható.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Összekapcsolás</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>%1 konvertálása, kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Le szeretné cserélni a(z) %1 fájlt?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +320,23 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>A token kérése sikertelen!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>A token kérése befejeződött!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Nincs összekapcsolva</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Összekapcsolva</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Összekapcsolva: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +430,14 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Figyelmeztetés</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Az alkalmazás már meg van nyitva!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>A fájl elérési útja túl hosszú ahhoz, hogy átadható legyen a futó programnak:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Az alkalmazás már meg van nyitva!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +505,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fájl</translation>
     </message>
@@ -623,18 +544,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Válassza ki az online szolgáltatásokat az elemek megosztásához.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +554,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +572,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Támogatott szolgáltatás</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Összekapcsolás</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Leválasztás</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>a YouTube-ra</translation>
     </message>
@@ -697,16 +588,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Feltöltés előkészítése.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Fájl feltöltésének előkészítése:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Fájl feltöltésének előkészítése: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Fájl feltöltése:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Fájl feltöltése: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Fájl átvitele:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Fájl átvitele: %1</translation>
     </message>
 </context>
 <context>
@@ -868,10 +759,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 nagy, %2 kicsi</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> és </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 a(z) %2 mellett</translation>
     </message>
@@ -930,6 +817,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1” nem játszható le.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 másodperccel vissza</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 másodperccel előre</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Hangosabban</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Halkabban</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Némítás</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Kilépés a teljes képernyőből</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 nagy, %2 és %3 kicsi</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation>Caricamento del file in corso, attendere...</translation>
+        <translation>Apertura del file in corso, attendere...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
@@ -15,9 +15,12 @@
         <source>Error file !</source>
         <translation>File errato!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Danneggiato: %1 byte ignorati</translation>
+        <translation>
+            <numerusform>Danneggiato: %1 byte ignorato</numerusform>
+            <numerusform>Danneggiato: %1 byte ignorati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +30,12 @@
         <translation>Converti e carica</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Converti</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Carica</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +99,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Il caricamento su %1 richiede le credenziali client di questo programma per %1, ma non ne è configurata nessuna.
 
-Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come registrare un client.</translation>
+Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README spiega come registrare un client.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +152,6 @@ Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come 
         <translation>Seleziona i servizi online con cui condividere i tuoi elementi.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Scollega</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
@@ -221,20 +168,8 @@ Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come 
         <translation>Tieni premuto Ctrl per la selezione multipla!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Conversione in corso</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, attendere...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>File esistente</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Vuoi sostituire il file</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -242,7 +177,7 @@ Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come 
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Carica prima un file Lumo.</translation>
+        <translation>Apri prima un file Lumo.</translation>
     </message>
     <message>
         <source>There is no more space of disk for conversion!</source>
@@ -329,8 +264,12 @@ Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come 
         <translation>Impossibile convertire file in formato H.261.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Collega</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Conversione di %1 in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Vuoi sostituire il file %1?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +321,23 @@ Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come 
         <translation>Richiesta del token non riuscita!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Richiesta del token completata!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Non collegato</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Collegato</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Collegato: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +431,14 @@ Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come 
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>L&apos;applicazione è già aperta!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Il percorso del file è troppo lungo per essere passato al programma in esecuzione:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>L&apos;applicazione è già aperta!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +506,6 @@ Imposta %2, oppure %3 nel file delle credenziali %4. Il file README spiega come 
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -623,18 +545,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Seleziona i servizi online con cui condividere i tuoi elementi.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +555,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +573,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Servizio supportato</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Collega</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Scollega</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>su YouTube</translation>
     </message>
@@ -697,16 +589,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Preparazione del caricamento.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Preparazione del caricamento del file:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Preparazione del caricamento del file: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Caricamento del file:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Caricamento del file: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Trasferimento del file:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Trasferimento del file: %1</translation>
     </message>
 </context>
 <context>
@@ -729,7 +621,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Carica prima un file Lumo.</translation>
+        <translation>Apri prima un file Lumo.</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
@@ -753,7 +645,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation>Caricamento del file in corso, attendere...</translation>
+        <translation>Apertura del file in corso, attendere...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
@@ -868,10 +760,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 grande, %2 piccolo</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> e </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 accanto a %2</translation>
     </message>
@@ -930,6 +818,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Impossibile riprodurre &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Indietro di 10 secondi</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Avanti di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Più forte</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Più piano</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 grande, %2 e %3 piccoli</translation>
     </message>
 </context>
 <context>

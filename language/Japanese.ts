@@ -9,15 +9,17 @@
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation>ファイルを開けません！</translation>
+        <translation>ファイルを開けません。</translation>
     </message>
     <message>
         <source>Error file !</source>
-        <translation>ファイルにエラーがあります！</translation>
+        <translation>ファイルにエラーがあります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>破損あり: %1 バイトをスキップしました</translation>
+        <translation>
+            <numerusform>破損あり：%1 バイトをスキップしました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +29,12 @@
         <translation>変換とアップロード</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>変換</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>アップロード</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -123,35 +73,35 @@ QToolButton:pressed, QToolButton:checked{
     </message>
     <message>
         <source>Network error!</source>
-        <translation>ネットワーク エラー！</translation>
+        <translation>ネットワーク エラー。</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Dropbox again!</source>
-        <translation>ユーザー プロファイルに不整合があります。Dropbox にもう一度ログインしてください！</translation>
+        <translation>ユーザー プロファイルに不整合があります。Dropbox にもう一度ログインしてください。</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login Google Drive again!</source>
-        <translation>ユーザー プロファイルに不整合があります。Google Drive にもう一度ログインしてください！</translation>
+        <translation>ユーザー プロファイルに不整合があります。Google Drive にもう一度ログインしてください。</translation>
     </message>
     <message>
         <source>User profile is inconsistent, please login YouTube again!</source>
-        <translation>ユーザー プロファイルに不整合があります。YouTube にもう一度ログインしてください！</translation>
+        <translation>ユーザー プロファイルに不整合があります。YouTube にもう一度ログインしてください。</translation>
     </message>
     <message>
         <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
-        <translation>%1 がアップロードを拒否しました: アカウントの容量制限に達しました。空き容量を確保するか、後でもう一度お試しください。</translation>
+        <translation>%1 がアップロードを拒否しました：アカウントの容量制限に達しました。空き容量を確保するか、後でもう一度お試しください。</translation>
     </message>
     <message>
         <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
-        <translation>%1 がアップロードを拒否しました: 短時間にリクエストが多すぎます (待機後も同様)。後でもう一度お試しください。</translation>
+        <translation>%1 がアップロードを拒否しました：短時間にリクエストが多すぎます (待機後も同様)。後でもう一度お試しください。</translation>
     </message>
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>%1 へのアップロードには、このプログラムの %1 用クライアント資格情報が必要ですが、設定されていません。
 
-%2 を設定するか、資格情報ファイル %4 に %3 を設定してください。クライアントの登録方法は README に記載されています。</translation>
+%2 と %3 を設定するか、資格情報ファイル %6 に %4 と %5 を設定してください。クライアントの登録方法は README に記載されています。</translation>
     </message>
 </context>
 <context>
@@ -162,11 +112,11 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Video stream number:</source>
-        <translation>ビデオ ストリーム数:</translation>
+        <translation>ビデオ ストリーム数：</translation>
     </message>
     <message>
         <source>Video stream type:</source>
-        <translation>ビデオ ストリームの種類:</translation>
+        <translation>ビデオ ストリームの種類：</translation>
     </message>
     <message>
         <source>Conversion Settings</source>
@@ -174,15 +124,15 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>File Source:</source>
-        <translation>変換元ファイル:</translation>
+        <translation>変換元ファイル：</translation>
     </message>
     <message>
         <source>Choose Destination:</source>
-        <translation>保存先の選択:</translation>
+        <translation>保存先の選択：</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>出力形式:</translation>
+        <translation>出力形式：</translation>
     </message>
     <message>
         <source>Embed time label</source>
@@ -190,7 +140,7 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Select layouts(If none selected, will be default):</source>
-        <translation>レイアウトを選択してください (選択しない場合は既定のレイアウト):</translation>
+        <translation>レイアウトを選択してください (選択しない場合は既定のレイアウト)：</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -201,40 +151,24 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>アイテムを共有するオンライン サービスを選択してください。</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>リンク解除</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
         <source>Destination search / Browse Destination:</source>
-        <translation>保存先の検索 / 参照:</translation>
+        <translation>保存先の検索 / 参照：</translation>
     </message>
     <message>
         <source>Single select!</source>
-        <translation>1 つだけ選択できます！</translation>
+        <translation>1 つだけ選択できます。</translation>
     </message>
     <message>
         <source>Press Ctrl for multi-select!</source>
-        <translation>複数選択するには Ctrl キーを押しながら選択してください！</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>変換中</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>、しばらくお待ちください...</translation>
+        <translation>複数選択するには Ctrl キーを押しながら選択してください。</translation>
     </message>
     <message>
         <source>Existing file</source>
         <translation>既存のファイル</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>次のファイルを置き換えますか:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -246,11 +180,11 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>There is no more space of disk for conversion!</source>
-        <translation>変換に必要なディスク領域が不足しています！</translation>
+        <translation>変換に必要なディスク領域が不足しています。</translation>
     </message>
     <message>
         <source>Parsing file:</source>
-        <translation>ファイルを解析しています:</translation>
+        <translation>ファイルを解析しています：</translation>
     </message>
     <message>
         <source>Elapsed time</source>
@@ -258,11 +192,11 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Canceling:</source>
-        <translation>キャンセルしています:</translation>
+        <translation>キャンセルしています：</translation>
     </message>
     <message>
         <source>Transcoding file:</source>
-        <translation>ファイルをトランスコードしています:</translation>
+        <translation>ファイルをトランスコードしています：</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -270,11 +204,11 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Writing file:</source>
-        <translation>ファイルを書き込んでいます:</translation>
+        <translation>ファイルを書き込んでいます：</translation>
     </message>
     <message>
         <source>File Converting Canceled !</source>
-        <translation>ファイルの変換をキャンセルしました！</translation>
+        <translation>ファイルの変換をキャンセルしました。</translation>
     </message>
     <message>
         <source>None file to be converted</source>
@@ -282,15 +216,15 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Error file !</source>
-        <translation>ファイルにエラーがあります！</translation>
+        <translation>ファイルにエラーがあります。</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation>ファイルを開けません！</translation>
+        <translation>ファイルを開けません。</translation>
     </message>
     <message>
         <source>Fail to convert file!</source>
-        <translation>ファイルを変換できませんでした！</translation>
+        <translation>ファイルを変換できませんでした。</translation>
     </message>
     <message>
         <source>Wrong output directory.</source>
@@ -306,31 +240,35 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Can&apos;t open layout.ini!</source>
-        <translation>layout.ini を開けません！</translation>
+        <translation>layout.ini を開けません。</translation>
     </message>
     <message>
         <source>Can&apos;t open directory of user&apos;s folder!</source>
-        <translation>ユーザーのフォルダーを開けません！</translation>
+        <translation>ユーザーのフォルダーを開けません。</translation>
     </message>
     <message>
         <source>There is no more space of disk with user&apos;s folder!</source>
-        <translation>ユーザーのフォルダーにディスク領域が不足しています！</translation>
+        <translation>ユーザーのフォルダーにディスク領域が不足しています。</translation>
     </message>
     <message>
         <source>Fail to parse .lumo file!</source>
-        <translation>.lumo ファイルを解析できませんでした！</translation>
+        <translation>.lumo ファイルを解析できませんでした。</translation>
     </message>
     <message>
         <source>Fail to build .mov file!</source>
-        <translation>.mov ファイルを作成できませんでした！</translation>
+        <translation>.mov ファイルを作成できませんでした。</translation>
     </message>
     <message>
         <source>Can&apos;t convert file with format H261.</source>
         <translation>H.261 形式のファイルは変換できません。</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>リンク</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>%1 を変換しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>ファイル %1 を置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -352,15 +290,15 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation>LumoConvert.exe は他のアプリケーションによって使用されています！</translation>
+        <translation>LumoConvert.exe は他のアプリケーションによって使用されています。</translation>
     </message>
     <message>
         <source>No files to upload!</source>
-        <translation>アップロードするファイルがありません！</translation>
+        <translation>アップロードするファイルがありません。</translation>
     </message>
     <message>
         <source>Should select effective services!</source>
-        <translation>有効なサービスを選択してください！</translation>
+        <translation>有効なサービスを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -379,11 +317,26 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Request token Failed!</source>
-        <translation>トークンの要求に失敗しました！</translation>
+        <translation>トークンの要求に失敗しました。</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
-        <translation>トークンの要求が完了しました！</translation>
+        <source>Request token Complete!</source>
+        <translation>トークンの要求が完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>未リンク</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>リンク済み</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>リンク済み：%1</translation>
     </message>
 </context>
 <context>
@@ -448,7 +401,7 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Destination search / Browse Destination:</source>
-        <translation>保存先の検索 / 参照:</translation>
+        <translation>保存先の検索 / 参照：</translation>
     </message>
 </context>
 <context>
@@ -463,7 +416,7 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Folder:</source>
-        <translation>フォルダー:</translation>
+        <translation>フォルダー：</translation>
     </message>
     <message>
         <source>Link</source>
@@ -477,14 +430,13 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>警告</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>このアプリケーションは既に起動しています！</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
-        <translation>ファイルのパスが長すぎるため、実行中のプログラムに渡せません:
-%1</translation>
+        <translation>ファイルのパスが長すぎるため、実行中のプログラムに渡せません：%1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>このアプリケーションは既に起動しています。</translation>
     </message>
 </context>
 <context>
@@ -552,44 +504,12 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
         <source>:</source>
-        <translation>:</translation>
+        <translation>：</translation>
     </message>
     <message>
         <source>Description</source>
@@ -623,18 +543,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>アイテムを共有するオンライン サービスを選択してください。</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +553,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +571,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>対応サービス</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>リンク</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>リンク解除</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>YouTube へ</translation>
     </message>
@@ -697,16 +587,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>アップロードを準備しています。</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>ファイルのアップロードを準備しています:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>ファイルのアップロードを準備しています：%1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>ファイルをアップロードしています:</translation>
+        <source>Uploading file: %1</source>
+        <translation>ファイルをアップロードしています：%1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>ファイルを転送しています:</translation>
+        <source>Transporting file: %1</source>
+        <translation>ファイルを転送しています：%1</translation>
     </message>
 </context>
 <context>
@@ -733,11 +623,11 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Failed to play this file!</source>
-        <translation>このファイルを再生できません！</translation>
+        <translation>このファイルを再生できません。</translation>
     </message>
     <message>
         <source>Zidadarero is playing!</source>
-        <translation>Zidadarero は再生中です！</translation>
+        <translation>Zidadarero は再生中です。</translation>
     </message>
     <message>
         <source>Please stop playing first</source>
@@ -745,11 +635,11 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
-        <translation>ファイルを開けません！</translation>
+        <translation>ファイルを開けません。</translation>
     </message>
     <message>
         <source>LumoConvert.exe has been called by other application!</source>
-        <translation>LumoConvert.exe は他のアプリケーションによって使用されています！</translation>
+        <translation>LumoConvert.exe は他のアプリケーションによって使用されています。</translation>
     </message>
     <message>
         <source>Loading file, please wait...</source>
@@ -757,7 +647,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Error occur when playing file:</source>
-        <translation>ファイルの再生中にエラーが発生しました:</translation>
+        <translation>ファイルの再生中にエラーが発生しました：</translation>
     </message>
     <message>
         <source>open file</source>
@@ -821,7 +711,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>volume (Up, Down; mute: M)</source>
-        <translation>音量 (上、下キー、ミュート: M)</translation>
+        <translation>音量 (上、下キー、ミュート：M)</translation>
     </message>
     <message>
         <source>position</source>
@@ -829,7 +719,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>position (Left, Right: 10 seconds)</source>
-        <translation>再生位置 (左、右キー: 10 秒)</translation>
+        <translation>再生位置 (左、右キー：10 秒)</translation>
     </message>
     <message>
         <source>video</source>
@@ -866,10 +756,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>%1 large, %2 small</source>
         <translation>%1 を大きく、%2 を小さく</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation>、</translation>
     </message>
     <message>
         <source>%1 beside %2</source>
@@ -913,15 +799,15 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation>「%1」を読み取れません: %2。</translation>
+        <translation>「%1」を読み取れません：%2。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
-        <translation>「%1」は録画ファイルではありません: 録画ヘッダーで始まっていません。</translation>
+        <translation>「%1」は録画ファイルではありません：録画ヘッダーで始まっていません。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
-        <translation>「%1」は破損しています: %3 バイト中 %2 バイト目以降を読み取れません。</translation>
+        <translation>「%1」は破損しています：%3 バイト中 %2 バイト目以降を読み取れません。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
@@ -931,20 +817,52 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <source>&quot;%1&quot; could not be played.</source>
         <translation>「%1」を再生できませんでした。</translation>
     </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 秒戻る</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 秒進む</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>全画面表示を終了</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 を大きく、%2 と %3 を小さく</translation>
+    </message>
 </context>
 <context>
     <name>server_thread</name>
     <message>
         <source>Parsing file:</source>
-        <translation>ファイルを解析しています:</translation>
+        <translation>ファイルを解析しています：</translation>
     </message>
     <message>
         <source>Transcoding file:</source>
-        <translation>ファイルをトランスコードしています:</translation>
+        <translation>ファイルをトランスコードしています：</translation>
     </message>
     <message>
         <source>Writing file:</source>
-        <translation>ファイルを書き込んでいます:</translation>
+        <translation>ファイルを書き込んでいます：</translation>
     </message>
     <message>
         <source>Elapsed time</source>

@@ -15,9 +15,11 @@
         <source>Error file !</source>
         <translation>파일에 오류가 있습니다!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>손상됨: %1바이트를 건너뛰었습니다</translation>
+        <translation>
+            <numerusform>손상됨: %1바이트를 건너뛰었습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +29,12 @@
         <translation>변환 및 업로드</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>변환</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>업로드</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +98,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>%1에 업로드하려면 이 프로그램의 %1 클라이언트 자격 증명이 필요하지만 구성된 것이 없습니다.
 
-%2을(를) 설정하거나 자격 증명 파일 %4에 %3을(를) 설정하세요. 클라이언트 등록 방법은 README에 설명되어 있습니다.</translation>
+%2 및 %3을(를) 설정하거나 자격 증명 파일 %6에 %4 및 %5을(를) 설정하세요. 클라이언트 등록 방법은 README에 설명되어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +151,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>항목을 공유할 온라인 서비스를 선택하세요.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>연결 해제</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>열기</translation>
     </message>
@@ -221,20 +167,8 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>여러 개를 선택하려면 Ctrl 키를 누르세요!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>변환 중</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, 잠시 기다려 주세요...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>기존 파일</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>다음 파일을 바꾸시겠습니까:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +263,12 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>H.261 형식의 파일은 변환할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>연결</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>%1 변환 중, 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>%1 파일을 바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +320,23 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>토큰 요청에 실패했습니다!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>토큰 요청이 완료되었습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>연결되지 않음</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>연결됨: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +430,14 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>경고</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>이 응용 프로그램이 이미 실행 중입니다!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>파일 경로가 너무 길어 실행 중인 프로그램에 전달할 수 없습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>이 응용 프로그램이 이미 실행 중입니다!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +505,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>파일</translation>
     </message>
@@ -623,18 +544,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>항목을 공유할 온라인 서비스를 선택하세요.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +554,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +572,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>지원 서비스</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>연결</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>연결 해제</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>YouTube로</translation>
     </message>
@@ -697,16 +588,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>업로드를 준비하는 중입니다.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>파일 업로드 준비 중:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>파일 업로드 준비 중: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>파일 업로드 중:</translation>
+        <source>Uploading file: %1</source>
+        <translation>파일 업로드 중: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>파일 전송 중:</translation>
+        <source>Transporting file: %1</source>
+        <translation>파일 전송 중: %1</translation>
     </message>
 </context>
 <context>
@@ -868,10 +759,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 크게, %2 작게</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> 및 </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 옆에 %2</translation>
     </message>
@@ -930,6 +817,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot;을(를) 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10초 뒤로</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10초 앞으로</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 크게, %2 및 %3 작게</translation>
     </message>
 </context>
 <context>

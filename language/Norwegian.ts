@@ -15,9 +15,12 @@
         <source>Error file !</source>
         <translation>Feil i filen!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Skadet: %1 byte hoppet over</translation>
+        <translation>
+            <numerusform>Skadet: %1 byte hoppet over</numerusform>
+            <numerusform>Skadet: %1 byte hoppet over</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +30,12 @@
         <translation>Konverter og last opp</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Konverter</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Last opp</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +99,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Opplasting til %1 krever programmets klientlegitimasjon for %1, og ingen er konfigurert.
 
-Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du registrerer en klient.</translation>
+Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hvordan du registrerer en klient.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +152,6 @@ Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du reg
         <translation>Velg nettjenester for å dele elementene dine.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Koble fra</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Åpne</translation>
     </message>
@@ -221,20 +168,8 @@ Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du reg
         <translation>Hold nede Ctrl for å velge flere!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Konverterer</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, vent litt ...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Filen finnes allerede</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Vil du erstatte filen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +264,12 @@ Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du reg
         <translation>Kan ikke konvertere filer i formatet H.261.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Koble til</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Konverterer %1, vent litt ...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Vil du erstatte filen %1?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +321,23 @@ Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du reg
         <translation>Forespørselen om token mislyktes!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Forespørselen om token er fullført!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Ikke koblet til</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Koblet til</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Koblet til: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +431,14 @@ Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du reg
         <translation>Advarsel</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Programmet er allerede åpent!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Filbanen er for lang til å gis videre til programmet som kjører:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Programmet er allerede åpent!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +506,6 @@ Angi %2, eller %3 i legitimasjonsfilen %4. README-filen forklarer hvordan du reg
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fil</translation>
     </message>
@@ -623,18 +545,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Velg nettjenester for å dele elementene dine.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +555,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +573,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Støttet tjeneste</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Koble til</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Koble fra</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>til YouTube</translation>
     </message>
@@ -697,16 +589,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Forbereder opplasting.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Forbereder opplasting av fil:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Forbereder opplasting av fil: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Laster opp fil:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Laster opp fil: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Overfører fil:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Overfører fil: %1</translation>
     </message>
 </context>
 <context>
@@ -868,10 +760,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 stor, %2 liten</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> og </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 ved siden av %2</translation>
     </message>
@@ -930,6 +818,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Kunne ikke spille av «%1».</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekunder tilbake</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekunder fram</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Høyere</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Lavere</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Demp</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Avslutt fullskjerm</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 stor, %2 og %3 små</translation>
     </message>
 </context>
 <context>

@@ -15,9 +15,13 @@
         <source>Error file !</source>
         <translation>Błędny plik!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Uszkodzony: pominięto bajty: %1</translation>
+        <translation>
+            <numerusform>Uszkodzony: pominięto %1 bajt</numerusform>
+            <numerusform>Uszkodzony: pominięto %1 bajty</numerusform>
+            <numerusform>Uszkodzony: pominięto %1 bajtów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +31,12 @@
         <translation>Konwertuj i prześlij</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Konwertuj</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Prześlij</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -139,19 +91,19 @@ QToolButton:pressed, QToolButton:checked{
     </message>
     <message>
         <source>%1 refused the upload: the account&apos;s quota is used up. Free some space or try again later.</source>
-        <translation>%1 odrzucił przesyłanie: limit konta został wyczerpany. Zwolnij miejsce lub spróbuj ponownie później.</translation>
+        <translation>Usługa %1 odrzuciła przesyłanie: limit konta został wyczerpany. Zwolnij miejsce lub spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>%1 refused the upload: too many requests in a short time, even after waiting. Try again later.</source>
-        <translation>%1 odrzucił przesyłanie: zbyt wiele żądań w krótkim czasie, nawet po odczekaniu. Spróbuj ponownie później.</translation>
+        <translation>Usługa %1 odrzuciła przesyłanie: zbyt wiele żądań w krótkim czasie, nawet po odczekaniu. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Przesyłanie do %1 wymaga danych uwierzytelniających klienta tego programu dla %1, a żadne nie są skonfigurowane.
 
-Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, jak zarejestrować klienta.</translation>
+Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wyjaśnia, jak zarejestrować klienta.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +153,6 @@ Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, j
         <translation>Wybierz usługi online, w których chcesz udostępnić swoje elementy.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Odłącz</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
@@ -221,20 +169,8 @@ Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, j
         <translation>Przytrzymaj Ctrl, aby zaznaczyć wiele!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Konwertowanie</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, proszę czekać...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Plik już istnieje</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Czy chcesz zastąpić plik</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +265,12 @@ Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, j
         <translation>Nie można konwertować plików w formacie H.261.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Połącz</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Konwertowanie %1, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Czy chcesz zastąpić plik %1?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +322,23 @@ Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, j
         <translation>Żądanie tokenu nie powiodło się!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Żądanie tokenu zakończone!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Niepołączone</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Połączone</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Połączone: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +432,14 @@ Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, j
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Aplikacja jest już otwarta!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Ścieżka pliku jest zbyt długa, aby przekazać ją do uruchomionego programu:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Aplikacja jest już otwarta!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +507,6 @@ Ustaw %2 lub %3 w pliku danych uwierzytelniających %4. Plik README wyjaśnia, j
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Plik</translation>
     </message>
@@ -623,18 +546,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Wybierz usługi online, w których chcesz udostępnić swoje elementy.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +556,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +574,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Obsługiwana usługa</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Połącz</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Odłącz</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>do YouTube</translation>
     </message>
@@ -697,16 +590,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Przygotowywanie przesyłania.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Przygotowywanie przesyłania pliku:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Przygotowywanie przesyłania pliku: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Przesyłanie pliku:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Przesyłanie pliku: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Przenoszenie pliku:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Przenoszenie pliku: %1</translation>
     </message>
 </context>
 <context>
@@ -868,10 +761,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 duży, %2 mały</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> i </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 obok %2</translation>
     </message>
@@ -889,7 +778,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Snapshot</source>
-        <translation>Migawka</translation>
+        <translation>Zrzut klatki</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -930,6 +819,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Nie udało się odtworzyć „%1”.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekund wstecz</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekund do przodu</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Głośniej</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Ciszej</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Opuść pełny ekran</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 duży, %2 i %3 małe</translation>
     </message>
 </context>
 <context>

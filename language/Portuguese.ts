@@ -5,7 +5,7 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation>A carregar o ficheiro, aguarde...</translation>
+        <translation>A abrir o ficheiro, aguarde...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
@@ -15,9 +15,12 @@
         <source>Error file !</source>
         <translation>Ficheiro com erros!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Danificado: %1 bytes ignorados</translation>
+        <translation>
+            <numerusform>Danificado: %1 byte ignorado</numerusform>
+            <numerusform>Danificado: %1 bytes ignorados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +30,12 @@
         <translation>Converter e carregar</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Converter</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Carregar</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +99,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>O carregamento para %1 requer as credenciais de cliente deste programa para %1 e nenhuma está configurada.
 
-Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como registar um cliente.</translation>
+Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README explica como registar um cliente.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +152,6 @@ Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como r
         <translation>Selecione os serviços online para partilhar os seus itens.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Desassociar</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -221,20 +168,8 @@ Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como r
         <translation>Prima Ctrl para seleção múltipla!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>A converter</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, aguarde...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Ficheiro existente</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Pretende substituir o ficheiro</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -242,7 +177,7 @@ Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como r
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Carregue primeiro um ficheiro Lumo.</translation>
+        <translation>Abra primeiro um ficheiro Lumo.</translation>
     </message>
     <message>
         <source>There is no more space of disk for conversion!</source>
@@ -329,8 +264,12 @@ Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como r
         <translation>Não é possível converter ficheiros no formato H.261.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Associar</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>A converter %1, aguarde...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Pretende substituir o ficheiro %1?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +321,23 @@ Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como r
         <translation>Falha no pedido do token!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Pedido do token concluído!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Não associado</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Associado</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Associado: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +431,14 @@ Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como r
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Esta aplicação já está aberta!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>O caminho do ficheiro é demasiado longo para ser passado ao programa em execução:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Esta aplicação já está aberta!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +506,6 @@ Defina %2, ou %3 no ficheiro de credenciais %4. O ficheiro README explica como r
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
@@ -623,18 +545,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Selecione os serviços online para partilhar os seus itens.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +555,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +573,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Serviço suportado</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Associar</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Desassociar</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>para o YouTube</translation>
     </message>
@@ -697,16 +589,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>A preparar o carregamento.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>A preparar o carregamento do ficheiro:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>A preparar o carregamento do ficheiro: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>A carregar o ficheiro:</translation>
+        <source>Uploading file: %1</source>
+        <translation>A carregar o ficheiro: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>A transferir o ficheiro:</translation>
+        <source>Transporting file: %1</source>
+        <translation>A transferir o ficheiro: %1</translation>
     </message>
 </context>
 <context>
@@ -729,7 +621,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Carregue primeiro um ficheiro Lumo.</translation>
+        <translation>Abra primeiro um ficheiro Lumo.</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
@@ -753,7 +645,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation>A carregar o ficheiro, aguarde...</translation>
+        <translation>A abrir o ficheiro, aguarde...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
@@ -868,10 +760,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 grande, %2 pequeno</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> e </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 ao lado de %2</translation>
     </message>
@@ -930,6 +818,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Não foi possível reproduzir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Recuar 10 segundos</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Avançar 10 segundos</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Mais alto</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Mais baixo</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Sair do ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 grande, %2 e %3 pequenos</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation>Se încarcă fișierul, așteptați...</translation>
+        <translation>Se deschide fișierul, așteptați...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
@@ -15,9 +15,13 @@
         <source>Error file !</source>
         <translation>Fișier eronat!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Deteriorat: %1 octeți omiși</translation>
+        <translation>
+            <numerusform>Deteriorat: %1 octet omis</numerusform>
+            <numerusform>Deteriorat: %1 octeți omiși</numerusform>
+            <numerusform>Deteriorat: %1 de octeți omiși</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +31,12 @@
         <translation>Conversie și încărcare</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Conversie</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Încărcare</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +100,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Încărcarea în %1 necesită datele de autentificare de client ale acestui program pentru %1 și nu este configurată niciuna.
 
-Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică cum se înregistrează un client.</translation>
+Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul README explică cum se înregistrează un client.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +153,6 @@ Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică c
         <translation>Selectați serviciile online pentru partajarea elementelor.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Deconectare</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Deschidere</translation>
     </message>
@@ -221,20 +169,8 @@ Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică c
         <translation>Țineți apăsat Ctrl pentru selecție multiplă!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Se convertește</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, așteptați...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Fișier existent</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Doriți să înlocuiți fișierul</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -242,7 +178,7 @@ Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică c
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Încărcați mai întâi un fișier Lumo.</translation>
+        <translation>Deschideți mai întâi un fișier Lumo.</translation>
     </message>
     <message>
         <source>There is no more space of disk for conversion!</source>
@@ -329,8 +265,12 @@ Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică c
         <translation>Fișierele în format H.261 nu pot fi convertite.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Conectare</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Se convertește %1, așteptați...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Doriți să înlocuiți fișierul %1?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +322,23 @@ Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică c
         <translation>Solicitarea tokenului a eșuat!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Solicitarea tokenului s-a încheiat!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Neconectat</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Conectat</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Conectat: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +432,14 @@ Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică c
         <translation>Avertisment</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Aplicația este deja deschisă!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Calea fișierului este prea lungă pentru a fi transmisă programului care rulează:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Aplicația este deja deschisă!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +507,6 @@ Setați %2 sau %3 în fișierul de autentificare %4. Fișierul README explică c
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fișier</translation>
     </message>
@@ -623,18 +546,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Selectați serviciile online pentru partajarea elementelor.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +556,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +574,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Serviciu acceptat</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Conectare</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Deconectare</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>pe YouTube</translation>
     </message>
@@ -697,16 +590,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Se pregătește încărcarea.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Se pregătește încărcarea fișierului:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Se pregătește încărcarea fișierului: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Se încarcă fișierul:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Se încarcă fișierul: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Se transferă fișierul:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Se transferă fișierul: %1</translation>
     </message>
 </context>
 <context>
@@ -729,7 +622,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Încărcați mai întâi un fișier Lumo.</translation>
+        <translation>Deschideți mai întâi un fișier Lumo.</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
@@ -753,7 +646,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation>Se încarcă fișierul, așteptați...</translation>
+        <translation>Se deschide fișierul, așteptați...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
@@ -868,10 +761,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 mare, %2 mic</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> și </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 lângă %2</translation>
     </message>
@@ -930,6 +819,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>„%1” nu a putut fi redat.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Înapoi 10 secunde</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Înainte 10 secunde</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Mai tare</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Mai încet</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Fără sunet</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Ieșire din ecran complet</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 mare, %2 și %3 mici</translation>
     </message>
 </context>
 <context>

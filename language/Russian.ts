@@ -5,7 +5,7 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation>Загрузка файла, подождите...</translation>
+        <translation>Открытие файла, подождите...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
@@ -15,9 +15,13 @@
         <source>Error file !</source>
         <translation>Ошибка в файле!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Повреждён: пропущено байт: %1</translation>
+        <translation>
+            <numerusform>Повреждён: пропущен %1 байт</numerusform>
+            <numerusform>Повреждён: пропущено %1 байта</numerusform>
+            <numerusform>Повреждён: пропущено %1 байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +31,12 @@
         <translation>Преобразовать и загрузить</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Преобразовать</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Загрузить</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +100,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Для загрузки в %1 нужны клиентские учётные данные этой программы для %1, но они не настроены.
 
-Задайте %2 или %3 в файле учётных данных %4. В файле README описано, как зарегистрировать клиент.</translation>
+Задайте %2 и %3 или %4 и %5 в файле учётных данных %6. В файле README описано, как зарегистрировать клиент.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +153,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Выберите онлайн-службы, чтобы поделиться своими файлами.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Отвязать</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
@@ -221,20 +169,8 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Для выбора нескольких удерживайте Ctrl!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Преобразование</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, подождите...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Файл существует</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Заменить файл</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -242,7 +178,7 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Сначала загрузите файл Lumo.</translation>
+        <translation>Сначала откройте файл Lumo.</translation>
     </message>
     <message>
         <source>There is no more space of disk for conversion!</source>
@@ -329,8 +265,12 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Невозможно преобразовать файл в формате H.261.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Привязать</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Преобразование %1, подождите...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Заменить файл %1?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +322,23 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Не удалось получить токен!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Токен получен!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Не привязано</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Привязано</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Привязано: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +432,14 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Приложение уже открыто!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Путь к файлу слишком длинный, чтобы передать его запущенной программе:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Приложение уже открыто!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +507,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -623,18 +546,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Выберите онлайн-службы, чтобы поделиться своими файлами.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +556,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +574,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Поддерживаемая служба</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Привязать</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Отвязать</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>на YouTube</translation>
     </message>
@@ -697,16 +590,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Подготовка к загрузке.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Подготовка к загрузке файла:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Подготовка к загрузке файла: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Загрузка файла:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Загрузка файла: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Передача файла:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Передача файла: %1</translation>
     </message>
 </context>
 <context>
@@ -729,7 +622,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Сначала загрузите файл Lumo.</translation>
+        <translation>Сначала откройте файл Lumo.</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
@@ -753,7 +646,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation>Загрузка файла, подождите...</translation>
+        <translation>Открытие файла, подождите...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
@@ -868,10 +761,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 крупно, %2 мелко</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> и </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 рядом с %2</translation>
     </message>
@@ -930,6 +819,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>Не удалось воспроизвести «%1».</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>Назад на 10 секунд</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>Вперёд на 10 секунд</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Громче</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Тише</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 крупно, %2 и %3 мелко</translation>
     </message>
 </context>
 <context>

@@ -15,9 +15,12 @@
         <source>Error file !</source>
         <translation>¡Archivo erróneo!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Dañado: se omitieron %1 bytes</translation>
+        <translation>
+            <numerusform>Dañado: se omitió %1 byte</numerusform>
+            <numerusform>Dañado: se omitieron %1 bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +30,12 @@
         <translation>Convertir y subir</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Convertir</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Subir</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +99,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Para subir a %1 se necesitan las credenciales de cliente de este programa para %1, y no hay ninguna configurada.
 
-Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cómo registrar un cliente.</translation>
+Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README explica cómo registrar un cliente.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +152,6 @@ Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cóm
         <translation>Seleccione los servicios en línea con los que compartir sus elementos.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Desvincular</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -221,20 +168,8 @@ Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cóm
         <translation>¡Mantenga pulsada Ctrl para seleccionar varios!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Convirtiendo</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, espere por favor...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>El archivo ya existe</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>¿Desea reemplazar el archivo</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +264,12 @@ Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cóm
         <translation>No se pueden convertir archivos con formato H.261.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Vincular</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Convirtiendo %1, espere por favor...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>¿Desea reemplazar el archivo %1?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +321,23 @@ Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cóm
         <translation>¡Error al solicitar el token!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>¡Solicitud de token completada!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>No vinculado</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Vinculado</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Vinculado: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +431,14 @@ Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cóm
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>¡Esta aplicación ya está abierta!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>La ruta del archivo es demasiado larga para pasarla al programa en ejecución:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>¡Esta aplicación ya está abierta!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +506,6 @@ Defina %2, o %3 en el archivo de credenciales %4. El archivo README explica cóm
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -623,18 +545,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Seleccione los servicios en línea con los que compartir sus elementos.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +555,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +573,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Servicio compatible</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Vincular</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Desvincular</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>a YouTube</translation>
     </message>
@@ -697,16 +589,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Preparando la subida.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Preparando la subida del archivo:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Preparando la subida del archivo: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Subiendo archivo:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Subiendo archivo: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Transfiriendo archivo:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Transfiriendo archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -868,10 +760,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 grande, %2 pequeño</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> y </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 junto a %2</translation>
     </message>
@@ -930,6 +818,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>No se pudo reproducir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 segundos atrás</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 segundos adelante</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 grande, %2 y %3 pequeños</translation>
     </message>
 </context>
 <context>

@@ -15,9 +15,12 @@
         <source>Error file !</source>
         <translation>Felaktig fil!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Skadad: %1 byte hoppades över</translation>
+        <translation>
+            <numerusform>Skadad: %1 byte hoppades över</numerusform>
+            <numerusform>Skadad: %1 byte hoppades över</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +30,12 @@
         <translation>Konvertera och ladda upp</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Konvertera</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Ladda upp</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +99,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>Uppladdning till %1 kräver programmets klientuppgifter för %1, och inga är konfigurerade.
 
-Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar hur man registrerar en klient.</translation>
+Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-filen förklarar hur man registrerar en klient.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +152,6 @@ Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar h
         <translation>Välj onlinetjänster för att dela dina objekt.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Koppla från</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Öppna</translation>
     </message>
@@ -221,20 +168,8 @@ Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar h
         <translation>Håll ned Ctrl för att välja flera!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Konverterar</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, vänta...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Filen finns redan</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Vill du ersätta filen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +264,12 @@ Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar h
         <translation>Det går inte att konvertera filer i formatet H.261.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Koppla</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>Konverterar %1, vänta...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>Vill du ersätta filen %1?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +321,23 @@ Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar h
         <translation>Begäran om token misslyckades!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Begäran om token slutförd!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Inte kopplad</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Kopplad</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Kopplad: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +431,14 @@ Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar h
         <translation>Varning</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Programmet är redan öppet!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Filsökvägen är för lång för att lämnas till det program som körs:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Programmet är redan öppet!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +506,6 @@ Ange %2, eller %3 i filen med inloggningsuppgifter %4. README-filen förklarar h
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fil</translation>
     </message>
@@ -623,18 +545,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Välj onlinetjänster för att dela dina objekt.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +555,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +573,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Tjänst som stöds</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Koppla</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Koppla från</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>till YouTube</translation>
     </message>
@@ -697,16 +589,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Förbereder uppladdningen.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Förbereder uppladdning av fil:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Förbereder uppladdning av fil: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Laddar upp fil:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Laddar upp fil: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Överför fil:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Överför fil: %1</translation>
     </message>
 </context>
 <context>
@@ -868,10 +760,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 stor, %2 liten</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> och </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 bredvid %2</translation>
     </message>
@@ -930,6 +818,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; kunde inte spelas upp.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 sekunder bakåt</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 sekunder framåt</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Högre</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Lägre</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ljud av</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Lämna helskärm</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 stor, %2 och %3 små</translation>
     </message>
 </context>
 <context>

@@ -15,9 +15,11 @@
         <source>Error file !</source>
         <translation>ไฟล์มีข้อผิดพลาด!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>เสียหาย: ข้ามไป %1 ไบต์</translation>
+        <translation>
+            <numerusform>เสียหาย: ข้ามไป %1 ไบต์</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +29,12 @@
         <translation>แปลงและอัปโหลด</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>แปลง</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>อัปโหลด</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +98,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>การอัปโหลดไปยัง %1 ต้องใช้ข้อมูลประจำตัวไคลเอ็นต์ของโปรแกรมนี้สำหรับ %1 แต่ยังไม่ได้กำหนดค่าไว้
 
-ตั้งค่า %2 หรือ %3 ในไฟล์ข้อมูลประจำตัว %4 ไฟล์ README อธิบายวิธีลงทะเบียนไคลเอ็นต์</translation>
+ตั้งค่า %2 และ %3 หรือ %4 และ %5 ในไฟล์ข้อมูลประจำตัว %6 ไฟล์ README อธิบายวิธีลงทะเบียนไคลเอ็นต์</translation>
     </message>
 </context>
 <context>
@@ -201,10 +151,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>เลือกบริการออนไลน์สำหรับแชร์รายการของคุณ</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>ยกเลิกการเชื่อมโยง</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>เปิด</translation>
     </message>
@@ -221,20 +167,8 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>กด Ctrl ค้างไว้เพื่อเลือกหลายรายการ!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>กำลังแปลง</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation> โปรดรอสักครู่...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>มีไฟล์อยู่แล้ว</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>คุณต้องการแทนที่ไฟล์</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +263,12 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>ไม่สามารถแปลงไฟล์รูปแบบ H.261 ได้</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>เชื่อมโยง</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>กำลังแปลง %1 โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>คุณต้องการแทนที่ไฟล์ %1 หรือไม่</translation>
     </message>
 </context>
 <context>
@@ -382,8 +320,23 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>ขอโทเค็นไม่สำเร็จ!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>ขอโทเค็นเสร็จสมบูรณ์!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>ยังไม่ได้เชื่อมโยง</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>เชื่อมโยงแล้ว</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>เชื่อมโยงแล้ว: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +430,14 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>คำเตือน</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>คุณเปิดแอปพลิเคชันนี้อยู่แล้ว!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>เส้นทางไฟล์ยาวเกินกว่าจะส่งให้โปรแกรมที่กำลังทำงานอยู่ได้:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>คุณเปิดแอปพลิเคชันนี้อยู่แล้ว!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +505,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>ไฟล์</translation>
     </message>
@@ -623,18 +544,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>เลือกบริการออนไลน์สำหรับแชร์รายการของคุณ</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +554,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +572,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>บริการที่รองรับ</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>เชื่อมโยง</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>ยกเลิกการเชื่อมโยง</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>ไปยัง YouTube</translation>
     </message>
@@ -697,16 +588,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>กำลังเตรียมการอัปโหลด</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>กำลังเตรียมอัปโหลดไฟล์:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>กำลังเตรียมอัปโหลดไฟล์: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>กำลังอัปโหลดไฟล์:</translation>
+        <source>Uploading file: %1</source>
+        <translation>กำลังอัปโหลดไฟล์: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>กำลังถ่ายโอนไฟล์:</translation>
+        <source>Transporting file: %1</source>
+        <translation>กำลังถ่ายโอนไฟล์: %1</translation>
     </message>
 </context>
 <context>
@@ -868,10 +759,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 ขนาดใหญ่, %2 ขนาดเล็ก</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> และ </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 ข้าง %2</translation>
     </message>
@@ -930,6 +817,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>ไม่สามารถเล่น &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>ถอยหลัง 10 วินาที</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>เดินหน้า 10 วินาที</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>เพิ่มเสียง</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>ลดเสียง</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>ออกจากเต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 ขนาดใหญ่, %2 และ %3 ขนาดเล็ก</translation>
     </message>
 </context>
 <context>

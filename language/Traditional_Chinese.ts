@@ -15,9 +15,11 @@
         <source>Error file !</source>
         <translation>檔案錯誤！</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>已損毀：略過了 %1 位元組</translation>
+        <translation>
+            <numerusform>已損毀：略過了 %1 位元組</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +29,12 @@
         <translation>轉換並上傳</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>轉換</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>上傳</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +98,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>上傳至 %1 需要本程式的 %1 用戶端憑證，但尚未設定。
 
-請設定 %2，或在憑證檔案 %4 中設定 %3。README 中說明了如何註冊用戶端。</translation>
+請設定 %2 和 %3，或在憑證檔案 %6 中設定 %4 和 %5。README 中說明了如何註冊用戶端。</translation>
     </message>
 </context>
 <context>
@@ -201,10 +151,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>選擇用於分享項目的線上服務。</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>取消連結</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>開啟</translation>
     </message>
@@ -221,20 +167,8 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>按住 Ctrl 鍵可多選！</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>正在轉換</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>，請稍候...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>檔案已存在</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>是否取代檔案</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -329,8 +263,12 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>無法轉換 H.261 格式的檔案。</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>連結</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>正在轉換 %1，請稍候...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>是否取代檔案 %1？</translation>
     </message>
 </context>
 <context>
@@ -382,8 +320,23 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>要求權杖失敗！</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>要求權杖完成！</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>未連結</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>已連結</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>已連結：%1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +430,14 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>警告</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>您已經開啟此應用程式！</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>檔案路徑太長，無法傳遞給正在執行的程式：
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>您已經開啟此應用程式！</translation>
     </message>
 </context>
 <context>
@@ -552,44 +505,12 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>檔案</translation>
     </message>
     <message>
         <source>:</source>
-        <translation>:</translation>
+        <translation>：</translation>
     </message>
     <message>
         <source>Description</source>
@@ -623,18 +544,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>選擇用於分享項目的線上服務。</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +554,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +572,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>支援的服務</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>連結</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>取消連結</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>至 YouTube</translation>
     </message>
@@ -697,16 +588,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>正在準備上傳。</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>正在準備上傳檔案：</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>正在準備上傳檔案：%1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>正在上傳檔案：</translation>
+        <source>Uploading file: %1</source>
+        <translation>正在上傳檔案：%1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>正在傳輸檔案：</translation>
+        <source>Transporting file: %1</source>
+        <translation>正在傳輸檔案：%1</translation>
     </message>
 </context>
 <context>
@@ -765,11 +656,11 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>backward</source>
-        <translation>倒轉</translation>
+        <translation>向後跳轉</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation>快轉</translation>
+        <translation>向前跳轉</translation>
     </message>
     <message>
         <source>stop</source>
@@ -868,10 +759,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 大畫面，%2 小畫面</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation>和</translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1 與 %2 並排</translation>
     </message>
@@ -930,6 +817,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>無法播放「%1」。</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>後退 10 秒</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>前進 10 秒</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>提高音量</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>降低音量</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>離開全螢幕</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 大畫面，%2 和 %3 小畫面</translation>
     </message>
 </context>
 <context>

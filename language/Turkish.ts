@@ -5,7 +5,7 @@
     <name>CLoadingThread</name>
     <message>
         <source>Loading file,please wait...</source>
-        <translation>Dosya yükleniyor, lütfen bekleyin...</translation>
+        <translation>Dosya açılıyor, lütfen bekleyin...</translation>
     </message>
     <message>
         <source>Can&apos;t open the file !</source>
@@ -15,9 +15,11 @@
         <source>Error file !</source>
         <translation>Hatalı dosya!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Damaged: %1 bytes skipped</source>
-        <translation>Hasarlı: %1 bayt atlandı</translation>
+        <translation>
+            <numerusform>Hasarlı: %1 bayt atlandı</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -27,64 +29,12 @@
         <translation>Dönüştür ve Yükle</translation>
     </message>
     <message>
-        <source>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QFrame#frame
-{
-	background-color: rgb(255, 255, 255);
-}
-
-QToolButton{ 
-    padding: 4px;
-    border-radius: 0px;
-    border:1px solid rgb(0, 0, 0, 0);
-}
-
-QToolButton:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QToolButton:pressed, QToolButton:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Dönüştür</translation>
     </message>
     <message>
         <source>Upload</source>
         <translation>Yükle</translation>
-    </message>
-    <message>
-        <source>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</source>
-        <translation>QWidget#stackedWidget
-{
-	background-color: rgb(255, 255, 255);
-}</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,10 +98,10 @@ QToolButton:pressed, QToolButton:checked{
     <message>
         <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
 
-Set %2, or %3 in the credentials file %4. The README explains how to register a client.</source>
+Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
         <translation>%1 hizmetine yükleme için bu programın %1 istemci kimlik bilgileri gerekir, ancak hiçbiri yapılandırılmamış.
 
-%2 değişkenini ya da %4 kimlik bilgisi dosyasında %3 anahtarını ayarlayın. README dosyası bir istemcinin nasıl kaydedileceğini açıklar.</translation>
+%2 ve %3 değişkenini ya da %6 kimlik bilgisi dosyasında %4 ve %5 anahtarını ayarlayın. README dosyası bir istemcinin nasıl kaydedileceğini açıklar.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +151,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Öğelerinizi paylaşmak için çevrimiçi hizmetleri seçin.</translation>
     </message>
     <message>
-        <source>Unlink</source>
-        <translation>Bağlantıyı kaldır</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Aç</translation>
     </message>
@@ -221,20 +167,8 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Çoklu seçim için Ctrl tuşunu basılı tutun!</translation>
     </message>
     <message>
-        <source>Converting</source>
-        <translation>Dönüştürülüyor</translation>
-    </message>
-    <message>
-        <source>, Please wait...</source>
-        <translation>, lütfen bekleyin...</translation>
-    </message>
-    <message>
         <source>Existing file</source>
         <translation>Dosya mevcut</translation>
-    </message>
-    <message>
-        <source>Do you want to replace file</source>
-        <translation>Dosyayı değiştirmek istiyor musunuz:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -242,7 +176,7 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Önce bir Lumo dosyası yükleyin.</translation>
+        <translation>Önce bir Lumo dosyası açın.</translation>
     </message>
     <message>
         <source>There is no more space of disk for conversion!</source>
@@ -329,8 +263,12 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>H.261 biçimindeki dosyalar dönüştürülemez.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Bağla</translation>
+        <source>Converting %1, please wait...</source>
+        <translation>%1 dönüştürülüyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the file %1?</source>
+        <translation>%1 dosyasını değiştirmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>
@@ -382,8 +320,23 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Belirteç isteği başarısız oldu!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Belirteç isteği tamamlandı!</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Not linked</source>
+        <translation>Bağlı değil</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Bağlı</translation>
+    </message>
+    <message>
+        <source>Linked: %1</source>
+        <translation>Bağlı: %1</translation>
     </message>
 </context>
 <context>
@@ -477,14 +430,14 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
         <translation>Uyarı</translation>
     </message>
     <message>
-        <source>You&apos;v already opened this application!</source>
-        <translation>Bu uygulama zaten açık!</translation>
-    </message>
-    <message>
         <source>The file path is too long to be handed to the running program:
 %1</source>
         <translation>Dosya yolu, çalışan programa aktarılamayacak kadar uzun:
 %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already opened this application!</source>
+        <translation>Bu uygulama zaten açık!</translation>
     </message>
 </context>
 <context>
@@ -552,38 +505,6 @@ Set %2, or %3 in the credentials file %4. The README explains how to register a 
 <context>
     <name>UiYouTubeUploadItem</name>
     <message>
-        <source>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</source>
-        <translation>QWidget#UiYouTubeUploadItem:hover{
-    border-color:#cbdaeb;
-    background-color:#e9f3fc;
-}  
-
-QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{ 
-    border-color: #7da2ce;
-    background-color:#c9e0f7;
-}</translation>
-    </message>
-    <message>
-        <source>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</source>
-        <translation>QWidget
-{
-	font-size:20px;
-    font-weight:bold;
-}</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Dosya</translation>
     </message>
@@ -623,18 +544,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Öğelerinizi paylaşmak için çevrimiçi hizmetleri seçin.</translation>
     </message>
     <message>
-        <source>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</source>
-        <translation>QToolButton{ 
-	border-image: url(:/upload/img/upload/empty S.png);
-    background-color: rgba(255, 255, 255,0);
-	margin:0px;
-}</translation>
-    </message>
-    <message>
         <source>Google Drive</source>
         <translation>Google Drive</translation>
     </message>
@@ -645,16 +554,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>YouTube</source>
         <translation>YouTube</translation>
-    </message>
-    <message>
-        <source>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</source>
-        <translation>QTableView:active, QTableView:!active{
-	selection-background-color: #c9e0f7;
-    selection-color:black;
-}</translation>
     </message>
     <message>
         <source>Add items by dragging them into the box</source>
@@ -673,14 +572,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Desteklenen Hizmet</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Bağla</translation>
-    </message>
-    <message>
-        <source>Unlink</source>
-        <translation>Bağlantıyı kaldır</translation>
-    </message>
-    <message>
         <source>to YouTube</source>
         <translation>YouTube&apos;a</translation>
     </message>
@@ -697,16 +588,16 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>Yükleme hazırlanıyor.</translation>
     </message>
     <message>
-        <source>Preparing upload file:</source>
-        <translation>Dosya yüklemeye hazırlanıyor:</translation>
+        <source>Preparing upload file: %1</source>
+        <translation>Dosya yüklemeye hazırlanıyor: %1</translation>
     </message>
     <message>
-        <source>Uploading file:</source>
-        <translation>Dosya yükleniyor:</translation>
+        <source>Uploading file: %1</source>
+        <translation>Dosya yükleniyor: %1</translation>
     </message>
     <message>
-        <source>Transporting file:</source>
-        <translation>Dosya aktarılıyor:</translation>
+        <source>Transporting file: %1</source>
+        <translation>Dosya aktarılıyor: %1</translation>
     </message>
 </context>
 <context>
@@ -729,7 +620,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Should load a lumo file first.</source>
-        <translation>Önce bir Lumo dosyası yükleyin.</translation>
+        <translation>Önce bir Lumo dosyası açın.</translation>
     </message>
     <message>
         <source>Failed to play this file!</source>
@@ -753,7 +644,7 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     </message>
     <message>
         <source>Loading file, please wait...</source>
-        <translation>Dosya yükleniyor, lütfen bekleyin...</translation>
+        <translation>Dosya açılıyor, lütfen bekleyin...</translation>
     </message>
     <message>
         <source>Error occur when playing file:</source>
@@ -868,10 +759,6 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
         <translation>%1 büyük, %2 küçük</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> ve </translation>
-    </message>
-    <message>
         <source>%1 beside %2</source>
         <translation>%1, %2 yanında</translation>
     </message>
@@ -930,6 +817,38 @@ QWidget#UiYouTubeUploadItem:pressed, QWidget#UiYouTubeUploadItem:checked{
     <message>
         <source>&quot;%1&quot; could not be played.</source>
         <translation>&quot;%1&quot; oynatılamadı.</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 saniye geri</translation>
+    </message>
+    <message>
+        <source>10 seconds on</source>
+        <translation>10 saniye ileri</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Sesi aç</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Sesi kıs</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sessiz</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Tam ekrandan çık</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>%1 large, %2 and %3 small</source>
+        <translation>%1 büyük, %2 ve %3 küçük</translation>
     </message>
 </context>
 <context>

@@ -25,13 +25,6 @@ constexpr quint64 kOutputOverheadBytes = 1000000;
 
 }  // namespace
 
-QString outputName(const QString& namePattern, const QString& description, const QString& suffix)
-{
-    const QFileInfo info(namePattern);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_') + description
-        + QLatin1Char('.') + suffix;
-}
-
 int exitCodeForComplete(COMPLETE_CODE code)
 {
     switch (code) {

@@ -4,6 +4,7 @@
 
 #include "CompleteCode.h"
 #include "LayoutFile.h"
+#include "OutputName.h"
 
 #include <QList>
 #include <QObject>
@@ -31,8 +32,6 @@ struct JobSpec {
     // caller form converts it with the stream's placeholder.
     bool fittingOnly = false;
 };
-
-QString outputName(const QString& namePattern, const QString& description, const QString& suffix);
 
 // The exit code that tells the caller about an engine failure.
 int exitCodeForComplete(COMPLETE_CODE code);

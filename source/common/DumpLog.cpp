@@ -83,7 +83,13 @@ const char *sourceName(const char *file)
         return "";
     static const char prefix[] = ZD_SOURCE_PREFIX;
     const size_t n = sizeof(prefix) - 1;
-    return std::strncmp(file, prefix, n) == 0 ? file + n : file;
+    if (std::strncmp(file, prefix, n) == 0)
+        return file + n;
+    // A compiler cache may hand the compiler paths relative to the build folder
+    // ("../source/..."); the source tree is above it.
+    while (std::strncmp(file, "../", 3) == 0)
+        file += 3;
+    return file;
 }
 
 std::string functionName(const char *prettyFunction)

@@ -63,7 +63,7 @@ void Startup::secondInstance(const QStringList &arguments)
         }
         handOverPath(m_instance, arguments.at(1));
     } else if (arguments.size() == 1) {
-        QMessageBox::warning(nullptr, tr("Warning"), tr("You'v already opened this application!"));
+        QMessageBox::warning(nullptr, tr("Warning"), tr("You've already opened this application!"));
     }
     // Two or more arguments: nothing to do.
 }

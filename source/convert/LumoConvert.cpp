@@ -5,9 +5,10 @@
 #include "Globals.h"
 #include "IfConvertAVI.h"
 #include "LayoutFile.h"
-#include "LinkedAccount.h"
 #include "LumoConvert_thread.h"
+#include "OutputName.h"
 #include "RecordingInfo.h"
+#include "ServiceRow.h"
 #include "UiProgress.h"
 #include "UploadIntf.h"
 #include "myListView.h"
@@ -155,6 +156,13 @@ QString LumoConvert::rowDescription(int row) const
     return item ? item->data(myListView::DescriptionRole).toString() : QString();
 }
 
+QString LumoConvert::outputPath(int row, const QString &suffix) const
+{
+    // The converter is handed the same pattern (destination folder and the recording's name).
+    const QString pattern = m_ui->lineEditDes->text() + m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
+    return lumoconv::outputName(pattern, rowDescription(row), suffix);
+}
+
 void LumoConvert::setProgressDialog(UiProgress *dialog)
 {
     m_pProgress = dialog;
@@ -200,7 +208,8 @@ void LumoConvert::on_cbxFormat_currentIndexChanged(int index)
     applyListToolTip();
     m_pListView->updateSizeTexts(!mp4);
     if (mp4) {
-        m_ui->ckxYoutube->setEnabled(m_ui->btnIconYoutube->isEnabled());
+        // Whether YouTube is linked is its row's business: the box itself follows the format.
+        m_ui->ckxYoutube->setEnabled(true);
     } else {
         m_ui->ckxYoutube->setChecked(false);
         m_ui->ckxYoutube->setEnabled(false);
@@ -213,7 +222,7 @@ QString LumoConvert::processText() const
     QString name = m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.size() > 30)
         name = name.left(14) + QStringLiteral("...");
-    return QStringLiteral("%1 %2 %3").arg(tr("Converting"), name, tr(", Please wait..."));
+    return tr("Converting %1, please wait...").arg(name);
 }
 
 int LumoConvert::askReplace(const QString &path, bool forAll)
@@ -221,8 +230,11 @@ int LumoConvert::askReplace(const QString &path, bool forAll)
     QMessageBox::StandardButtons buttons = QMessageBox::Ok | QMessageBox::No;
     if (forAll)
         buttons |= QMessageBox::YesToAll | QMessageBox::NoToAll;
-    return QMessageBox::warning(this, tr("Existing file"),
-                                QStringLiteral("%1 %2").arg(tr("Do you want to replace file"), path), buttons);
+    // The path is shown as it is, never read as markup.
+    QMessageBox box(QMessageBox::Warning, tr("Existing file"), tr("Do you want to replace the file %1?").arg(path),
+                    buttons, this);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
 }
 
 void LumoConvert::warn(const QString &text)
@@ -267,9 +279,7 @@ void LumoConvert::startConvertMP4()
         return;
     }
 
-    QString name = m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
-    name.replace(QStringLiteral(".lumo"), QStringLiteral("_"));
-    const QString output = destination + name + rowDescription(row) + QStringLiteral(".mp4");
+    const QString output = outputPath(row, QStringLiteral("mp4"));
     if (QFile::exists(output) && askReplace(output, false) != QMessageBox::Ok)
         return;
     m_outputFiles = QStringList{output};
@@ -301,17 +311,12 @@ void LumoConvert::showProgress()
 void LumoConvert::startConvertMOV()
 {
     const QString destination = m_ui->lineEditDes->text();
-    QString base = destination + m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
-    const int dot = base.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        base.truncate(dot);
-    base += QLatin1Char('_');
 
     const QModelIndexList rows = m_pListView->selectionModel()->selectedIndexes();
     m_outputFiles.clear();
     QString layoutArgument;
     if (rows.isEmpty()) {
-        const QString output = base + rowDescription(rowOfLayout(defaultLayout(m_nStreamMask))) + QStringLiteral(".mov");
+        const QString output = outputPath(rowOfLayout(defaultLayout(m_nStreamMask)), QStringLiteral("mov"));
         if (QFile::exists(output) && askReplace(output, false) != QMessageBox::Ok)
             return;
         m_outputFiles << output;
@@ -321,7 +326,7 @@ void LumoConvert::startConvertMOV()
         bool noToAll = false;
         QList<int> accepted;
         for (const QModelIndex &index : rows) {
-            const QString output = base + rowDescription(index.row()) + QStringLiteral(".mov");
+            const QString output = outputPath(index.row(), QStringLiteral("mov"));
             if (QFile::exists(output) && !yesToAll) {
                 if (noToAll)
                     continue;
@@ -537,6 +542,8 @@ void LumoConvert::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         applyListToolTip();
+        for (const ServiceRow &row : serviceRows())
+            row.showState(m_pUpload);
     }
     QFrame::changeEvent(event);
 }
@@ -554,24 +561,19 @@ bool LumoConvert::getUploadRequest(int &mask, QStringList &files) const
     return mask != 0;
 }
 
-void LumoConvert::updateUploadAccounts()
+QList<ServiceRow> LumoConvert::serviceRows() const
 {
-    struct Service {
-        UploadIntf::SOCIALSITE site;
-        QWidget *row;
-        QCheckBox *check;
-        QLabel *account;
-    };
-    const Service services[] = {
+    return {
         {UploadIntf::GOOGLEDRIVE, m_ui->widgetGoogleDrive, m_ui->ckxGoogleDrive, m_ui->labelGoogleDriveUser},
         {UploadIntf::DROPBOX, m_ui->widgetDropbox, m_ui->ckxDropbox, m_ui->labelDropboxUser},
         {UploadIntf::YOUTUBE, m_ui->widgetYoutube, m_ui->ckxYoutube, m_ui->labelYoutubeUser},
     };
-    for (const Service &service : services) {
-        QString account;
-        const bool linked = linkedAccount(m_pUpload, service.site, &account);
-        service.row->setEnabled(linked);
-        service.account->setText(linked ? tr("Link") + QStringLiteral("  ") + account : tr("Unlink"));
-        service.check->setChecked(false);
+}
+
+void LumoConvert::updateUploadAccounts()
+{
+    for (const ServiceRow &row : serviceRows()) {
+        row.showState(m_pUpload);
+        row.check->setChecked(false);
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CompleteCode.h"
+#include "ServiceRow.h"
 
 #include <QFrame>
 #include <QList>
@@ -82,6 +83,8 @@ private:
     // Row of a layout number in the list, or -1.
     int rowOfLayout(int number) const;
     QString rowDescription(int row) const;
+    // The file a layout's row converts to: the converter's naming rule, in the destination.
+    QString outputPath(int row, const QString &suffix) const;
     // "Ok" to replace an existing file; the buttons beyond Ok and No only when given.
     int askReplace(const QString &path, bool forAll);
     QString processText() const;
@@ -90,6 +93,7 @@ private:
     void failureReset();
     void stopServer(bool atOnce);
     void applyListToolTip();
+    QList<ServiceRow> serviceRows() const;
 
     std::unique_ptr<Ui::LumoConvert> m_ui;
     UiProgress *m_pProgress = nullptr;

@@ -1,8 +1,12 @@
 #include "Process.h"
 
+#include "SingleInstance.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSet>
 
 #ifndef Q_OS_WIN
 #include <signal.h>
@@ -39,6 +43,46 @@ QString imageNameOf(const QString &procDir)
         return QString();
     return QString::fromLocal8Bit(comm.readAll()).trimmed();
 }
+
+// The real user id from /proc/PID/status; -1 when it cannot be read (the process ended).
+qlonglong realUserOf(const QString &procDir)
+{
+    QFile status(procDir + QStringLiteral("/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    // Read whole: files under /proc report a size of 0, so atEnd() is no guide.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("Uid:")) {
+            const QList<QByteArray> fields = line.mid(4).simplified().split(' ');
+            bool ok = false;
+            const qlonglong uid = fields.value(0).toLongLong(&ok);
+            return ok ? uid : -1;
+        }
+    }
+    return -1;
+}
+
+// Processes named by the lock files of this user's segments whose key begins with holderKey;
+// a lock whose owner died names nobody.
+QSet<qlonglong> livingHolders(const QString &holderKey)
+{
+    QSet<qlonglong> holders;
+    const QString lockPath = SingleInstance::lockFilePathFor(holderKey);
+    if (holderKey.isEmpty() || lockPath.isEmpty())
+        return holders;
+    const QDir dir = QFileInfo(lockPath).absoluteDir();
+    const QStringList locks = dir.entryList({holderKey + QStringLiteral("*.lock")}, QDir::Files);
+    for (const QString &name : locks) {
+        QLockFile lock(dir.filePath(name));
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        if (lock.getLockInfo(&pid, &host, &app) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0)
+            holders.insert(pid);
+    }
+    return holders;
+}
 #endif
 
 }  // namespace
@@ -51,21 +95,27 @@ bool imageNameMatches(const QString &imageName, const QString &name)
 
 }  // namespace platform
 
-void killProcessByName(const QString &name)
+void killLeftoverProcesses(const QString &name, const QString &holderKey)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(name);
+    Q_UNUSED(holderKey);
 #else
     const QDir proc(QStringLiteral("/proc"));
     const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     const pid_t self = getpid();
+    const qlonglong user = getuid();
+    const QSet<qlonglong> holders = platform::livingHolders(holderKey);
     for (const QString &entry : entries) {
         bool isPid = false;
         const qlonglong pid = entry.toLongLong(&isPid);
-        if (!isPid || pid <= 0 || pid == self)
+        if (!isPid || pid <= 0 || pid == self || holders.contains(pid))
             continue;
-        const QString image = platform::imageNameOf(proc.filePath(entry));
-        if (platform::imageNameMatches(image, name))
+        const QString dir = proc.filePath(entry);
+        // Even root ends only its own leftovers: other users' conversions are theirs.
+        if (platform::realUserOf(dir) != user)
+            continue;
+        if (platform::imageNameMatches(platform::imageNameOf(dir), name))
             ::kill(static_cast<pid_t>(pid), SIGKILL);  // failures are skipped
     }
 #endif

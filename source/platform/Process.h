@@ -2,10 +2,13 @@
 
 #include <QString>
 
-// Ends every running process whose image name matches name: case-insensitive, a trailing
-// ".exe" ignored on both sides ("lumoconverter.exe" matches LumoConverter). Processes that
-// cannot be signalled are skipped; this process is never ended. Reports nothing.
-void killProcessByName(const QString &name);
+// Ends the leftovers among the running processes whose image name matches name:
+// case-insensitive, a trailing ".exe" ignored on both sides ("lumoconverter.exe" matches
+// LumoConverter). Only processes of this user are considered, and one that holds the lock of
+// a single-instance segment whose key begins with holderKey (a converter that is still at
+// work) is spared. This process is never ended; processes that cannot be signalled are
+// skipped. Reports nothing.
+void killLeftoverProcesses(const QString &name, const QString &holderKey);
 
 namespace platform {
 

@@ -42,9 +42,12 @@ void CLoadingThread::run()
     m_pOwner->m_strFileName = name;
     // A damaged recording plays past its damage; the file's tool tip says how much was lost.
     const quint64 skipped = lumo::lastScanSkippedBytes(name);
+    // The plural form follows the count's last digits, which survive where the whole count
+    // would not fit an int.
+    const int pluralCount = int(skipped <= 999999999u ? skipped : skipped % 1000000000u + 1000000000u);
     emit setTextLabelToolTip(skipped == 0 ? name
                                           : name + QLatin1Char('\n')
-                                                + tr("Damaged: %1 bytes skipped").arg(skipped));
+                                                + tr("Damaged: %1 bytes skipped", nullptr, pluralCount).arg(skipped));
 
     if (!QFile::exists(name)) {
         m_bForConvert = false;
@@ -63,5 +66,5 @@ void CLoadingThread::run()
                      tr("LumoConvert.exe has been called by other application!"));
         return;
     }
-    killProcessByName(guard.converterImage);
+    killLeftoverProcesses(guard.converterImage, guard.segmentKey);
 }

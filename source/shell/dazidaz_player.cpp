@@ -8,6 +8,7 @@
 #include "HandOver.h"
 #include "LoadFailure.h"
 #include "PlayThread.h"
+#include "PlayerCommands.h"
 #include "PlayerPreferences.h"
 #include "Process.h"
 #include "RecordingInfo.h"
@@ -21,6 +22,7 @@
 #include "Startup.h"
 #include "ui_dazidaz_player.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -37,13 +39,14 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QThread>
 #include <QTimer>
-#include <QToolTip>
 #include <QUrl>
 
 #include <SDL.h>
+
+#include <functional>
+#include <utility>
 
 // The artwork lives in the static shell library; its resources are registered here.
 static void initResources()
@@ -97,7 +100,6 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     setWindowTitle(m_pSettings->productName());
     loadLanguage(m_pSettings->language());
 
-    ui->pauseButton->hide();
     ui->btnRecording->hide();
     ui->btnExport->hide();
     QFile sliderStyle(QStringLiteral(":/img/img/slider.qss"));
@@ -155,7 +157,7 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
         const std::unique_ptr<QMenu> menu = makeContextMenu();
         menu->exec(ui->imgWidget->mapToGlobal(pos));
     });
-    setupKeys();
+    setupCommands();
     setupAccessibility();
 
     if (arguments.size() > 1) {
@@ -217,8 +219,7 @@ bool dazidaz_player::playAndStartThread()
         return false;
     }
     m_pPlayThread->start();
-    ui->opButton->hide();
-    ui->pauseButton->show();
+    showPlaying(true);
     return true;
 }
 
@@ -260,8 +261,11 @@ void dazidaz_player::loadLanguage(int identifier)
 
 void dazidaz_player::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        if (m_pCommands)
+            m_pCommands->retranslate();
+    }
     QFrame::changeEvent(event);
 }
 
@@ -385,8 +389,7 @@ void dazidaz_player::startPlay()
     switch (m_pManager->state()) {
     case 1:
         m_pManager->resume();
-        ui->opButton->hide();
-        ui->pauseButton->show();
+        showPlaying(true);
         break;
     case 2:
         if (!m_pPlayThread->isFinished())
@@ -399,14 +402,14 @@ void dazidaz_player::startPlay()
     }
 }
 
-void dazidaz_player::on_fileButton_clicked()
+void dazidaz_player::openCommand()
 {
     if (m_pLoadingThread->isRunning())
         return;
     // The recording playing waits, paused, until the new one is known to load.
     const bool wasPlaying = m_pManager->state() == 0;
     if (wasPlaying)
-        on_pauseButton_clicked();
+        pauseCommand();
     m_bInHandler = true;
     const bool chosen = openFile();
     m_bInHandler = false;
@@ -423,7 +426,7 @@ void dazidaz_player::openRecording(const QString &path)
     if (m_pLoadingThread->isRunning() || m_bInHandler)
         return;
     if (m_pManager->state() == 0)
-        on_pauseButton_clicked();
+        pauseCommand();
     m_bNoErrorBox = false;
     m_pManager->addFile(normalised(path));
     m_pLoadingThread->start();
@@ -448,7 +451,7 @@ void dazidaz_player::playLoaded()
     startPlay();
 }
 
-void dazidaz_player::on_fbButton_clicked()
+void dazidaz_player::backwardCommand()
 {
     if (m_pLoadingThread->isRunning())
         return;
@@ -460,7 +463,7 @@ void dazidaz_player::on_fbButton_clicked()
         m_pManager->skipBack();
 }
 
-void dazidaz_player::on_opButton_clicked()
+void dazidaz_player::playCommand()
 {
     if (m_pLoadingThread->isRunning())
         return;
@@ -471,17 +474,16 @@ void dazidaz_player::on_opButton_clicked()
     startPlay();
 }
 
-void dazidaz_player::on_pauseButton_clicked()
+void dazidaz_player::pauseCommand()
 {
     if (m_pLoadingThread->isRunning())
         return;
     if (!m_pManager->pause())
         return;
-    ui->pauseButton->hide();
-    ui->opButton->show();
+    showPlaying(false);
 }
 
-void dazidaz_player::on_ffButton_clicked()
+void dazidaz_player::forwardCommand()
 {
     if (m_pLoadingThread->isRunning())
         return;
@@ -496,7 +498,7 @@ void dazidaz_player::on_ffButton_clicked()
     }
 }
 
-void dazidaz_player::on_stopButton_clicked()
+void dazidaz_player::stopCommand()
 {
     if (m_pLoadingThread->isRunning())
         return;
@@ -508,7 +510,7 @@ void dazidaz_player::on_stopButton_clicked()
         m_pManager->stop();
 }
 
-void dazidaz_player::on_snapshotButton_clicked()
+void dazidaz_player::snapshotCommand()
 {
     // Before any playback the screen holds no picture: nothing to save.
     if (m_strFileName.isNull() && m_pManager->state() == 2)
@@ -523,7 +525,7 @@ void dazidaz_player::on_snapshotButton_clicked()
                                                      : tr("Could not save %1").arg(QDir::toNativeSeparators(file)));
 }
 
-void dazidaz_player::on_layoutButton_clicked()
+void dazidaz_player::layoutCommand()
 {
     if (m_pLoadingThread->isRunning())
         return;
@@ -535,7 +537,7 @@ void dazidaz_player::on_layoutButton_clicked()
         m_pManager->switchLayout();
 }
 
-void dazidaz_player::on_convertButton_clicked()
+void dazidaz_player::convertCommand()
 {
     if (m_pLoadingThread->isRunning())
         return;
@@ -566,8 +568,8 @@ void dazidaz_player::on_convertButton_clicked()
         QMessageBox::warning(this, warningTitle(), tr("LumoConvert.exe has been called by other application!"));
         return;
     }
-    killProcessByName(m_converterGuard.converterImage);
-    killProcessByName(m_converterGuard.transcoderImage);
+    killLeftoverProcesses(m_converterGuard.converterImage, m_converterGuard.segmentKey);
+    killLeftoverProcesses(m_converterGuard.transcoderImage, m_converterGuard.segmentKey);
 
     int streamMask = 0;
     RecordingInfo info;
@@ -580,7 +582,7 @@ void dazidaz_player::on_convertButton_clicked()
     }
 }
 
-void dazidaz_player::on_settingsButton_clicked()
+void dazidaz_player::settingsCommand()
 {
     m_pSettings->refresh();
     m_pSettings->show();
@@ -599,8 +601,7 @@ void dazidaz_player::on_btnExport_toggled(bool checked)
 void dazidaz_player::whenStop()
 {
     ui->progressBar->setValue(0);
-    ui->pauseButton->hide();
-    ui->opButton->show();
+    showPlaying(false);
     ui->readLabel->hide();
     if (!m_bNoErrorBox && !m_pManager->stopRequested() && !m_pPlayThread->m_bNearEnd) {
         QMessageBox::warning(this, warningTitle(),
@@ -686,30 +687,6 @@ void dazidaz_player::checkSharedMemory()
     m_mutex.unlock();
 }
 
-QList<dazidaz_player::Tip> dazidaz_player::tips() const
-{
-    return {
-        {ui->fileButton, QT_TR_NOOP("open file"), QKeySequence(QKeySequence::Open), -5, 25},
-        {ui->fbButton, QT_TR_NOOP("backward"), QKeySequence(Qt::Key_PageUp), -10, 25},
-        {ui->ffButton, QT_TR_NOOP("forward"), QKeySequence(Qt::Key_PageDown), -5, 25},
-        {ui->stopButton, QT_TR_NOOP("stop"), QKeySequence(), 5, 25},
-        {ui->opButton, QT_TR_NOOP("play"), QKeySequence(Qt::Key_Space), 10, 30},
-        {ui->pauseButton, QT_TR_NOOP("pause"), QKeySequence(Qt::Key_Space), 5, 30},
-        {ui->snapshotButton, QT_TR_NOOP("ScreenShot"), QKeySequence(Qt::Key_S), -15, 25},
-        {ui->layoutButton, QT_TR_NOOP("change layout"), QKeySequence(Qt::Key_L), -20, 25},
-        {ui->convertButton, QT_TR_NOOP("Convert & Upload"), QKeySequence(), -2, 25},
-        {ui->settingsButton, QT_TR_NOOP("Setting"), QKeySequence(), 0, 25},
-    };
-}
-
-QString dazidaz_player::tipText(const Tip &tip) const
-{
-    const QString text = tr(tip.text);
-    if (tip.key.isEmpty())
-        return text;
-    return tr("%1 (%2)").arg(text, tip.key.toString(QKeySequence::NativeText));
-}
-
 bool dazidaz_player::switchSettled(int maxWaitMs)
 {
     const QDeadlineTimer deadline(maxWaitMs);
@@ -732,24 +709,12 @@ bool dazidaz_player::switchSettled(int maxWaitMs)
 
 void dazidaz_player::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
-    for (const Tip &tip : tips()) {
-        if (!tip.button->isVisible())
-            continue;
-        const QRect area(tip.button->mapTo(this, QPoint(0, 0)), tip.button->size());
-        if (area.contains(pos)) {
-            QToolTip::showText(mapToGlobal(area.topLeft() + QPoint(tip.dx, tip.dy)), tipText(tip), this);
-        }
-    }
+    m_pCommands->showTipAt(event->position().toPoint());
     QFrame::mouseMoveEvent(event);
 }
 
 void dazidaz_player::setupAccessibility()
 {
-    for (const Tip &tip : tips()) {
-        tip.button->setAccessibleName(tr(tip.text));
-        tip.button->setAccessibleDescription(tipText(tip));
-    }
     ui->vollSlider->setAccessibleName(tr("volume"));
     ui->vollSlider->setAccessibleDescription(tr("volume (Up, Down; mute: M)"));
     ui->progressBar->setAccessibleName(tr("position"));
@@ -771,38 +736,57 @@ void dazidaz_player::setupAccessibility()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void dazidaz_player::setupKeys()
+void dazidaz_player::setupCommands()
 {
-    const auto add = [this](const QKeySequence &key, auto action) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, action);
+    using C = PlayerCommands;
+    m_pCommands = new PlayerCommands(this);
+    const std::pair<C::Id, QAbstractButton *> buttons[] = {
+        {C::Open, ui->fileButton},         {C::Backward, ui->fbButton},     {C::Forward, ui->ffButton},
+        {C::Stop, ui->stopButton},         {C::Play, ui->opButton},         {C::Pause, ui->pauseButton},
+        {C::Snapshot, ui->snapshotButton}, {C::Layout, ui->layoutButton},   {C::Convert, ui->convertButton},
+        {C::Settings, ui->settingsButton},
     };
-    add(QKeySequence(Qt::Key_Space), [this] { togglePlayPause(); });
-    add(QKeySequence(Qt::Key_Left), [this] { seekBy(-kSeekStepMs); });
-    add(QKeySequence(Qt::Key_Right), [this] { seekBy(kSeekStepMs); });
-    add(QKeySequence(Qt::Key_PageUp), [this] { ui->fbButton->click(); });
-    add(QKeySequence(Qt::Key_PageDown), [this] { ui->ffButton->click(); });
-    add(QKeySequence(Qt::Key_Up), [this] { stepVolume(kVolumeStep); });
-    add(QKeySequence(Qt::Key_Down), [this] { stepVolume(-kVolumeStep); });
-    add(QKeySequence(Qt::Key_M), [this] { toggleMute(); });
-    add(QKeySequence(Qt::Key_L), [this] { ui->layoutButton->click(); });
-    add(QKeySequence(Qt::Key_S), [this] { ui->snapshotButton->click(); });
-    add(QKeySequence(QKeySequence::Open), [this] { ui->fileButton->click(); });
-    add(QKeySequence(Qt::Key_F), [this] { toggleFullScreen(); });
-    add(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
-    add(QKeySequence(Qt::Key_Escape), [this] {
-        if (isFullScreen())
-            toggleFullScreen();
-    });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    for (const auto &[id, button] : buttons)
+        m_pCommands->bind(id, button);
+
+    const std::pair<C::Id, std::function<void()>> handlers[] = {
+        {C::Open, [this] { openCommand(); }},
+        {C::Backward, [this] { backwardCommand(); }},
+        {C::Forward, [this] { forwardCommand(); }},
+        {C::Stop, [this] { stopCommand(); }},
+        {C::Play, [this] { playCommand(); }},
+        {C::Pause, [this] { pauseCommand(); }},
+        {C::Snapshot, [this] { snapshotCommand(); }},
+        {C::Layout, [this] { layoutCommand(); }},
+        {C::Convert, [this] { convertCommand(); }},
+        {C::Settings, [this] { settingsCommand(); }},
+        {C::SeekBack, [this] { seekBy(-kSeekStepMs); }},
+        {C::SeekForward, [this] { seekBy(kSeekStepMs); }},
+        {C::VolumeUp, [this] { stepVolume(kVolumeStep); }},
+        {C::VolumeDown, [this] { stepVolume(-kVolumeStep); }},
+        {C::Mute, [this] { toggleMute(); }},
+        {C::FullScreen, [this] { toggleFullScreen(); }},
+        {C::LeaveFullScreen, [this] {
+             if (isFullScreen())
+                 toggleFullScreen();
+         }},
+        {C::Quit, [this] { close(); }},
+    };
+    for (const auto &[id, handler] : handlers)
+        connect(m_pCommands->action(id), &QAction::triggered, this, handler);
+    m_pCommands->action(C::FullScreen)->setCheckable(true);
+    showPlaying(false);
+}
+
+void dazidaz_player::showPlaying(bool playing)
+{
+    m_pCommands->action(PlayerCommands::Play)->setVisible(!playing);
+    m_pCommands->action(PlayerCommands::Pause)->setVisible(playing);
 }
 
 void dazidaz_player::togglePlayPause()
 {
-    if (m_pManager->state() == 0)
-        ui->pauseButton->click();
-    else
-        ui->opButton->click();
+    m_pCommands->action(m_pManager->state() == 0 ? PlayerCommands::Pause : PlayerCommands::Play)->trigger();
 }
 
 void dazidaz_player::stepVolume(int delta)
@@ -823,6 +807,7 @@ void dazidaz_player::toggleMute()
 void dazidaz_player::toggleFullScreen()
 {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
+    m_pCommands->action(PlayerCommands::FullScreen)->setChecked(isFullScreen());
 }
 
 void dazidaz_player::seekBy(int deltaMs)
@@ -890,8 +875,11 @@ QString dazidaz_player::layoutName(int inputType, int index)
     }
     if (!whole.isEmpty())
         return whole.join(QLatin1String(", "));
-    if (!large.isEmpty())
-        return tr("%1 large, %2 small").arg(large.join(QLatin1String(", ")), small.join(tr(" and ")));
+    if (!large.isEmpty()) {
+        if (small.size() == 2)
+            return tr("%1 large, %2 and %3 small").arg(large.join(QLatin1String(", ")), small.at(0), small.at(1));
+        return tr("%1 large, %2 small").arg(large.join(QLatin1String(", ")), small.join(QLatin1String(", ")));
+    }
     return tr("%1 beside %2").arg(left.join(QLatin1String(", ")), right.join(QLatin1String(", ")));
 }
 
@@ -908,8 +896,7 @@ void dazidaz_player::chooseLayout(int index)
 std::unique_ptr<QMenu> dazidaz_player::makeContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
-    QAction *open = menu->addAction(tr("Open..."), this, [this] { ui->fileButton->click(); });
-    open->setShortcut(QKeySequence::Open);
+    menu->addAction(m_pCommands->action(PlayerCommands::Open));
 
     QMenu *recent = menu->addMenu(tr("Recent files"));
     const QStringList files = m_pPreferences->recentFiles();
@@ -931,12 +918,10 @@ std::unique_ptr<QMenu> dazidaz_player::makeContextMenu()
     }
     layouts->setEnabled(m_pManager->state() == 0);
 
-    menu->addAction(tr("Snapshot"), this, [this] { ui->snapshotButton->click(); })
-        ->setShortcut(QKeySequence(Qt::Key_S));
-    QAction *full = menu->addAction(tr("Full screen"), this, [this] { toggleFullScreen(); });
-    full->setCheckable(true);
+    menu->addAction(m_pCommands->action(PlayerCommands::Snapshot));
+    QAction *full = m_pCommands->action(PlayerCommands::FullScreen);
     full->setChecked(isFullScreen());
-    full->setShortcut(QKeySequence(Qt::Key_F));
+    menu->addAction(full);
     return menu;
 }
 

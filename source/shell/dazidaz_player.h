@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QFrame>
-#include <QKeySequence>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -24,6 +23,7 @@ class CLoadingThread;
 class CManager;
 class ConvertAndUpload;
 class PlayThread;
+class PlayerCommands;
 class PlayerPreferences;
 class QMenu;
 class QMovie;
@@ -75,6 +75,7 @@ public:
     // Plays a recording as the open dialog would after a choice (drops, recent files).
     void openRecording(const QString &path);
     PlayerPreferences *preferences() const { return m_pPreferences.get(); }
+    PlayerCommands *commands() const { return m_pCommands; }
     // The right-click menu of the video area, built for the current recording.
     std::unique_ptr<QMenu> makeContextMenu();
     void toggleFullScreen();
@@ -93,16 +94,16 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private slots:
-    void on_fileButton_clicked();
-    void on_fbButton_clicked();
-    void on_opButton_clicked();
-    void on_pauseButton_clicked();
-    void on_ffButton_clicked();
-    void on_stopButton_clicked();
-    void on_snapshotButton_clicked();
-    void on_layoutButton_clicked();
-    void on_convertButton_clicked();
-    void on_settingsButton_clicked();
+    void openCommand();
+    void backwardCommand();
+    void playCommand();
+    void pauseCommand();
+    void forwardCommand();
+    void stopCommand();
+    void snapshotCommand();
+    void layoutCommand();
+    void convertCommand();
+    void settingsCommand();
     void on_btnRecording_toggled(bool checked);
     void on_btnExport_toggled(bool checked);
     void SetTimeLabel(QString strFileName, quint32 nElapsedTime, quint32 nTotalTime);
@@ -140,17 +141,11 @@ private:
     // After a recording was added and the loading thread started: plays it once it has
     // loaded; when it could not be loaded the recording before stays where it was.
     void playLoaded();
-    struct Tip
-    {
-        QWidget *button;
-        const char *text;
-        QKeySequence key;
-        int dx, dy;
-    };
-    QList<Tip> tips() const;
-    QString tipText(const Tip &tip) const;
     void warn(const QString &text, const QString &details);
-    void setupKeys();
+    // The command table's actions: buttons bound, handlers connected.
+    void setupCommands();
+    // Play or pause is the command on offer (its button shown, its key live).
+    void showPlaying(bool playing);
     void setupAccessibility();
     void layoutControls();
     void stepVolume(int delta);
@@ -188,6 +183,7 @@ private:
     int m_nStopRounds = 0;
 
     std::unique_ptr<PlayerPreferences> m_pPreferences;
+    PlayerCommands *m_pCommands = nullptr;
     // Places of the control strip's widgets in the form, moved along when the window resizes.
     QList<QPair<QWidget *, QRect>> m_formPlaces;
     // Seek bar: the latest place asked for, applied once the jump before it has landed.

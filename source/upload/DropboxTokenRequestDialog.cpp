@@ -93,7 +93,7 @@ void DropboxTokenRequestDialog::onFinished(SNJob *job, const QVariantMap &result
         deleteLater();
         return;
     }
-    m_ui->lblStatus->setText(QObject::tr("Request token Compelete!"));
+    m_ui->lblStatus->setText(QObject::tr("Request token Complete!"));
     if (result.contains(QStringLiteral("redirect")))
         QDesktopServices::openUrl(QUrl(result.value(QStringLiteral("redirect")).toString()));
     done(0);

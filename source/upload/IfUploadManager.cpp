@@ -166,13 +166,13 @@ bool IfUploadManager::credentialsMissing(int service) const
 void IfUploadManager::warnNoCredentials(int service)
 {
     const bool box = service == UploadIntf::DROPBOX;
+    // The names are those of environment variables and of the file's keys: never translated.
     warn(tr("Uploading to %1 needs this program's client credentials for %1, and none are configured.\n\n"
-            "Set %2, or %3 in the credentials file %4. The README explains how to register a client.")
-             .arg(displayName(service),
-                  box ? QStringLiteral("ZD_DROPBOX_APP_KEY and ZD_DROPBOX_APP_SECRET")
-                      : QStringLiteral("ZD_GOOGLE_CLIENT_NUMBER and ZD_GOOGLE_CLIENT_SECRET"),
-                  box ? QStringLiteral("dropbox/appKey and dropbox/appSecret")
-                      : QStringLiteral("google/clientNumber and google/clientSecret"),
+            "Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.")
+             .arg(displayName(service), box ? QStringLiteral("ZD_DROPBOX_APP_KEY") : QStringLiteral("ZD_GOOGLE_CLIENT_NUMBER"),
+                  box ? QStringLiteral("ZD_DROPBOX_APP_SECRET") : QStringLiteral("ZD_GOOGLE_CLIENT_SECRET"),
+                  box ? QStringLiteral("dropbox/appKey") : QStringLiteral("google/clientNumber"),
+                  box ? QStringLiteral("dropbox/appSecret") : QStringLiteral("google/clientSecret"),
                   QDir::toNativeSeparators(UploadCredentials::filePath(gExePath))));
 }
 

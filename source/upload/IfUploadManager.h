@@ -23,6 +23,9 @@ class IfUploadManager : public QObject
 {
     Q_OBJECT
 public:
+    // The service's own name ("YouTube", ...), the same in every language.
+    static QString displayName(int service);
+
     explicit IfUploadManager(QObject *parent = nullptr);
     ~IfUploadManager() override;
 
@@ -88,7 +91,6 @@ private:
     bool warnLimit(int service, int code);
     bool credentialsMissing(int service) const;
     void warnNoCredentials(int service);
-    static QString displayName(int service);
     void track(QObject *check);
 
     IfUploadProcess *m_pProcess = nullptr;

@@ -272,7 +272,7 @@ void TestStartup::secondWithoutArgumentWarns()
 
     QCOMPARE(boxes.boxes, 1);
     QCOMPARE(boxes.title, QStringLiteral("Warning"));
-    QCOMPARE(boxes.text, QStringLiteral("You'v already opened this application!"));
+    QCOMPARE(boxes.text, QStringLiteral("You've already opened this application!"));
     QVERIFY(boxes.withoutParent);
     QVERIFY(boxes.modal);
     QCOMPARE(boxes.icon, QMessageBox::Warning);

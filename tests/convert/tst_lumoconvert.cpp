@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -286,7 +287,7 @@ private slots:
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(list->toolTip(), QStringLiteral("Single select!"));
         QVERIFY(!youtube->isEnabled());
-        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Unlink"));
+        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Not linked"));
 
         QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("a.lumo"))));
         selectRows(host.page, {1});
@@ -299,17 +300,19 @@ private slots:
         // With a linked YouTube account its box is usable for MP4 only.
         QCOMPARE(upload->setAccountName(UploadIntf::YOUTUBE, QStringLiteral("someone"), QString(), QString()), 0);
         host.page->updateUploadAccounts();
-        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Link  someone"));
+        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Linked: someone"));
         // A language change rewrites the form's texts, not what the page put in them.
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(host.page, &change);
-        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Link  someone"));
+        QCOMPARE(host.find<QLabel>("labelYoutubeUser")->text(), QStringLiteral("Linked: someone"));
+        QCOMPARE(host.find<QLabel>("labelDropboxUser")->text(), QStringLiteral("Not linked"));
         QCOMPARE(list->toolTip(), QStringLiteral("Press Ctrl for multi-select!"));
         QCOMPARE(host.find<QLabel>("label_streamType")->text(), QStringLiteral("Near/Far"));
         setFormat(host, 0);
         QVERIFY(youtube->isEnabled());
         QVERIFY(addTime->isVisible());
-        youtube->setChecked(true);
+        QTest::mouseClick(youtube, Qt::LeftButton, {}, QPoint(youtube->height() / 2, youtube->height() / 2));
+        QVERIFY(youtube->isChecked());
         setFormat(host, 1);
         QVERIFY(!youtube->isEnabled());
         QVERIFY(!youtube->isChecked());
@@ -329,6 +332,29 @@ private slots:
         QVERIFY(!youtube->isChecked());
         QVERIFY(!host.page->getUploadRequest(mask, files));
         QCOMPARE(mask, 0);
+        upload->releaseInstance();
+    }
+
+    void youTubeBoxAfterLinking()
+    {
+        // The wizard lives for the whole run: YouTube linked after a format switch can be ticked.
+        UploadIntf *upload = UploadIntf::getInstance();
+        ConvertPageHost host;
+        host.window.show();
+        auto *youtube = host.find<QCheckBox>("ckxYoutube");
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("a.lumo"))));
+        setFormat(host, 1);
+        setFormat(host, 0);
+        QCOMPARE(upload->setAccountName(UploadIntf::YOUTUBE, QStringLiteral("someone"), QString(), QString()), 0);
+        host.page->updateUploadAccounts();
+        QTest::mouseClick(youtube, Qt::LeftButton, {}, QPoint(youtube->height() / 2, youtube->height() / 2));
+        QVERIFY(youtube->isChecked());
+        int mask = 0;
+        QStringList files;
+        QVERIFY(host.page->getUploadRequest(mask, files));
+        QCOMPARE(mask, 4);
+        upload->unlink(UploadIntf::YOUTUBE);
+        upload->setAccountName(UploadIntf::YOUTUBE, QString(), QString(), QString());
         upload->releaseInstance();
     }
 
@@ -352,7 +378,7 @@ private slots:
         // A source that does not exist: the engine refuses it, after the dialog showed its name.
         QVERIFY(host.page->setFile(m_outDir + QLatin1Char('/') + name));
         host.page->startConvert();
-        QCOMPARE(host.processText(), QStringLiteral("Converting %1 , Please wait...").arg(shown));
+        QCOMPARE(host.processText(), QStringLiteral("Converting %1, please wait...").arg(shown));
         QCOMPARE(host.timeText(), QStringLiteral("Parsing file: Elapsed time 00:00:00"));
         QVERIFY(host.dialog->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{QStringLiteral("None file to be converted")}, 30000);
@@ -508,7 +534,7 @@ private slots:
         QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
         host.page->startConvert();
         QCOMPARE(answerer.titles, QStringList{QStringLiteral("Existing file")});
-        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Do you want to replace file ") + output});
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Do you want to replace the file %1?").arg(output)});
         QCOMPARE(answerer.buttons.value(0), QMessageBox::Ok | QMessageBox::No);
         if (answer == QMessageBox::No) {
             QVERIFY(!host.page->isConverting());
@@ -719,6 +745,39 @@ private slots:
         QVERIFY(writeFile(go, ""));
         QVERIFY(completed.wait(30000));
         QCOMPARE(answerer.texts.size(), questions);
+    }
+
+    void dottedFolderOutputs_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("MP4") << 0 << "mp4";
+        QTest::newRow("MOV") << 1 << "mov";
+    }
+    void dottedFolderOutputs()
+    {
+        // A recording without an ending in a folder with a dot: the page asks about, and hands
+        // on, the file the converter writes.
+        QFETCH(int, format);
+        QFETCH(QString, suffix);
+        const QString folder = m_outDir + QStringLiteral("/out.d");
+        QVERIFY(QDir().mkpath(folder));
+        const QString source = folder + QStringLiteral("/talk");
+        QVERIFY(QFile::copy(m_nearFar, source));
+        const QString output = folder + QStringLiteral("/talk_Near-Far.") + suffix;
+        QVERIFY(writeFile(output, "old"));
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer{QMessageBox::Ok};
+        QVERIFY(host.page->setFile(source));
+        setFormat(host, format);
+        QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        host.page->startConvert();
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Do you want to replace the file %1?").arg(output)});
+        QCOMPARE(host.page->outputFiles(), QStringList{output});
+        QVERIFY(completed.wait(120000));
+        QCOMPARE(probeStreams(output).value(0), QStringLiteral("h264"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("talk"), QFileInfo(output).fileName()}));
     }
 
     void movWithoutRowsUsesTheDefault()

@@ -9,6 +9,6 @@ int main(int argc, char **argv)
 {
     if (argc < 2)
         return 2;
-    killProcessByName(QString::fromLocal8Bit(argv[1]));
+    killLeftoverProcesses(QString::fromLocal8Bit(argv[1]), QStringLiteral("zdNoHolder"));
     return 0;
 }

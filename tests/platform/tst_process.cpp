@@ -1,10 +1,14 @@
 #include "Process.h"
 
+#include "InstanceHolder.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 // Probe processes get names unique to this run, so that parallel tests are never hit.
 class TestProcess : public QObject
@@ -17,6 +21,8 @@ private slots:
     void killsByImageName_data();
     void killsByImageName();
     void neverKillsItself();
+    void sparesLiveHolder();
+    void sparesOtherUsers();
 };
 
 void TestProcess::nameRule_data()
@@ -72,7 +78,7 @@ void TestProcess::killsByImageName()
     QVERIFY(target.waitForStarted(5000));
     QVERIFY(bystander.waitForStarted(5000));
 
-    killProcessByName(askedName);
+    killLeftoverProcesses(askedName, QStringLiteral("zdNoHolder"));
 
     QCOMPARE(target.waitForFinished(killed ? 5000 : 300), killed);
     if (killed)
@@ -112,6 +118,74 @@ void TestProcess::neverKillsItself()
 
     QVERIFY(probe.waitForFinished(5000));
     QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
+}
+
+void TestProcess::sparesLiveHolder()
+{
+    // A converter that still holds its segment is at work; one of the same name that holds
+    // nothing is a leftover.
+    const QString id = QString::number(QCoreApplication::applicationPid());
+    const QString name = QStringLiteral("ZdHolder") + id;
+    const QString holderKey = QStringLiteral("zdProcSeg") + id;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString holderProgram = dir.filePath(name);
+    QVERIFY(QFile::copy(QStringLiteral(ZD_BIN_DIR "/zd_instance_holder"), holderProgram));
+    QTemporaryDir leftoverDir;
+    QVERIFY(leftoverDir.isValid());
+    const QString leftoverProgram = leftoverDir.filePath(name);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), leftoverProgram));
+
+    QProcess holder;
+    holder.start(holderProgram, {holderKey + QStringLiteral("Run")});
+    QVERIFY(holder.waitForStarted(5000));
+    QVERIFY(holder.waitForReadyRead(5000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("first"));
+    QProcess leftover;
+    leftover.start(leftoverProgram, {QStringLiteral("30")});
+    QVERIFY(leftover.waitForStarted(5000));
+
+    killLeftoverProcesses(name, holderKey);
+
+    QVERIFY(leftover.waitForFinished(5000));
+    QCOMPARE(leftover.exitStatus(), QProcess::CrashExit);
+    QVERIFY(!holder.waitForFinished(300));
+    QCOMPARE(holder.state(), QProcess::Running);
+
+    holder.write("quit\n");
+    QVERIFY(holder.waitForFinished(5000));
+    QCOMPARE(holder.exitStatus(), QProcess::NormalExit);
+}
+
+void TestProcess::sparesOtherUsers()
+{
+    if (getuid() != 0)
+        QSKIP("needs root: only root can start a process under another user id");
+    const QString name = QStringLiteral("ZdOther") + QString::number(QCoreApplication::applicationPid());
+    // Under /tmp, which the other user can reach whatever TMPDIR says.
+    QTemporaryDir dir(QStringLiteral("/tmp/zd-process-XXXXXX"));
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString program = dir.filePath(name);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
+
+    QProcess other;
+    other.setChildProcessModifier([] {
+        // nobody; the child exits at once when it cannot become that user
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(97);
+    });
+    other.start(program, {QStringLiteral("30")});
+    QVERIFY(other.waitForStarted(5000));
+    QVERIFY(!other.waitForFinished(300));
+
+    killLeftoverProcesses(name, QStringLiteral("zdNoHolder"));
+
+    QVERIFY(!other.waitForFinished(300));
+    QCOMPARE(other.state(), QProcess::Running);
+    other.kill();
+    other.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(TestProcess)

@@ -11,6 +11,7 @@
 #include "PlayThread.h"
 #include "RecordingInfo.h"
 #include "Settings.h"
+#include "PlayerCommands.h"
 #include "PlayerPreferences.h"
 #include "SeekBar.h"
 #include "Snapshot.h"
@@ -173,6 +174,7 @@ private slots:
     void droppedFiles();
     void rememberedBetweenStarts();
     void contextMenu();
+    void commandsComeFromOneTable();
     void failureDetailsNameTheFile_data();
     void failureDetailsNameTheFile();
     void snapshotBeforePlayback();
@@ -1162,6 +1164,55 @@ void TestPlayer::contextMenu()
     QCOMPARE(window->manager()->videoThread()->layoutIndex(), 2);
     menu = window->makeContextMenu();
     QVERIFY(subMenu(menu.get(), QStringLiteral("Layout"))->actions().at(2)->isChecked());
+}
+
+void TestPlayer::commandsComeFromOneTable()
+{
+    auto window = openWindow(m_recA);
+    QTRY_COMPARE(stateOf(*window), 0);
+    PlayerCommands *commands = window->commands();
+    QList<QKeySequence> liveKeys;
+    for (const PlayerCommands::Entry &entry : PlayerCommands::table()) {
+        QAction *action = commands->action(entry.id);
+        QVERIFY(action);
+        QCOMPARE(action->shortcuts(), entry.keys);
+        QVERIFY(!action->text().isEmpty());
+        QCOMPARE(action->toolTip(), commands->tipText(entry.id));
+        QVERIFY(window->actions().contains(action));
+        // A key held by two actions on offer at once would do nothing.
+        if (action->isVisible()) {
+            for (const QKeySequence &key : entry.keys) {
+                QVERIFY2(!liveKeys.contains(key), qPrintable(key.toString()));
+                liveKeys << key;
+            }
+        }
+        // A bound button runs the action and speaks its texts.
+        if (QAbstractButton *bound = commands->button(entry.id)) {
+            QCOMPARE(bound->accessibleDescription(), action->toolTip());
+            if (entry.id == PlayerCommands::Convert || entry.id == PlayerCommands::Settings ||
+                entry.id == PlayerCommands::Open || entry.id == PlayerCommands::Stop)
+                continue;
+            QSignalSpy triggered(action, &QAction::triggered);
+            bound->click();
+            QCOMPARE(triggered.count(), 1);
+        }
+    }
+    // Play and pause share Space; only the one on offer holds it, and its button shows.
+    QAction *play = commands->action(PlayerCommands::Play);
+    QAction *pause = commands->action(PlayerCommands::Pause);
+    QTRY_COMPARE(stateOf(*window), 1);
+    QVERIFY(play->isVisible() && !pause->isVisible());
+    QVERIFY(button(window.get(), "opButton")->isVisible() && !button(window.get(), "pauseButton")->isVisible());
+    play->trigger();
+    QTRY_COMPARE(stateOf(*window), 0);
+    QVERIFY(!play->isVisible() && pause->isVisible());
+    QVERIFY(showsPause(*window));
+
+    // The menu holds the same actions, not copies.
+    std::unique_ptr<QMenu> menu = window->makeContextMenu();
+    const QList<QAction *> entries = menu->actions();
+    for (PlayerCommands::Id id : {PlayerCommands::Open, PlayerCommands::Snapshot, PlayerCommands::FullScreen})
+        QVERIFY(entries.contains(commands->action(id)));
 }
 
 void TestPlayer::failureDetailsNameTheFile_data()

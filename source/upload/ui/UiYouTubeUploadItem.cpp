@@ -21,7 +21,7 @@ UiYouTubeUploadItem::UiYouTubeUploadItem(const QString &path, bool whiteBackgrou
     alignCaptions();
     const QString background = whiteBackground ? QStringLiteral("white") : QStringLiteral("#eeeeee");
     setStyleSheet(styleSheet()
-                  + QStringLiteral("QWidget#UiYouTubeUploadItem{border-radius: 0px;border:1px solid rgb(0, 0, 0, 0);"
+                  + QStringLiteral("QWidget#UiYouTubeUploadItem{border-radius: 0px;border:1px solid rgba(0, 0, 0, 0);"
                                    "background-color:%1;}")
                         .arg(background));
 

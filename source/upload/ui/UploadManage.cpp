@@ -3,7 +3,7 @@
 #include "ui_UploadManage.h"
 
 #include "DumpLog.h"
-#include "LinkedAccount.h"
+#include "ServiceRow.h"
 #include "UiProgress.h"
 #include "UiYouTubeUpload.h"
 
@@ -101,25 +101,19 @@ void UploadManage::setProgressDialog(UiProgress *dialog)
     connect(m_pYouTube, &UiYouTubeUpload::btnCancelclicked, this, &UploadManage::onReceiveYoutubeUploadCancel);
 }
 
-void UploadManage::initServices()
+QList<ServiceRow> UploadManage::serviceRows() const
 {
-    struct Row
-    {
-        UploadIntf::SOCIALSITE site;
-        QWidget *widget;
-        QCheckBox *check;
-        QLabel *user;
-    };
-    const Row rows[] = {
+    return {
         {UploadIntf::GOOGLEDRIVE, m_ui->widgetGoogleDrive, m_ui->ckxGoogleDrive, m_ui->labelGoogleDriveUser},
         {UploadIntf::DROPBOX, m_ui->widgetDropbox, m_ui->ckxDropbox, m_ui->labelDropboxUser},
         {UploadIntf::YOUTUBE, m_ui->widgetYoutube, m_ui->ckxYoutube, m_ui->labelYoutubeUser},
     };
-    for (const Row &row : rows) {
-        QString account;
-        const bool linked = linkedAccount(m_pUpload, row.site, &account);
-        row.widget->setEnabled(linked);
-        row.user->setText(linked ? tr("Link") + QStringLiteral("  ") + account : tr("Unlink"));
+}
+
+void UploadManage::initServices()
+{
+    for (const ServiceRow &row : serviceRows()) {
+        row.showState(m_pUpload);
         row.check->setChecked(false);
     }
 }
@@ -287,7 +281,7 @@ void UploadManage::onReceiveStartUploadProgress(UploadIntf::SOCIALSITE type, QSt
         m_pProgress->setLabelTimeText(tr("Preparing upload process."));
     } else {
         m_strFileName = fileName;
-        m_pProgress->setLabelTimeText(tr("Preparing upload file:") + fileName);
+        m_pProgress->setLabelTimeText(tr("Preparing upload file: %1").arg(fileName));
     }
     m_pProgress->setProgressValue(0);
     m_pProgress->setCancelEnable(true);
@@ -300,10 +294,10 @@ void UploadManage::onReceiveUpdateUploadProgress(uint percentage)
         return;
     // At 100 the file is sent but the service has not confirmed it yet.
     if (percentage >= 100) {
-        m_pProgress->setLabelTimeText(tr("Uploading file:") + m_strFileName);
+        m_pProgress->setLabelTimeText(tr("Uploading file: %1").arg(m_strFileName));
         m_pProgress->setProgressValue(99);
     } else {
-        m_pProgress->setLabelTimeText(tr("Transporting file:") + m_strFileName);
+        m_pProgress->setLabelTimeText(tr("Transporting file: %1").arg(m_strFileName));
         m_pProgress->setProgressValue(int(percentage));
     }
 }
@@ -357,6 +351,8 @@ void UploadManage::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         m_pHint->setText(tr("Add items by dragging them into the box"));
         retranslateTable();
+        for (const ServiceRow &row : serviceRows())
+            row.showState(m_pUpload);
     }
     QFrame::changeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServiceRow.h"
 #include "UploadIntf.h"
 #include "UploadTypes.h"
 
@@ -66,6 +67,7 @@ private:
     void addFiles(const QStringList &paths, bool addRows);
     void addRow(const QString &path, const QString &extension);
     bool readableFiles(const QStringList &paths);
+    QList<ServiceRow> serviceRows() const;
 
     std::unique_ptr<Ui::UploadManage> m_ui;
     QStandardItemModel *m_pModel = nullptr;

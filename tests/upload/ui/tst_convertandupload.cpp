@@ -39,6 +39,8 @@ private slots:
     void conversionWithoutServices();
     void movWithOnlyYouTube();
     void formatChangeKeepsTheLayout();
+    void checkBoxesAreNamed();
+    void styleSheetsParse();
     void uploadEndings_data();
     void uploadEndings();
 
@@ -239,6 +241,47 @@ void TestConvertAndUpload::formatChangeKeepsTheLayout()
     QCOMPARE(stackWidths, QList<int>(3, stackWidths[0]));
     // All room the navigation does not need goes to the page.
     QCOMPARE(frame->width(), qMax(frame->minimumWidth(), frame->sizeHint().width()));
+}
+
+void TestConvertAndUpload::checkBoxesAreNamed()
+{
+    // What a screen reader says for each tick box of both pages.
+    make({QStringLiteral("youtube")});
+    const QList<QCheckBox *> boxes = m_wizard->findChildren<QCheckBox *>();
+    QCOMPARE(boxes.size(), 7);  // three services on each page and the time label
+    for (QCheckBox *box : boxes) {
+        const QString said = box->accessibleName().isEmpty() ? box->text() : box->accessibleName();
+        QVERIFY2(!said.isEmpty(), qPrintable(box->objectName()));
+    }
+    for (QWidget *page : {static_cast<QWidget *>(m_wizard->convertPage()), static_cast<QWidget *>(m_wizard->uploadPage())}) {
+        QCOMPARE(namedChild<QCheckBox>(page, "ckxGoogleDrive")->accessibleName(), QStringLiteral("Google Drive"));
+        QCOMPARE(namedChild<QCheckBox>(page, "ckxDropbox")->accessibleName(), QStringLiteral("Dropbox"));
+        QCOMPARE(namedChild<QCheckBox>(page, "ckxYoutube")->accessibleName(), QStringLiteral("YouTube"));
+    }
+}
+
+namespace {
+QStringList g_styleWarnings;
+void keepStyleWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg && (text.contains(QLatin1String("stylesheet"), Qt::CaseInsensitive) || text.contains(QLatin1String("style sheet"), Qt::CaseInsensitive)))
+        g_styleWarnings << text;
+}
+}  // namespace
+
+void TestConvertAndUpload::styleSheetsParse()
+{
+    // Every style sheet of the wizard and of a YouTube row is read without a complaint.
+    g_styleWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepStyleWarnings);
+    make({});
+    UiYouTubeUploadItem item(m_fx->makeFile(QStringLiteral("a.mp4"), "x"), false);
+    item.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&item));
+    m_wizard->grab();
+    item.grab();
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
 }
 
 void TestConvertAndUpload::uploadEndings_data()

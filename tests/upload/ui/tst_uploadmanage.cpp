@@ -133,10 +133,24 @@ void TestUploadManage::servicesFollowTheAccounts()
 {
     make({QStringLiteral("youtube"), QStringLiteral("dropboxOAuth")});
     // A YouTube account is linked; the Drive name is stored but its tokens are not.
-    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelYoutubeUser")->text(), QStringLiteral("Link  Emulated Channel"));
-    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Link  box.user@example.org"));
+    // The rows say the state in words; the tick boxes are named after their services.
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelYoutubeUser")->text(), QStringLiteral("Linked: Emulated Channel"));
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Linked: box.user@example.org"));
     QVERIFY(namedChild<QWidget>(m_page.get(), "widgetYoutube")->isEnabled());
     QVERIFY(!namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
+    const QList<QCheckBox *> boxes = m_page->findChildren<QCheckBox *>();
+    QCOMPARE(boxes.size(), 3);
+    QStringList names;
+    for (QCheckBox *box : boxes)
+        names << box->accessibleName();
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("Dropbox"), QStringLiteral("Google Drive"), QStringLiteral("YouTube")}));
+
+    // A language change keeps what the rows show.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_page.get(), &change);
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelYoutubeUser")->text(), QStringLiteral("Linked: Emulated Channel"));
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Linked: box.user@example.org"));
 
     // Unlinking Drive and Dropbox greys their rows out and unticks everything.
     UploadIntf *up = UploadIntf::getInstance();
@@ -148,8 +162,8 @@ void TestUploadManage::servicesFollowTheAccounts()
     QVERIFY(!namedChild<QWidget>(m_page.get(), "widgetDropbox")->isEnabled());
     QVERIFY(!namedChild<QWidget>(m_page.get(), "widgetGoogleDrive")->isEnabled());
     QVERIFY(!namedChild<QCheckBox>(m_page.get(), "ckxDropbox")->isEnabled());
-    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Unlink"));
-    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelGoogleDriveUser")->text(), QStringLiteral("Unlink"));
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Not linked"));
+    QCOMPARE(namedChild<QLabel>(m_page.get(), "labelGoogleDriveUser")->text(), QStringLiteral("Not linked"));
     QVERIFY(!namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
 }
 
@@ -198,10 +212,10 @@ void TestUploadManage::progressTexts_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("value");
     QTest::newRow("service starts") << 0 << "" << -1 << "to YouTube" << "Preparing upload process." << 0;
-    QTest::newRow("file starts") << 2 << "a.mp4" << -1 << "to Dropbox" << "Preparing upload file:a.mp4" << 0;
+    QTest::newRow("file starts") << 2 << "a.mp4" << -1 << "to Dropbox" << "Preparing upload file: a.mp4" << 0;
     QTest::newRow("other service") << 1 << "" << -1 << "" << "Preparing upload process." << 0;
-    QTest::newRow("transporting") << 6 << "a.mp4" << 57 << "to Google Drive" << "Transporting file:a.mp4" << 57;
-    QTest::newRow("sent, not confirmed") << 6 << "a.mp4" << 100 << "to Google Drive" << "Uploading file:a.mp4" << 99;
+    QTest::newRow("transporting") << 6 << "a.mp4" << 57 << "to Google Drive" << "Transporting file: a.mp4" << 57;
+    QTest::newRow("sent, not confirmed") << 6 << "a.mp4" << 100 << "to Google Drive" << "Uploading file: a.mp4" << 99;
 }
 
 void TestUploadManage::progressTexts()

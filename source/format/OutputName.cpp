@@ -1,0 +1,14 @@
+#include "OutputName.h"
+
+#include <QFileInfo>
+
+namespace lumoconv {
+
+QString outputName(const QString& namePattern, const QString& description, const QString& suffix)
+{
+    const QFileInfo info(namePattern);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_') + description
+        + QLatin1Char('.') + suffix;
+}
+
+}  // namespace lumoconv

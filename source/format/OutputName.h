@@ -1,0 +1,13 @@
+// The name of a conversion's output, shared by the conversion page (which asks before
+// replacing it and hands it to the upload) and the converter (which writes it).
+#pragma once
+
+#include <QString>
+
+namespace lumoconv {
+
+// folder/name_DESCRIPTION.suffix, "folder" and "name" being the folder of namePattern and its
+// file name without the last suffix (dots in the folder never count).
+QString outputName(const QString& namePattern, const QString& description, const QString& suffix);
+
+}  // namespace lumoconv
