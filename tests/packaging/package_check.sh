@@ -79,6 +79,11 @@ if command -v appstreamcli >/dev/null; then
 else
   say "SKIP appstreamcli: not installed"
 fi
+# Each screenshot the metainfo names is one of the tree's (data/screenshots, as published).
+for shot in $(sed -n 's|.*<image>.*/screenshots/\([^<]*\)</image>.*|\1|p' "$root/usr/share/metainfo/org.example.zidadarero.metainfo.xml"); do
+  check "[ -s '$src/data/screenshots/$shot' ]" "screenshot $shot is not in data/screenshots"
+done
+check "grep -q '<screenshot type=\"default\">' '$root/usr/share/metainfo/org.example.zidadarero.metainfo.xml'" "no default screenshot"
 check "grep -qx 'Exec=\"/usr/bin/zidadarero\" %f' '$root/usr/share/applications/zidadarero.desktop'" "desktop entry does not start /usr/bin/zidadarero"
 check "grep -qx 'Exec=zidadarero-thumbnailer -s %s %i %o' '$root/usr/share/thumbnailers/zidadarero.thumbnailer' && grep -qx 'MimeType=application/x-lumo;' '$root/usr/share/thumbnailers/zidadarero.thumbnailer'" "thumbnailer entry"
 
