@@ -1168,7 +1168,7 @@ void TestPlayer::contextMenu()
 
 void TestPlayer::commandsComeFromOneTable()
 {
-    auto window = openWindow(m_recA);
+    auto window = openWindow(m_long);
     QTRY_COMPARE(stateOf(*window), 0);
     PlayerCommands *commands = window->commands();
     QList<QKeySequence> liveKeys;
@@ -1189,8 +1189,9 @@ void TestPlayer::commandsComeFromOneTable()
         // A bound button runs the action and speaks its texts.
         if (QAbstractButton *bound = commands->button(entry.id)) {
             QCOMPARE(bound->accessibleDescription(), action->toolTip());
-            if (entry.id == PlayerCommands::Convert || entry.id == PlayerCommands::Settings ||
-                entry.id == PlayerCommands::Open || entry.id == PlayerCommands::Stop)
+            // Those that leave the playback running (pause last, in table order).
+            if (entry.id != PlayerCommands::Play && entry.id != PlayerCommands::Pause &&
+                entry.id != PlayerCommands::Snapshot && entry.id != PlayerCommands::Layout)
                 continue;
             QSignalSpy triggered(action, &QAction::triggered);
             bound->click();
