@@ -227,10 +227,8 @@ void IfLoadAndDecode::onInternalProcess()
         blank(stream);
 
     lumo::ConversionTimeBase timeBase;
-    // The latest element time read so far and the length the first header declares, in ms
-    // from the start: elements far beyond both have damaged stamps.
-    quint64 clock = 0;
-    quint64 declaredLength = 0;
+    // Elements whose stamps put them outside what the recording shows are damage.
+    lumo::ElementSpan span;
     int headerMask = 0;
     bool firstHeader = true;
     bool endOfFile = false;
@@ -269,7 +267,7 @@ void IfLoadAndDecode::onInternalProcess()
             const lumo::HeaderChunk& h = chunk.header;
             if (!timeBase.isSet()) {
                 timeBase.set(h.startTime, h.timeStamp);
-                declaredLength = h.endTime > h.startTime ? quint64(h.endTime - h.startTime) * 1000 : 0;
+                span.setDeclaredLength(h.declaredLengthMs());
             }
             const int previousMask = headerMask;
             headerMask = h.codecs.mask;
@@ -293,11 +291,9 @@ void IfLoadAndDecode::onInternalProcess()
             const qint64 sinceStart = time - qint64(timeBase.startMs());
             if (e.length > lumo::kMaxElementPayload) {
                 qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "element of" << e.length << "bytes skipped";
-            } else if (timeBase.isSet() && sinceStart > 0
-                       && quint64(sinceStart) > lumo::beyondEndLimit(clock, declaredLength)) {
+            } else if (stream >= 0 && timeBase.isSet() && !span.admit(quint64(qMax<qint64>(sinceStart, 0)))) {
                 qCDebug(lcConvert) << "IfLoadAndDecode::onInternalProcess" << "element after the end dropped, time=" << time;
             } else if (stream == lumo::kStreamAudio) {
-                clock = qMax<quint64>(clock, quint64(qMax<qint64>(sinceStart, 0)));
                 if (e.length > 0) {
                     if (qint64(e.length) > audio.size())
                         audio.resize(qint64(e.length));
@@ -317,7 +313,6 @@ void IfLoadAndDecode::onInternalProcess()
                     }
                 }
             } else if (stream >= 0) {
-                clock = qMax<quint64>(clock, quint64(qMax<qint64>(sinceStart, 0)));
                 Element* added = nullptr;
                 if (addElement(chunk.offset, stream, time, e.length, &added) && e.length > 0) {
                     // Zeroed padding: decoders may read a little past the packet.

@@ -272,6 +272,10 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <source>Do you want to replace the file %1?</source>
         <translation>Chcete nahradit soubor %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Pro průběh převodu není volný žádný místní port.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -271,6 +271,10 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <source>Do you want to replace the file %1?</source>
         <translation>Vil du erstatte filen %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Ingen lokal port er ledig til konverteringens fremskridt.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

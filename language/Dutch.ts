@@ -271,6 +271,10 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <source>Do you want to replace the file %1?</source>
         <translation>Wilt u het bestand %1 vervangen?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Er is geen lokale poort vrij voor de voortgang van de conversie.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -271,6 +271,10 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <source>Do you want to replace the file %1?</source>
         <translation>Haluatko korvata tiedoston %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Muunnoksen edistymiselle ei ole vapaata paikallista porttia.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -271,6 +271,10 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
         <source>Do you want to replace the file %1?</source>
         <translation>Voulez-vous remplacer le fichier %1&#xa0;?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Aucun port local n&apos;est libre pour la progression de la conversion.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -271,6 +271,10 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
         <source>Do you want to replace the file %1?</source>
         <translation>Möchten Sie die Datei %1 ersetzen?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Für den Fortschritt der Umwandlung ist kein lokaler Port frei.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -270,6 +270,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Do you want to replace the file %1?</source>
         <translation>Le szeretné cserélni a(z) %1 fájlt?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Nincs szabad helyi port az átalakítás folyamatához.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

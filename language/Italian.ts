@@ -271,6 +271,10 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
         <source>Do you want to replace the file %1?</source>
         <translation>Vuoi sostituire il file %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Nessuna porta locale libera per l&apos;avanzamento della conversione.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -270,6 +270,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Do you want to replace the file %1?</source>
         <translation>ファイル %1 を置き換えますか？</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>変換の進行状況に使えるローカルポートが空いていません。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -270,6 +270,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Do you want to replace the file %1?</source>
         <translation>%1 파일을 바꾸시겠습니까?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>변환 진행 상황에 사용할 수 있는 로컬 포트가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

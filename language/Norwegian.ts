@@ -271,6 +271,10 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <source>Do you want to replace the file %1?</source>
         <translation>Vil du erstatte filen %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Ingen lokal port er ledig for konverteringens fremdrift.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

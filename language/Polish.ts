@@ -272,6 +272,10 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
         <source>Do you want to replace the file %1?</source>
         <translation>Czy chcesz zastąpić plik %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Brak wolnego portu lokalnego dla postępu konwersji.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -271,6 +271,10 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
         <source>Do you want to replace the file %1?</source>
         <translation>Pretende substituir o ficheiro %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Nenhuma porta local está livre para o progresso da conversão.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -272,6 +272,10 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <source>Do you want to replace the file %1?</source>
         <translation>Doriți să înlocuiți fișierul %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Niciun port local nu este liber pentru progresul conversiei.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

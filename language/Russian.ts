@@ -272,6 +272,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Do you want to replace the file %1?</source>
         <translation>Заменить файл %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Нет свободного локального порта для хода преобразования.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

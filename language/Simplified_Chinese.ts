@@ -270,6 +270,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Do you want to replace the file %1?</source>
         <translation>是否替换文件 %1？</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>没有可用于转换进度的空闲本地端口。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

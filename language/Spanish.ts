@@ -271,6 +271,10 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
         <source>Do you want to replace the file %1?</source>
         <translation>¿Desea reemplazar el archivo %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>No hay ningún puerto local libre para el progreso de la conversión.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

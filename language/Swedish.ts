@@ -271,6 +271,10 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
         <source>Do you want to replace the file %1?</source>
         <translation>Vill du ersätta filen %1?</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>Ingen lokal port är ledig för konverteringens förlopp.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -270,6 +270,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Do you want to replace the file %1?</source>
         <translation>คุณต้องการแทนที่ไฟล์ %1 หรือไม่</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>ไม่มีพอร์ตภายในเครื่องว่างสำหรับความคืบหน้าของการแปลง</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

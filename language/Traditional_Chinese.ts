@@ -270,6 +270,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Do you want to replace the file %1?</source>
         <translation>是否取代檔案 %1？</translation>
     </message>
+    <message>
+        <source>No local port is free for the conversion&apos;s progress.</source>
+        <translation>沒有可用於轉換進度的空閒本機連接埠。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -2,7 +2,7 @@
 
 #include "ExitCodes.h"
 #include "LayoutFile.h"
-#include "RecordingInfo.h"
+#include "RecordingSurvey.h"
 #include "SourceFile.h"
 
 #include <QJsonDocument>
@@ -13,38 +13,32 @@ namespace lumoconv {
 
 namespace {
 
-// Scans the recording (unless it has an info block) so that getRecordingInfo finds its totals.
-// A readable file that does not scan as a recording (too short for a header, another kind of
-// file, a read that fails half-way) is "not a recording", as for a conversion.
-int readRecording(const QString& fileName, int& mask, RecordingInfo& info)
+// The same checks and the same walk as a conversion, so that a source every command accepts
+// is one a conversion accepts too.
+int readRecording(const QString& fileName, RecordingSurvey& survey)
 {
-    QTextStream err(stderr);
     QString error;
-    if (checkSource(fileName, &error) != ExitSuccess) {
-        err << "LumoConverter: " << error << "\n";
-        return ExitBadInput;
+    int result = checkSource(fileName, &error);
+    if (result == ExitSuccess) {
+        survey = surveyRecording(fileName);
+        result = surveyVerdict(survey, fileName, &error);
     }
-    if (lumo::scanRecordingFile(fileName) != lumo::ScanOk || !getRecordingInfo(fileName, mask, info)) {
-        err << "LumoConverter: " << fileName << ": not a recording\n";
-        return ExitParseFailed;
-    }
-    return ExitSuccess;
+    if (result != ExitSuccess)
+        QTextStream(stderr) << "LumoConverter: " << error << "\n";
+    return result;
 }
 
 }  // namespace
 
 int printRecordingInfo(const QString& fileName)
 {
-    int mask = 0;
-    RecordingInfo info;
-    const int result = readRecording(fileName, mask, info);
+    RecordingSurvey survey;
+    const int result = readRecording(fileName, survey);
     if (result != ExitSuccess)
         return result;
-    lumo::HeaderChunk header;
-    if (!lumo::readFirstHeader(fileName, header)) {
-        QTextStream(stderr) << "LumoConverter: " << fileName << ": no header chunk\n";
-        return ExitParseFailed;
-    }
+    const int mask = survey.mask;
+    const RecordingInfo& info = survey.info;
+    const lumo::HeaderChunk& header = survey.firstHeader;
     QJsonObject codecs;
     codecs.insert(QStringLiteral("local"), header.codecs.ids[0]);
     codecs.insert(QStringLiteral("remote"), header.codecs.ids[1]);
@@ -65,11 +59,12 @@ int printRecordingInfo(const QString& fileName)
 
 int printFittingLayouts(const QString& fileName, const LayoutFile& layouts)
 {
-    int mask = 0;
-    RecordingInfo info;
-    const int result = readRecording(fileName, mask, info);
+    RecordingSurvey survey;
+    const int result = readRecording(fileName, survey);
     if (result != ExitSuccess)
         return result;
+    const int mask = survey.mask;
+    const RecordingInfo& info = survey.info;
     const int defaultLayout = layouts.defaultFor(mask);
     QTextStream out(stdout);
     out << "# layout\tdescription\tmov_MB\tmp4_MB\tdefault\n";

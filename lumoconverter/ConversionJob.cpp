@@ -94,19 +94,9 @@ void ConversionJob::run()
         QCoreApplication::processEvents();
         return !m_bCancel;
     });
-    switch (survey.result) {
-    case RecordingSurvey::Ok: break;
-    case RecordingSurvey::CannotOpen:
-        return fail(ExitBadInput, QStringLiteral("%1: cannot be opened").arg(m_spec.source));
-    case RecordingSurvey::NotRecording:
-        return fail(ExitParseFailed, QStringLiteral("%1: not a recording").arg(m_spec.source));
-    case RecordingSurvey::ReadFailed:
-        return fail(ExitParseFailed, QStringLiteral("%1: read failed").arg(m_spec.source));
-    case RecordingSurvey::Stopped:
-        return fail(ExitConvertFailed, QStringLiteral("cancelled"));
-    }
-    if (!survey.hasElements)
-        return fail(ExitParseFailed, QStringLiteral("%1: no element data").arg(m_spec.source));
+    const int verdict = surveyVerdict(survey, m_spec.source, &error);
+    if (verdict != ExitSuccess)
+        return fail(verdict, error);
     // Reading goes on past damage; the summary at the end says what was lost.
     m_nSkippedBytes = survey.skippedBytes;
 

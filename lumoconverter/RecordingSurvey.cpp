@@ -1,7 +1,7 @@
 #include "RecordingSurvey.h"
 
-#include "ChunkWalker.h"
 #include "ElementTime.h"
+#include "ExitCodes.h"
 #include "LumoFormat.h"
 #include "RecordingFile.h"
 
@@ -42,6 +42,7 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
     RecordingInfo totals;
     bool firstHeader = true;
     lumo::ConversionTimeBase timeBase;
+    lumo::ElementSpan span;
     int lastPercent = -1;
     lumo::Chunk chunk;
     for (;;) {
@@ -62,8 +63,10 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
             const lumo::HeaderChunk& h = chunk.header;
             if (firstHeader) {
                 firstHeader = false;
+                survey.firstHeader = h;
                 timeBase.set(h.startTime, h.timeStamp);
-                totals.durationSeconds = h.endTime > h.startTime ? qint64(h.endTime - h.startTime) : 0;
+                totals.durationSeconds = qint64(h.declaredLengthMs() / 1000);
+                span.setDeclaredLength(h.declaredLengthMs());
             }
             for (int s = 0; s < 3; ++s) {
                 if ((h.codecs.mask & (1 << s)) && h.codecs.ids[s] == lumo::kCodecH261)
@@ -75,10 +78,10 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
             break;  // end of data, or damage with no header after it
         survey.hasElements = true;
         const lumo::ElementChunk& e = chunk.element;
-        // Without the header's length to go by, only a steady progression of stamps counts.
+        // The length is what the conversion keeps of the elements, by the same rule.
         const qint64 sinceStart = timeBase.time(e.timeStamp) - qint64(timeBase.startMs());
-        if (sinceStart > survey.elementMs && quint64(sinceStart) <= lumo::beyondEndLimit(quint64(survey.elementMs), 0))
-            survey.elementMs = sinceStart;
+        if (e.stream() >= 0 && span.admit(quint64(qMax<qint64>(sinceStart, 0))))
+            survey.elementMs = qint64(span.latest());
         switch (e.stream()) {
         case lumo::kStreamLocal: totals.localBytes += e.length; break;
         case lumo::kStreamRemote: totals.remoteBytes += e.length; break;
@@ -111,6 +114,30 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
     if (totals.contentBytes)
         survey.mask |= lumo::kMaskContent;
     return survey;
+}
+
+int surveyVerdict(const RecordingSurvey& survey, const QString& fileName, QString* error)
+{
+    switch (survey.result) {
+    case RecordingSurvey::Ok:
+        if (survey.hasElements)
+            return ExitSuccess;
+        *error = QStringLiteral("%1: no element data").arg(fileName);
+        return ExitParseFailed;
+    case RecordingSurvey::CannotOpen:
+        *error = QStringLiteral("%1: cannot be opened").arg(fileName);
+        return ExitBadInput;
+    case RecordingSurvey::NotRecording:
+        *error = QStringLiteral("%1: not a recording").arg(fileName);
+        return ExitParseFailed;
+    case RecordingSurvey::ReadFailed:
+        *error = QStringLiteral("%1: read failed").arg(fileName);
+        return ExitParseFailed;
+    case RecordingSurvey::Stopped:
+        *error = QStringLiteral("cancelled");
+        return ExitConvertFailed;
+    }
+    return ExitConvertFailed;
 }
 
 }  // namespace lumoconv

@@ -269,11 +269,11 @@ void LumoConvert::startConvertMP4()
         row = rowOfLayout(layout);
     }
     QStandardItem *item = row >= 0 ? m_pListView->itemModel()->item(row, 0) : nullptr;
-    const int estimate = item ? item->data(myListView::Mp4SizeRole).toInt() : 0;
+    const quint64 estimate = item ? item->data(myListView::Mp4SizeRole).toULongLong() : 0;
 
     const QString destination = m_ui->lineEditDes->text();
     quint64 freeBytes = 0;
-    if (m_freeSpace && m_freeSpace(destination, freeBytes) && (freeBytes >> 20) < quint64(qMax(estimate, 0))) {
+    if (m_freeSpace && m_freeSpace(destination, freeBytes) && (freeBytes >> 20) < estimate) {
         warn(tr("There is no more space of disk for conversion!"));
         failureReset();
         return;
@@ -362,6 +362,12 @@ void LumoConvert::startConvertMOV()
         m_pProgress->setCancelEnable(false);
     }
     const quint16 port = m_pServer->openListeners();
+    if (port == 0) {
+        // Without a port the converter could neither report nor be cancelled.
+        warn(tr("No local port is free for the conversion's progress."));
+        failureReset();
+        return;
+    }
     m_pConvertThread->setLayoutArgument(layoutArgument);
     m_pConvertThread->setSourcePath(m_strSource);
     m_pConvertThread->setOutput(destination);

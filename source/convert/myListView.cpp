@@ -34,13 +34,13 @@ bool myListView::setItems(const QStringList &pictures, const QList<quint64> &siz
         return false;
     m_pictures = pictures;
     m_pModel->setRowCount(n);
-    const int mp4 = lumoconv::mp4Estimate(qint64(sizes.last()));
+    const quint64 mp4 = lumoconv::mp4Estimate(qint64(sizes.last()));
     for (int i = 0; i < n; ++i) {
         auto *item = new QStandardItem(QIcon(pictures.at(i)), QString());
         item->setDragEnabled(false);
         item->setData(descriptions.at(i), DescriptionRole);
         item->setData(QVariant::fromValue<quint64>(sizes.at(i)), MovSizeRole);
-        item->setData(QVariant::fromValue<qint32>(mp4), Mp4SizeRole);
+        item->setData(QVariant::fromValue<quint64>(mp4), Mp4SizeRole);
         m_pModel->setItem(i, 0, item);
     }
     return true;
@@ -58,7 +58,7 @@ void myListView::updateSizeTexts(bool mov)
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         QStandardItem *item = m_pModel->item(row, 0);
         const QString size = mov ? QString::number(item->data(MovSizeRole).toULongLong())
-                                 : QString::number(item->data(Mp4SizeRole).toInt());
+                                 : QString::number(item->data(Mp4SizeRole).toULongLong());
         item->setText(item->data(DescriptionRole).toString() + QStringLiteral("\nsize:%1MB").arg(size));
     }
     doItemsLayout();

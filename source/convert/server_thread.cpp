@@ -70,7 +70,7 @@ quint16 server_thread::openListeners()
     m_bStop = false;
     m_bCancelPending = false;
     m_nPort = 0;
-    for (quint32 port = kFirstPort; port < kLastPort; ++port) {
+    for (quint32 port = m_nFirstPort; port < m_nLastPort; ++port) {
         int progress = listenOn(quint16(port));
         if (progress < 0)
             continue;
@@ -84,7 +84,7 @@ quint16 server_thread::openListeners()
         m_nPort = quint16(port);
         break;
     }
-    if (m_nPort != kFirstPort)
+    if (m_nPort != m_nFirstPort)
         qCDebug(lcFrontend) << "server_thread::openListeners" << "progress port" << m_nPort;
     return m_nPort;
 }

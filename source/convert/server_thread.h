@@ -26,6 +26,8 @@ public:
     // upwards, so that the converter can be told the port, and clears the stop flag. Returns
     // the progress port, 0 when no pair is free.
     quint16 openListeners();
+    // The progress ports tried, [first, last); tests narrow it to ports of their own.
+    void setPortRange(quint16 first, quint16 last) { m_nFirstPort = first; m_nLastPort = last; }
     quint16 progressPort() const { return m_nPort; }
 
     void requestStop();
@@ -72,6 +74,8 @@ private:
     std::atomic<int> m_nPhase{0};
     QTimer m_timer;
     quint16 m_nPort = 0;
+    quint16 m_nFirstPort = kFirstPort;
+    quint16 m_nLastPort = kLastPort;
     char m_buffer[1024];
     int m_nBuffered = 0;
     int m_nLastProgress = -1;

@@ -137,23 +137,30 @@ quint64 ChunkWalker::findHeader(quint64 from)
     // element data; no real header carries more than a few codec entries.
     constexpr quint32 kMinHeaderPayload = kFirstCodecEntryOffset - kHeaderHeadSize;
     constexpr quint32 kMaxHeaderPayload = 64 * 1024;
-    constexpr qint64 kBlock = 1024 * 1024;
-    if (from >= m_end)
-        return m_end;
-    std::vector<uint8_t> block(size_t(qMin<quint64>(kBlock, m_end - from)) + kHeaderHeadSize);
-    for (quint64 at = from; at + kHeaderHeadSize <= m_end; at += kBlock) {
-        const qint64 length = qint64(qMin<quint64>(quint64(block.size()), m_end - at));
-        if (!m_device->seek(qint64(at)) || m_device->read(reinterpret_cast<char*>(block.data()), length) != length)
+    // The next header usually lies a few bytes on: the search starts in a small window, mostly
+    // inside the read-ahead, and widens only while nothing is found.
+    constexpr quint64 kFirstWindow = 512;
+    constexpr quint64 kLargestWindow = 1024 * 1024;
+    quint64 window = kFirstWindow;
+    for (quint64 at = from; at + kHeaderHeadSize <= m_end;) {
+        const quint64 length = qMin<quint64>(window + kHeaderHeadSize, m_end - at);
+        if (m_search.size() < length)
+            m_search.resize(size_t(length));
+        if (!readAt(at, m_search.data(), qint64(length)))
             return m_end;
-        for (qint64 i = 0; i + kHeaderHeadSize <= length && i < kBlock; ++i) {
-            if (block[size_t(i)] != kHeaderTag[0] || !sameTag(block.data() + i, kHeaderTag))
+        const uint8_t* bytes = m_search.data();
+        const quint64 starts = length - kHeaderHeadSize + 1;  // a head must fit after a start
+        for (quint64 i = 0; i < starts; ++i) {
+            if (bytes[i] != kHeaderTag[0] || !sameTag(bytes + i, kHeaderTag))
                 continue;
-            const quint32 payload = be32(block.data() + i + kHeaderLengthOffset);
-            const quint64 offset = at + quint64(i);
+            const quint32 payload = be32(bytes + i + kHeaderLengthOffset);
+            const quint64 offset = at + i;
             if (payload >= kMinHeaderPayload && payload <= kMaxHeaderPayload
                 && offset + kHeaderHeadSize + payload <= m_end)
                 return offset;
         }
+        at += starts;
+        window = qMin(window * 2, kLargestWindow);
     }
     return m_end;
 }

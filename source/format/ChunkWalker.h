@@ -29,6 +29,9 @@ struct HeaderChunk {
     uint32_t endTime = 0;     // Unix seconds
     uint64_t indexOffset = 0; // 48-bit end of element data as written
     CodecInfo codecs;
+
+    // The recording's length the header claims, in ms; 0 when it gives none.
+    uint64_t declaredLengthMs() const { return endTime > startTime ? uint64_t(endTime - startTime) * 1000 : 0; }
 };
 
 struct ElementChunk {
@@ -96,6 +99,8 @@ private:
     std::vector<uint8_t> m_cache;
     quint64 m_cacheOffset = 0;
     qint64 m_cacheLength = 0;
+    // Bytes searched for the next header after damage, kept for the next search.
+    std::vector<uint8_t> m_search;
 };
 
 }  // namespace lumo

@@ -15,6 +15,15 @@ PlaybackTimeBase::Result PlaybackTimeBase::classify(uint32_t raw)
     return m_fileStartTime - raw > kPlaybackWrapThreshold ? Result::Wrapped : Result::Early;
 }
 
+bool ElementSpan::admit(uint64_t time)
+{
+    if (time > m_latest + kMaxElementGapMs || time > beyondEndLimit(m_latest, m_declaredLength))
+        return false;
+    if (time > m_latest)
+        m_latest = time;
+    return true;
+}
+
 void ConversionTimeBase::set(uint32_t startSeconds, uint32_t firstHeaderStamp)
 {
     m_set = true;

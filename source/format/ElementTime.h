@@ -15,6 +15,31 @@ inline uint64_t beyondEndLimit(uint64_t clock, uint64_t declaredLength)
     return (clock > declaredLength ? clock : declaredLength) + kBeyondEndSlackMs;
 }
 
+// Longest stretch with no element in any stream that a recording may hold. A meeting sends
+// sound or pictures every few tens of ms, so ten minutes is far above any real pause; a longer
+// gap is a jumped stamp, and the recording ends before it even when its header claims more.
+constexpr uint64_t kMaxElementGapMs = 10 * 60 * 1000;
+
+// The time rule of playback and conversion alike: which elements lie inside the recording.
+class ElementSpan {
+public:
+    // declaredLength: the first header's length in ms, 0 when it gives none.
+    void setDeclaredLength(uint64_t declaredLength) { m_declaredLength = declaredLength; }
+    uint64_t declaredLength() const { return m_declaredLength; }
+
+    // True when an element at time (ms from the start) belongs to the recording: not more
+    // than kMaxElementGapMs after every element kept before it, and not well beyond both them
+    // and the declared length. A kept element extends the span.
+    bool admit(uint64_t time);
+    // Time of the latest element kept, 0 before the first.
+    uint64_t latest() const { return m_latest; }
+    void reset() { m_latest = 0; }
+
+private:
+    uint64_t m_declaredLength = 0;
+    uint64_t m_latest = 0;
+};
+
 // Playback: relative to the raw stamp of the first media element (0 until one is read).
 class PlaybackTimeBase {
 public:

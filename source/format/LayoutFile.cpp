@@ -67,14 +67,15 @@ quint64 movEstimate(const LayoutEntry& layout, const RecordingInfo& info)
     return bytes / 1000000;
 }
 
-int mp4Estimate(const RecordingInfo& info)
+quint64 mp4Estimate(const RecordingInfo& info)
 {
     return mp4Estimate(info.durationSeconds);
 }
 
-int mp4Estimate(qint64 durationSeconds)
+quint64 mp4Estimate(qint64 durationSeconds)
 {
-    return int(qint32(durationSeconds) * 480 / 1024);
+    // A damaged header can claim 136 years: the product needs more than 32 bits.
+    return quint64(qMax<qint64>(durationSeconds, 0)) * 480 / 1024;
 }
 
 }  // namespace lumoconv

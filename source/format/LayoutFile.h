@@ -35,7 +35,7 @@ private:
 
 // Size estimates in units of 1,000,000 bytes, as the conversion page lists them.
 quint64 movEstimate(const LayoutEntry& layout, const RecordingInfo& info);
-int mp4Estimate(const RecordingInfo& info);
-int mp4Estimate(qint64 durationSeconds);
+quint64 mp4Estimate(const RecordingInfo& info);
+quint64 mp4Estimate(qint64 durationSeconds);
 
 }  // namespace lumoconv

@@ -235,7 +235,7 @@ void CReadThread::reset()
     m_nLastHeaderTime = 0;
     m_bEndOfFile = false;
     m_bLeftLoop = false;
-    m_nDeclaredLength = 0;
+    m_span = lumo::ElementSpan();
 }
 
 void CReadThread::returnToReadAheadHeader(quint32 target)
@@ -461,9 +461,9 @@ bool CReadThread::releaseAudio(quint32 clock)
 // length the first header gives are not waited for.
 void CReadThread::dropBeyondEnd(quint32 clock)
 {
-    if (m_nDeclaredLength == 0)
+    if (m_span.declaredLength() == 0)
         return;
-    const quint64 limit = lumo::beyondEndLimit(clock, m_nDeclaredLength);
+    const quint64 limit = lumo::beyondEndLimit(clock, m_span.declaredLength());
     const int dropped = m_videoQueue.dropAfter(limit) + m_audioQueue.dropAfter(limit);
     if (dropped > 0)
         qCDebug(lcPlayback) << dropped << "elements after the end of the recording dropped";
@@ -523,7 +523,7 @@ CReadThread::ReadResult CReadThread::readChunk(lumo::ChunkWalker& walker)
         qCDebug(lcPlayback) << "Header frame timeStamp:" << time;
         qCDebug(lcPlayback) << "indexOffset:" << h.indexOffset;
         if (chunk.offset == 0)
-            m_nDeclaredLength = h.endTime > h.startTime ? quint64(h.endTime - h.startTime) * 1000 : 0;
+            m_span.setDeclaredLength(h.declaredLengthMs());
         m_headerOffsets.push_back(chunk.offset);
         m_nFileOffset = chunk.next;
 
@@ -573,6 +573,11 @@ CReadThread::ReadResult CReadThread::readElement(lumo::ChunkWalker& walker, cons
         break;
     case lumo::PlaybackTimeBase::Result::Wrapped:
         break;
+    }
+    // Elements a jumped stamp puts outside the recording are not waited for, jumping or not.
+    if (el.stream() >= 0 && !m_span.admit(m_fileStart.elementTime(el.timeStamp))) {
+        qCDebug(lcPlayback) << "element after the end of the recording dropped:" << el.timeStamp;
+        return ReadResult::Read;
     }
     if (m_nJumpTime == 0)
         m_bJumping = false;

@@ -126,7 +126,7 @@ private:
     std::atomic<quint32> m_nJumpTime{0};
     lumo::PlaybackTimeBase m_fileStart;  // m_nFileStartTime
     bool m_bEndOfFile = false;
-    quint64 m_nDeclaredLength = 0;  // ms, from the first header's start and end times
+    lumo::ElementSpan m_span;  // the first header's length, the latest element kept
     std::atomic<bool> m_bLeftLoop{false};
     std::atomic<qint64> m_nInFlight{0};
     quint32 m_nLastHeaderTime = 0;

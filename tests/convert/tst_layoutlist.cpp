@@ -58,22 +58,30 @@ private slots:
         QCOMPARE(model->item(0)->text(), QStringLiteral("Near\nsize:12MB"));
         QCOMPARE(model->item(1)->text(), QStringLiteral("Far\nsize:5000000000MB"));
         QCOMPARE(model->item(2)->text(), QStringLiteral("\nsize:0MB"));
+
+        // A header that claims 60 days lists its estimate, not a wrapped negative one.
+        QVERIFY(list.setItems({m_wide}, {12, 60 * 86400}, {QStringLiteral("Near")}));
+        list.updateSizeTexts(false);
+        QCOMPARE(model->item(0)->text(), QStringLiteral("Near\nsize:2430000MB"));
     }
 
     void mp4Estimate_data()
     {
         QTest::addColumn<qint64>("seconds");
-        QTest::addColumn<int>("megabytes");
-        QTest::newRow("empty") << qint64(0) << 0;
-        QTest::newRow("two seconds") << qint64(2) << 0;
-        QTest::newRow("three seconds") << qint64(3) << 1;
-        QTest::newRow("ten minutes") << qint64(600) << 281;
-        QTest::newRow("one hour") << qint64(3600) << 1687;
+        QTest::addColumn<quint64>("megabytes");
+        QTest::newRow("empty") << qint64(0) << quint64(0);
+        QTest::newRow("two seconds") << qint64(2) << quint64(0);
+        QTest::newRow("three seconds") << qint64(3) << quint64(1);
+        QTest::newRow("ten minutes") << qint64(600) << quint64(281);
+        QTest::newRow("one hour") << qint64(3600) << quint64(1687);
+        // Past the 52 days a signed 32-bit product holds, up to the 136 years a header can claim.
+        QTest::newRow("53 days") << qint64(53) * 86400 << quint64(53) * 86400 * 480 / 1024;
+        QTest::newRow("largest claim") << qint64(0xFFFFFFFFu) << quint64(0xFFFFFFFFu) * 480 / 1024;
     }
     void mp4Estimate()
     {
         QFETCH(qint64, seconds);
-        QFETCH(int, megabytes);
+        QFETCH(quint64, megabytes);
         QCOMPARE(lumoconv::mp4Estimate(seconds), megabytes);
     }
 

@@ -63,6 +63,22 @@ QStringList outputsIn(const QString &folder)
     return files;
 }
 
+// Lets a waiting stand-in converter go when the test ends, passed or failed, so that the page's
+// end, which waits for its converter, never waits for ever.
+struct Gate {
+    QString path;
+    ~Gate() { writeFile(path, QByteArray()); }
+};
+
+// A stand-in converter that waits for the gate, then runs `then`. It also ends when the test
+// process is gone, so that a test killed half-way leaves nothing running.
+QByteArray waitingConverter(const QString &gate, const QByteArray &then)
+{
+    return "#!/bin/sh\nwhile [ ! -e '" + gate.toUtf8() + "' ] && kill -0 "
+        + QByteArray::number(QCoreApplication::applicationPid()) + " 2>/dev/null; do sleep 0.02; done\n" + then
+        + "\n";
+}
+
 }  // namespace
 
 class TestLumoConvert : public QObject
@@ -716,9 +732,9 @@ private slots:
         // The stand-in converter waits until the test lets it go, so the page's decisions are
         // looked at while it runs.
         const QString go = m_outDir + QStringLiteral("/go");
-        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")),
-                                 "#!/bin/sh\nwhile [ ! -e '" + go.toUtf8() + "' ]; do sleep 0.02; done\nexit 0\n");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")), waitingConverter(go, "exit 0"));
         ConvertPageHost host;
+        const Gate gate{go};
         host.window.show();
         MessageBoxAnswerer answerer{QMessageBox::StandardButton(answer)};
         QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("m.lumo"))));
@@ -822,9 +838,9 @@ private slots:
         QFETCH(bool, cancel);
         QFETCH(QString, text);
         const QString go = m_outDir + QStringLiteral("/go");
-        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")),
-                                 "#!/bin/sh\nwhile [ ! -e '" + go.toUtf8() + "' ]; do sleep 0.02; done\n" + script + "\n");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")), waitingConverter(go, script));
         ConvertPageHost host;
+        const Gate gate{go};
         host.window.show();
         MessageBoxAnswerer answerer;
         QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("e.lumo"))));
@@ -887,6 +903,46 @@ private slots:
         QCOMPARE(host.bar()->value(), 100);
         QCOMPARE(probeStreams(m_outDir + QStringLiteral("/p_Near-Far.mov")).value(0), QStringLiteral("h264"));
         QVERIFY(!first.hasPendingConnections());
+    }
+
+    // With every port of the range held, nothing starts and the message says why.
+    void noFreePort()
+    {
+        const QString args = m_outDir + QStringLiteral("/args");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")),
+                                 "#!/bin/sh\necho \"$@\" > '" + args.toUtf8() + "'\nexit 0\n");
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer;
+        host.page->progressServer()->setPortRange(holder.serverPort(), holder.serverPort() + 1);
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("n.lumo"))));
+        setFormat(host, 1);
+        host.page->startConvert();
+        QTRY_COMPARE(answerer.texts, QStringList{QStringLiteral("No local port is free for the conversion's progress.")});
+        QVERIFY(!host.page->isConverting());
+        QVERIFY(!host.page->converterThread()->isRunning());
+        QVERIFY(!host.dialog->isVisible());
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(args));
+    }
+
+    // A run without a destination after one with a destination passes no output argument:
+    // the converter then writes beside the recording, not into the earlier run's folder.
+    void secondRunForgetsTheDestination()
+    {
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")), "#!/bin/sh\nexit 0\n");
+        LumoConvert_thread thread;
+        thread.setSourcePath(m_outDir + QStringLiteral("/a.lumo"));
+        thread.setOutput(m_outDir + QStringLiteral("/first"));
+        QVERIFY(thread.arguments().contains(QStringLiteral("-o")));
+        thread.start();
+        QVERIFY(thread.wait(30000));
+        QCOMPARE(thread.exitCode(), 0u);
+        thread.setSourcePath(m_outDir + QStringLiteral("/b.lumo"));
+        thread.setOutput(QString());
+        QVERIFY(!thread.arguments().contains(QStringLiteral("-o")));
     }
 };
 

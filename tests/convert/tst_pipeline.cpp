@@ -402,16 +402,23 @@ private slots:
     void farFutureStamp_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("picture") << 0;
-        QTest::newRow("sound") << 1;
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<quint32>("late");  // ms
+        QTest::newRow("picture an hour late") << 0 << QStringList() << 3600000u;
+        QTest::newRow("sound an hour late") << 1 << QStringList() << 3600000u;
+        // A header that claims a day does not make a day of output out of one jumped stamp.
+        QTest::newRow("sound a day late, header of a day") << 1 << QStringList{"--end", "1700086400"} << 86400000u;
+        QTest::newRow("picture a day late, header of a day") << 0 << QStringList{"--end", "1700086400"} << 86400000u;
     }
 
-    // One element stamped an hour ahead is dropped: neither track grows by an hour.
+    // One element stamped far ahead is dropped: neither track grows by it.
     void farFutureStamp()
     {
         QFETCH(int, type);
+        QFETCH(QStringList, header);
+        QFETCH(quint32, late);
         QString rec;
-        QVERIFY(LumoFixtures::make({"--duration", "4", "--local", "h264:320x240", "--audio"}, &rec));
+        QVERIFY(LumoFixtures::make(QStringList{"--duration", "4", "--local", "h264:320x240", "--audio"} + header, &rec));
         bool done = false;
         QCOMPARE(patchElements(rec, [&](int ms, QByteArray& head) {
                      if (done || head[4] != type || ms < 2000)
@@ -419,7 +426,7 @@ private slots:
                      done = true;
                      const quint32 stamp = quint32(uchar(head[6])) << 24 | quint32(uchar(head[7])) << 16
                          | quint32(uchar(head[8])) << 8 | uchar(head[9]);
-                     setStamp(head, stamp + 3600000u);
+                     setStamp(head, stamp + late);
                      return true;
                  }),
                  1);

@@ -79,6 +79,8 @@ private slots:
     void playbackTimeBase();
     void conversionTimeBase_data();
     void conversionTimeBase();
+    void elementSpan_data();
+    void elementSpan();
     void scanTotalsAndMask();
     void infoBlockWins();
     void recordingInfoUsesScanOfSameFile();
@@ -235,6 +237,14 @@ void TestFormat::damagedRegionLosesOnlyItself_data()
     QTest::newRow("bad tag") << QByteArray("JUNKJUNKJUNK");
     QTest::newRow("garbage with a false header tag") << QByteArray("xx") + fakeHeader + QByteArray("yy");
     QTest::newRow("element length running off") << RecordingBytes().element(0, 0, 70, "lost", 0x00FFFFFFu).bytes;
+    // The next header right after the damage, and one that lies past the first search window
+    // or the read-ahead.
+    for (int n : {1, 2, 3, 514, 70000})
+        QTest::newRow(qPrintable(QStringLiteral("%1 garbage bytes").arg(n))) << QByteArray(n, 'x');
+    // A header tag whose length cannot hold the times and end of data is no header.
+    QByteArray shortHeader = QByteArray("AVI0") + QByteArray(14, '\0');
+    RecordingBytes::be32(shortHeader, 4, 13);
+    QTest::newRow("header too short for its fields") << QByteArray("x") + shortHeader;
 }
 
 void TestFormat::damagedRegionLosesOnlyItself()
@@ -321,6 +331,49 @@ void TestFormat::conversionTimeBase()
     QVERIFY(!base.isSet());
     base.set(1700000000, headerStamp);
     QCOMPARE(base.time(raw), qint64(1700000000) * 1000 + offset);
+}
+
+void TestFormat::elementSpan_data()
+{
+    QTest::addColumn<quint64>("declared");  // ms
+    QTest::addColumn<QList<quint64>>("times");
+    QTest::addColumn<QList<bool>>("kept");
+    QTest::addColumn<quint64>("latest");
+
+    constexpr quint64 kDay = 86400000;
+    constexpr quint64 kGap = kMaxElementGapMs;
+    QTest::newRow("steady stamps") << quint64(4000) << QList<quint64>{0, 20, 40, 3990}
+                                   << QList<bool>{true, true, true, true} << quint64(3990);
+    QTest::newRow("an earlier stamp keeps the latest") << quint64(4000) << QList<quint64>{100, 50, 120}
+                                                     << QList<bool>{true, true, true} << quint64(120);
+    QTest::newRow("past the declared length by the slack")
+        << quint64(2000) << QList<quint64>{0, 12001, 12000, 22001} << QList<bool>{true, false, true, false}
+        << quint64(12000);
+    QTest::newRow("no declared length: the slack after the latest")
+        << quint64(0) << QList<quint64>{0, 9000, 19000, 29001} << QList<bool>{true, true, true, false} << quint64(19000);
+    // A header claiming a day does not carry a stamp a day late, nor the elements after it.
+    QTest::newRow("a jump inside a day-long header")
+        << kDay << QList<quint64>{0, 2000, kDay, kDay + 20, 2020} << QList<bool>{true, true, false, false, true}
+        << quint64(2020);
+    QTest::newRow("a gap of exactly the limit is kept")
+        << kDay << QList<quint64>{1000, 1000 + kGap, 1000 + 2 * kGap + 1} << QList<bool>{true, true, false}
+        << quint64(1000 + kGap);
+    QTest::newRow("the first element too far after the start") << kDay << QList<quint64>{kGap + 1, 10}
+                                                              << QList<bool>{false, true} << quint64(10);
+}
+
+void TestFormat::elementSpan()
+{
+    QFETCH(quint64, declared);
+    QFETCH(QList<quint64>, times);
+    QFETCH(QList<bool>, kept);
+    ElementSpan span;
+    span.setDeclaredLength(declared);
+    QList<bool> got;
+    for (quint64 t : times)
+        got << span.admit(t);
+    QCOMPARE(got, kept);
+    QTEST(quint64(span.latest()), "latest");
 }
 
 void TestFormat::scanTotalsAndMask()

@@ -777,6 +777,10 @@ void TestLumoConverter::sourceChecks_data()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // An end of element data of 1 leaves not even the first header readable.
+    QString cutAtOne;
+    QVERIFY(LumoFixtures::make({"--duration", "1", "--local", "h264:160x120@5", "--audio", "--index-offset", "1"},
+                               &cutAtOne, QStringLiteral("index-one.lumo")));
     const QList<QPair<QString, QStringList>> commands{
         {"info", {"--info"}}, {"list", {"--list-layouts"}}, {"convert", {"--format", "mov"}}};
     for (const auto& [name, command] : commands) {
@@ -784,6 +788,7 @@ void TestLumoConverter::sourceChecks_data()
         for (const auto& [what, bytes] : shortFiles)
             QTest::addRow("%s, %s", qPrintable(name), qPrintable(what))
                 << command << m_dir.path() + "/short-" + QString::number(bytes.size()) + ".lumo" << 8;
+        QTest::addRow("%s, index offset 1", qPrintable(name)) << command << cutAtOne << 8;
     }
 }
 

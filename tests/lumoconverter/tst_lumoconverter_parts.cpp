@@ -345,7 +345,7 @@ void TestLumoConverterParts::layoutFileRules()
     info.durationSeconds = 600;
     QCOMPARE(movEstimate(*file.find(2), info), quint64(4));   // 4,999,999 bytes
     QCOMPARE(movEstimate(*file.find(4), info), quint64(8));
-    QCOMPARE(mp4Estimate(info), 281);
+    QCOMPARE(mp4Estimate(info), quint64(281));
 }
 
 void TestLumoConverterParts::engineProgressMapping_data()

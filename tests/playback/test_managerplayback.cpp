@@ -170,6 +170,8 @@ void TestManagerPlayback::damagedRecordingsEndCleanly_data()
     QTest::newRow("stamps out of order")
         << (streams + QStringList{"--damage", "stamp:40:-200000", "--damage", "stamp:41:-1000"});
     QTest::newRow("stamp an hour late") << (streams + QStringList{"--damage", "stamp:50:3600000"});
+    QTest::newRow("stamp a day late, header of a day")
+        << (streams + QStringList{"--end", "1700086400", "--damage", "stamp:50:86400000"});
     QTest::newRow("index offset short") << (streams + QStringList{"--index-offset", "minus:5000"});
     QTest::newRow("zero-size pictures")
         << QStringList{"--duration", "2", "--local", "h264:320x240:empty=1", "--remote", "h264:320x240:empty=2",
