@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CompleteCode.h"
+#include "ConversionPlan.h"
 #include "FFmpegPtr.h"
 #include "IfDecoder.h"
 #include "IfLabel.h"
@@ -22,17 +23,6 @@
 #include <memory>
 
 struct AVAudioFifo;
-
-// How an output's pictures are coded: by `lanes` H.264 encoders at the same time, each coding
-// segments of `segmentPictures` pictures (a multiple of the key-frame interval) with
-// `threads` threads (0: the library chooses). One lane and no segment length: one encoder.
-struct EncoderPlan {
-    int lanes = 1;
-    int threads = 0;
-    int segmentPictures = 0;
-    int queuePictures = 4;  // raw pictures that may wait per lane
-    int bufferPictures = 100;  // composed pictures the encoder stage may hold
-};
 
 class IfCodec : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "IfCodec.h"
 #include "IfDecoder.h"
+#include "IfLayout.h"
 #include "IfLoadAndDecode.h"
 #include "IfSaveAndEncode.h"
 #include "Memory.h"
@@ -16,17 +17,17 @@ struct IfConvertAVI::Output {
 };
 
 IfConvertAVI::IfConvertAVI(const QString& inputFile, const QString& outputFile, int layout, bool addTime,
-                           QObject* parent)
-    : IfConvertAVI(inputFile, QList<ConvertOutput>{ConvertOutput{outputFile, layout}}, addTime, parent)
+                           QObject* parent, int memoryLimitMB)
+    : IfConvertAVI(inputFile, QList<ConvertOutput>{ConvertOutput{outputFile, layout}}, addTime, parent, memoryLimitMB)
 {
 }
 
 IfConvertAVI::IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
-                           QObject* parent)
+                           QObject* parent, int memoryLimitMB)
     : QObject(parent)
 {
     registerConvertMetaTypes();
-    start(inputFile, outputs, addTime);
+    start(inputFile, outputs, addTime, memoryLimitMB);
 }
 
 IfConvertAVI::~IfConvertAVI()
@@ -60,18 +61,19 @@ qint64 IfConvertAVI::readingStoppedAt() const
     return m_pLoader ? m_pLoader->readingStoppedAt() : -1;
 }
 
-void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime)
+void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
+                         int memoryLimitMB)
 {
     // Each segment's encoder is made and freed on a thread of its own: a long run would
     // otherwise grow by fragmentation.
     platform::returnLargeBlocksWhenFreed();
     m_strInput = inputFile;
-    m_nPassSize = outputsPerPass(int(outputs.size()));
+    m_plan = planFor(int(outputs.size()), memoryLimitMB);
+    m_nPassSize = m_plan.outputsPerPass;
     m_nPasses = qMax(1, (int(outputs.size()) + m_nPassSize - 1) / m_nPassSize);
-    const EncoderPlan plan = encoderPlan(qMin(int(outputs.size()), m_nPassSize), QThread::idealThreadCount());
     for (const ConvertOutput& spec : outputs) {
         auto output = std::make_unique<Output>();
-        output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime, nullptr, plan);
+        output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime, nullptr, m_plan.encoder);
         m_outputs.push_back(std::move(output));
     }
     for (auto& output : m_outputs) {
@@ -114,7 +116,7 @@ void IfConvertAVI::startPass()
     QList<IfCodec*> codecs;
     for (int i = passBegin(m_nPass); i < passEnd(m_nPass); ++i)
         codecs.append(m_outputs[size_t(i)]->codec.get());
-    m_pLoader = std::make_unique<IfLoadAndDecode>(m_strInput, m_pDecoder.get(), codecs);
+    m_pLoader = std::make_unique<IfLoadAndDecode>(m_strInput, m_pDecoder.get(), codecs, m_plan.composerQueue);
     connect(m_pLoader.get(), &IfLoadAndDecode::sendComplete, this, &IfConvertAVI::onSendComplete,
             Qt::QueuedConnection);
     connect(m_pLoader.get(), &IfLoadAndDecode::sendProgress, this, &IfConvertAVI::onSendProgress,
@@ -147,47 +149,40 @@ void IfConvertAVI::startNextPassWhenDone()
     startPass();
 }
 
-int IfConvertAVI::outputsPerPass(int outputs)
+int IfConvertAVI::defaultMemoryBudgetMB()
 {
-    if (qEnvironmentVariableIsSet("ZD_CONVERT_PASS_OUTPUTS"))
-        return qMax(1, qEnvironmentVariableIntValue("ZD_CONVERT_PASS_OUTPUTS"));
-    // Outputs that encode at once, each with its canvas, its waiting pictures and an encoder
-    // that holds a key-frame interval of pictures: within the memory budget, in passes of
-    // equal size.
-    const int most = qMax(1, kMemoryBudgetMB / kOutputMemoryMB);
-    const int passes = qMax(1, (outputs + most - 1) / most);
-    return qMax(1, (outputs + passes - 1) / passes);
+    return conversionplan::defaultBudgetMB(platform::physicalMemoryBytes() >> 20);
 }
 
-EncoderPlan IfConvertAVI::encoderPlan(int outputs, int cores)
+ConversionPlan IfConvertAVI::planFor(int outputs, int memoryLimitMB)
 {
-    outputs = qMax(1, outputs);
-    cores = qMax(1, cores);
-    // A few threads per encoder, as many encoders as the cores call for and the memory budget
-    // allows.
-    const int byMemory = qMax(1, kMemoryBudgetMB / (kEncoderMemoryMB * outputs));
-    int lanes = qBound(1, cores / (kThreadsPerEncoder * outputs), byMemory);
-    if (qEnvironmentVariableIsSet("ZD_X264_ENCODERS"))
-        lanes = qMax(1, qEnvironmentVariableIntValue("ZD_X264_ENCODERS"));
-    EncoderPlan plan;
-    if (outputs > 1) {
-        // Each output's pictures waiting to be encoded cost 1.4 MB apiece; with many outputs a
-        // few per output keep the encoders busy.
-        plan.bufferPictures = kSharedBufferPictures;
+    PlanInput input;
+    input.outputs = qMax(1, outputs);
+    input.cores = QThread::idealThreadCount();
+    input.memoryMB = platform::physicalMemoryBytes() >> 20;
+    input.width = convert::kCanvasWidth;
+    input.height = convert::kCanvasHeight;
+    input.limitMB = qMax(0, memoryLimitMB);
+    ConversionPlan plan = conversionplan::plan(input);
+    if (qEnvironmentVariableIsSet("ZD_CONVERT_PASS_OUTPUTS")) {
+        plan.outputsPerPass = qMax(1, qEnvironmentVariableIntValue("ZD_CONVERT_PASS_OUTPUTS"));
+        plan.passes = (input.outputs + plan.outputsPerPass - 1) / plan.outputsPerPass;
     }
-    if (lanes == 1) {
-        // One encoder per output: alone it may take the machine (the library's choice),
-        // beside others a share of it.
-        plan.threads = outputs > 1 ? qMax(1, cores * 5 / 4 / outputs) : 0;
-        return plan;
+    if (qEnvironmentVariableIsSet("ZD_X264_ENCODERS")) {
+        const int lanes = qMax(1, qEnvironmentVariableIntValue("ZD_X264_ENCODERS"));
+        const int outputsAtOnce = qMin(input.outputs, plan.outputsPerPass);
+        EncoderPlan& e = plan.encoder;
+        e.lanes = lanes;
+        if (lanes == 1) {
+            e.threads = outputsAtOnce > 1 ? qMax(1, input.cores * 5 / 4 / outputsAtOnce) : 0;
+            e.segmentPictures = 0;
+            e.queuePictures = EncoderPlan().queuePictures;
+        } else {
+            e.threads = qMax(1, input.cores * 5 / 4 / (lanes * outputsAtOnce));
+            e.segmentPictures = conversionplan::kSegmentPictures;
+            e.queuePictures = conversionplan::kSegmentPictures;
+        }
     }
-    plan.lanes = lanes;
-    plan.bufferPictures = kSharedBufferPictures;
-    plan.threads = qMax(1, cores * 5 / 4 / (lanes * outputs));
-    plan.segmentPictures = kSegmentPictures;
-    // A whole segment may wait for its encoder, so that the next segment can be handed to
-    // another encoder while this one still takes its pictures in.
-    plan.queuePictures = kSegmentPictures;
     return plan;
 }
 

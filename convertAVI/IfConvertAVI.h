@@ -9,10 +9,13 @@
 //
 // Several layouts in one run: pass several ConvertOutput entries. The recording is read and
 // every video packet is decoded once per pass; each layout composes its own canvas from those
-// decoded pictures and has its own encoders and file. So that memory stays bounded whatever
-// the number of layouts, at most outputsPerPass() outputs encode at once and the rest wait
-// for another pass over the recording. The run reports as one: progress covers the whole
-// run, COMPLETE_SUCCESS only when every output is complete.
+// decoded pictures and has its own encoders and file. So that memory stays within the run's
+// budget whatever the number of layouts, only some outputs encode at once (plan()) and the
+// rest wait for another pass over the recording. The run reports as one: progress covers the
+// whole run, COMPLETE_SUCCESS only when every output is complete.
+//
+// Memory: the run plans its encoders within a budget (ConversionPlan.h), by default a quarter
+// of the machine's memory, at least 400 MB and at most 4 GB; memoryLimitMB replaces it.
 //
 // Container: chosen from each output name's suffix (".mp4" MP4, ".mov" QuickTime), index at
 // the front of the file in both. Each output is written under a temporary name in its folder
@@ -31,14 +34,15 @@
 // Encoder speed: the x264 preset is "veryslow". The environment variable ZD_X264_PRESET, when
 // set, replaces it (tests and benchmarks only; nothing else in the program sets it).
 //
-// Encoders: on a machine with enough cores each output's pictures are cut at every 25th
-// picture (an IDR picture) into segments that several encoders code at the same time; the
-// file is written in picture order and is what one encoder would write, picture for picture.
-// ZD_X264_ENCODERS=N (tests and benchmarks) sets the encoders per output; 1 forces a single
-// encoder.
+// Encoders: on a machine with more than two cores each output's pictures are cut at every
+// 25th picture (an IDR picture) into segments that several encoders code at the same time;
+// the file is written in picture order and is what one encoder would write, picture for
+// picture. ZD_X264_ENCODERS=N (tests and benchmarks) sets the encoders per output; 1 forces a
+// single encoder. ZD_CONVERT_PASS_OUTPUTS=N (tests) sets the outputs of a pass.
 #pragma once
 
 #include "CompleteCode.h"
+#include "ConversionPlan.h"
 
 #include <QList>
 #include <QObject>
@@ -50,7 +54,6 @@
 
 class IfCodec;
 class IfDecoder;
-struct EncoderPlan;
 class IfLoadAndDecode;
 class IfSaveAndEncode;
 
@@ -64,10 +67,11 @@ class IfConvertAVI : public QObject {
 public:
     // One output file with one layout.
     IfConvertAVI(const QString& inputFile, const QString& outputFile, int layout, bool addTime,
-                 QObject* parent = nullptr);
+                 QObject* parent = nullptr, int memoryLimitMB = 0);
     // Several outputs, each with its layout, from one reading and decoding of the recording.
+    // memoryLimitMB 0: the default budget.
     IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
-                 QObject* parent = nullptr);
+                 QObject* parent = nullptr, int memoryLimitMB = 0);
     ~IfConvertAVI() override;
 
     // Stops the run: the left-time word becomes 0x80000000, then COMPLETE_CANCELED follows
@@ -84,22 +88,12 @@ public:
     static constexpr uint kCancellingWord = 0x80000000u;
     static constexpr uint kTranscodingMark = 0x7F000000u;  // low 24 bits: seconds left
 
-    // How each output's pictures are coded in a run of `outputs` outputs on `cores` cores.
-    static EncoderPlan encoderPlan(int outputs, int cores);
-    static constexpr int kSegmentPictures = 25;  // one key-frame interval
-    // Within one segment an encoder gains little from more threads; the machine is used by
-    // segments coded at the same time.
-    static constexpr int kThreadsPerEncoder = 2;
-    // What one segment encoder holds (its lookahead keeps the segment's 25 pictures).
-    static constexpr int kEncoderMemoryMB = 120;
-    // Composed pictures an output's encoder stage holds when it does not have the machine to
-    // itself (several outputs, or segment encoders that take their pictures at once).
-    static constexpr int kSharedBufferPictures = 8;
-    // How many outputs of a run encode at the same time (the others wait for a later pass
-    // over the recording). ZD_CONVERT_PASS_OUTPUTS=N (tests) sets it.
-    static int outputsPerPass(int outputs);
-    static constexpr int kMemoryBudgetMB = 1100;
-    static constexpr int kOutputMemoryMB = 150;
+    // The plan of a run of `outputs` outputs on this machine (its cores and memory), with the
+    // environment's overrides; memoryLimitMB 0: the default budget.
+    static ConversionPlan planFor(int outputs, int memoryLimitMB = 0);
+    // The budget a run takes when none is given, from this machine's memory.
+    static int defaultMemoryBudgetMB();
+    const ConversionPlan& plan() const { return m_plan; }
 
 signals:
     // Every second: seconds since the start, percent (0..95 while reading, 97 while the
@@ -117,7 +111,7 @@ private slots:
     void onLoaderStopped();
 
 private:
-    void start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime);
+    void start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime, int memoryLimitMB);
     void startPass();
     void startNextPassWhenDone();
     int passBegin(int pass) const;
@@ -141,6 +135,7 @@ private:
     bool m_bLoadFinished = false;
     bool m_bLoaderStopped = false;
     QString m_strInput;
+    ConversionPlan m_plan;
     int m_nPassSize = 1;
     int m_nPasses = 1;
     int m_nPass = 0;

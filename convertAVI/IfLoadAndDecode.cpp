@@ -23,11 +23,12 @@ constexpr int kAudioSampleRate = 16000;
 }  // namespace
 
 IfLoadAndDecode::IfLoadAndDecode(const QString& inputFile, IfDecoder* decoder, const QList<IfCodec*>& codecs,
-                                 QObject* parent)
+                                 int composerQueue, QObject* parent)
     : QThread(parent)
     , m_strFileName(inputFile)
     , m_pDecoder(decoder)
     , m_codecs(codecs)
+    , m_nComposerQueue(qMax(1, composerQueue))
 {
     registerConvertMetaTypes();
     for (IfCodec* codec : m_codecs)
@@ -214,11 +215,10 @@ void IfLoadAndDecode::onInternalProcess()
     // Composition runs beside the reading and decoding, one thread per output.
     for (int stream = 0; stream < 3; ++stream)
         m_stills[stream] = m_pDecoder->placeholder(stream);
-    // A composer waits for the scaling of the picture it places next; with a long queue that
-    // scaling started long before. Many outputs share the memory for it.
-    const int queueLimit = qMax(kComposerQueue / qMax(1, int(m_codecs.size())), kComposerQueueMin);
+    // A composer waits for the scaling of the picture it places next; with a queue that
+    // scaling started before.
     for (IfCodec* codec : m_codecs)
-        m_composers.push_back(std::make_unique<IfComposer>(codec, queueLimit));
+        m_composers.push_back(std::make_unique<IfComposer>(codec, m_nComposerQueue));
     for (int stream = 0; stream < 3; ++stream)
         m_decoding[stream] = std::make_unique<IfStreamDecoder>(m_pDecoder, stream);
 

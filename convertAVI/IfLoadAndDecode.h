@@ -31,10 +31,6 @@ public:
     // The window holds at most this many payload bytes: a few damaged lengths cannot make
     // the reading hold gigabytes.
     static constexpr qint64 kWindowBytes = 32 * 1024 * 1024;
-    // Items each output's composer may hold: kComposerQueue shared by the outputs, at least
-    // kComposerQueueMin each.
-    static constexpr int kComposerQueue = 64;
-    static constexpr int kComposerQueueMin = 16;
 
     struct Element {
         int stream = 0;           // 0 local, 1 remote, 2 content
@@ -44,9 +40,10 @@ public:
         quint64 offset = 0;
     };
 
-    // Neither the decoder nor the codecs are owned.
+    // Neither the decoder nor the codecs are owned. composerQueue: items each output's composer
+    // may hold (each waiting picture holds its decoded and its scaled copy).
     IfLoadAndDecode(const QString& inputFile, IfDecoder* decoder, const QList<IfCodec*>& codecs,
-                    QObject* parent = nullptr);
+                    int composerQueue = 16, QObject* parent = nullptr);
     ~IfLoadAndDecode() override;
 
     // Sets the cancel flag; the reading answers it with code 1 (and 2 if it had reached a bad
@@ -95,4 +92,5 @@ private:
     const AVFrame* m_stills[3] = {nullptr, nullptr, nullptr};
     bool m_bCancel = false;
     int m_nStreamMask = 0;
+    const int m_nComposerQueue;
 };

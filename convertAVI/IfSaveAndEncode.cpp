@@ -72,8 +72,7 @@ void IfSaveAndEncode::cancel()
 
 void IfSaveAndEncode::onEncodeBufferFrame(AVFrame* encPicture, quint64 mtime)
 {
-    // Back-pressure: the loader waits here while the encoder has its limit of pictures (100
-    // for a single output with one encoder) to do;
+    // Back-pressure: the loader waits here while the encoder has its limit of pictures to do;
     // it looks again every 250 ms, or as soon as the encoder has taken one.
     {
         QMutexLocker lock(&m_countMutex);

@@ -1,8 +1,7 @@
 // One stage of an output's pipeline in a thread of its own: the encoder stage turns composed
 // pictures into H.264 packets and holds the loader back while its limit of pictures wait
-// (100 for a single output with one encoder, fewer when encoders or outputs share the
-// machine, see EncoderPlan::bufferPictures); the writer
-// stage writes every packet and finishes the file. On cancel the encoder stage drops what
+// (EncoderPlan::bufferPictures: the encoders keep their own lookahead, so a few are enough);
+// the writer stage writes every packet and finishes the file. On cancel the encoder stage drops what
 // waits and hands the finish to the writer stage, so that only the writer thread ever writes
 // the output.
 #pragma once
@@ -20,8 +19,6 @@ class IfCodec;
 class IfSaveAndEncode : public QThread {
     Q_OBJECT
 public:
-    static constexpr int kBufferLimit = 100;
-
     IfSaveAndEncode(bool isEncoder, IfCodec* codec, QObject* parent = nullptr);
     ~IfSaveAndEncode() override;
 

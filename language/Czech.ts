@@ -276,6 +276,30 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Pro průběh převodu není volný žádný místní port.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limit paměti:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Paměť, kterou smí převod použít. Výchozí je čtvrtina paměti tohoto počítače, od 400 MB do 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Místní</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Vzdálený</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Obsah</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -855,6 +879,13 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 velký, %2 a %3 malé</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>velikost: %1 MB</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,30 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Ingen lokal port er ledig til konverteringens fremskridt.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Hukommelsesgrænse:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Den hukommelse, konverteringen må bruge. Standard er en fjerdedel af computerens hukommelse, fra 400 MB til 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Modpart</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Indhold</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -854,6 +878,13 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 og %3 små</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>størrelse: %1 MB</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,30 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Er is geen lokale poort vrij voor de voortgang van de conversie.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Geheugenlimiet:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Geheugen dat de conversie mag gebruiken. Standaard een kwart van het geheugen van deze computer, van 400 MB tot 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokaal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Andere partij</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhoud</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -854,6 +878,13 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 groot, %2 en %3 klein</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>grootte: %1 MB</translation>
     </message>
 </context>
 <context>

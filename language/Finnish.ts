@@ -275,6 +275,30 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Muunnoksen edistymiselle ei ole vapaata paikallista porttia.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Muistiraja:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Muisti, jota muunnos saa käyttää. Oletus on neljännes tämän tietokoneen muistista, 400–4096 Mt.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mt</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Oma</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Vastapuoli</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Sisältö</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -854,6 +878,13 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 suurena, %2 ja %3 pienenä</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>koko: %1 Mt</translation>
     </message>
 </context>
 <context>

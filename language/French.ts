@@ -275,6 +275,30 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Aucun port local n&apos;est libre pour la progression de la conversion.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limite de mémoire :</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Mémoire que la conversion peut utiliser. Par défaut, un quart de la mémoire de cet ordinateur, de 400 Mo à 4096 Mo.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Distant</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenu</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -793,35 +817,35 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>&quot;%1&quot; is not a recording (.lumo file).</source>
-        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement (fichier .lumo).</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement (fichier .lumo).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found in %2.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» est introuvable dans %2.</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» est introuvable dans %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» n’est pas un fichier.</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» n’est pas un fichier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;»&#xa0;: %2.</translation>
+        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement&#xa0;: il ne commence pas par un en-tête d’enregistrement.</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement&#xa0;: il ne commence pas par un en-tête d’enregistrement.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;» est endommagé&#xa0;: il ne peut pas être lu au-delà de l’octet %2 sur %3.</translation>
+        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» est endommagé&#xa0;: il ne peut pas être lu au-delà de l’octet %2 sur %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;».</translation>
+        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be played.</source>
-        <translation>Impossible de lire l’enregistrement «&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;».</translation>
+        <translation>Impossible de lire l’enregistrement «&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;».</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>
@@ -854,6 +878,13 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>taille&#xa0;: %1 Mo</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,30 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Für den Fortschritt der Umwandlung ist kein lokaler Port frei.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Speichergrenze:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Arbeitsspeicher, den die Konvertierung nutzen darf. Standard ist ein Viertel des Arbeitsspeichers dieses Computers, 400 MB bis 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Gegenseite</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -854,6 +878,13 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 groß, %2 und %3 klein</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>Größe: %1 MB</translation>
     </message>
 </context>
 <context>

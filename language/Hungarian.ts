@@ -274,6 +274,30 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Nincs szabad helyi port az átalakítás folyamatához.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Memóriakorlát:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Az átalakítás által használható memória. Alapértelmezés: a számítógép memóriájának negyede, 400 MB és 4096 MB között.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Helyi</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Távoli</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Tartalom</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -853,6 +877,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 nagy, %2 és %3 kicsi</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>méret: %1 MB</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,30 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Nessuna porta locale libera per l&apos;avanzamento della conversione.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limite di memoria:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memoria che la conversione può usare. Il valore predefinito è un quarto della memoria di questo computer, da 400 MB a 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenuto</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -854,6 +878,13 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 e %3 piccoli</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>dimensione: %1 MB</translation>
     </message>
 </context>
 <context>

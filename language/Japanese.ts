@@ -274,6 +274,30 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>変換の進行状況に使えるローカルポートが空いていません。</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>メモリ上限:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>変換が使用できるメモリ。既定値はこのコンピューターのメモリの 4 分の 1 (400 MB～4096 MB) です。</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>自分側</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>相手側</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>コンテンツ</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -852,6 +876,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 を大きく、%2 と %3 を小さく</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>サイズ：%1MB</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,30 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>변환 진행 상황에 사용할 수 있는 로컬 포트가 없습니다.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>메모리 한도:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>변환에 사용할 수 있는 메모리입니다. 기본값은 이 컴퓨터 메모리의 4분의 1이며 400 MB에서 4096 MB 사이입니다.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>내 쪽</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>상대방</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>콘텐츠</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -853,6 +877,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 크게, %2 및 %3 작게</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>크기: %1MB</translation>
     </message>
 </context>
 <context>

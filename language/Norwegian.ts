@@ -275,6 +275,30 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Ingen lokal port er ledig for konverteringens fremdrift.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Minnegrense:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Minnet konverteringen kan bruke. Standard er en firedel av datamaskinens minne, fra 400 MB til 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Motpart</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Innhold</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -854,6 +878,13 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 og %3 små</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>størrelse: %1 MB</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,30 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Brak wolnego portu lokalnego dla postępu konwersji.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limit pamięci:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Pamięć, której może użyć konwersja. Domyślnie jedna czwarta pamięci tego komputera, od 400 MB do 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokalny</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Zdalny</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Treść</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -855,6 +879,13 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 duży, %2 i %3 małe</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>rozmiar: %1 MB</translation>
     </message>
 </context>
 <context>

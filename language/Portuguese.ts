@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt">
+<TS version="2.1" language="pt_PT">
 <context>
     <name>CLoadingThread</name>
     <message>
@@ -274,6 +274,30 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
     <message>
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Nenhuma porta local está livre para o progresso da conversão.</translation>
+    </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limite de memória:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memória que a conversão pode usar. O padrão é um quarto da memória deste computador, de 400 MB a 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Conteúdo</translation>
     </message>
 </context>
 <context>
@@ -854,6 +878,13 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 e %3 pequenos</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>tamanho: %1 MB</translation>
     </message>
 </context>
 <context>

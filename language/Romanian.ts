@@ -276,6 +276,30 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Niciun port local nu este liber pentru progresul conversiei.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limită de memorie:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memoria pe care o poate folosi conversia. Implicit, un sfert din memoria acestui calculator, între 400 MB și 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>La distanță</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Conținut</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -855,6 +879,13 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 mare, %2 și %3 mici</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>dimensiune: %1 MB</translation>
     </message>
 </context>
 <context>

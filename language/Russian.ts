@@ -276,6 +276,30 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Нет свободного локального порта для хода преобразования.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Предел памяти:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Память, которую может занять преобразование. По умолчанию четверть памяти этого компьютера, от 400 МБ до 4096 МБ.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> МБ</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Локальный</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Удалённый</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Контент</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -855,6 +879,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 крупно, %2 и %3 мелко</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>размер: %1 МБ</translation>
     </message>
 </context>
 <context>

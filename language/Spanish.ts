@@ -275,6 +275,30 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>No hay ningún puerto local libre para el progreso de la conversión.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Límite de memoria:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Memoria que puede usar la conversión. El valor predeterminado es una cuarta parte de la memoria de este equipo, de 400 MB a 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -854,6 +878,13 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 y %3 pequeños</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>tamaño: %1 MB</translation>
     </message>
 </context>
 <context>

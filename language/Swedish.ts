@@ -275,6 +275,30 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Ingen lokal port är ledig för konverteringens förlopp.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Minnesgräns:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Minne som konverteringen får använda. Standard är en fjärdedel av datorns minne, från 400 MB till 4096 MB.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Motpart</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Innehåll</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -854,6 +878,13 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 och %3 små</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>storlek: %1 MB</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,30 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>ไม่มีพอร์ตภายในเครื่องว่างสำหรับความคืบหน้าของการแปลง</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>ขีดจำกัดหน่วยความจำ:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>หน่วยความจำที่การแปลงใช้ได้ ค่าเริ่มต้นคือหนึ่งในสี่ของหน่วยความจำของคอมพิวเตอร์นี้ ตั้งแต่ 400 MB ถึง 4096 MB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>ฝั่งตนเอง</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>ฝั่งคู่สนทนา</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>เนื้อหา</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -853,6 +877,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 ขนาดใหญ่, %2 และ %3 ขนาดเล็ก</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>ขนาด: %1MB</translation>
     </message>
 </context>
 <context>

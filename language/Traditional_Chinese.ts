@@ -274,6 +274,30 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>沒有可用於轉換進度的空閒本機連接埠。</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>記憶體上限:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>轉換可使用的記憶體。預設為本機記憶體的四分之一，介於 400 MB 與 4096 MB 之間。</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>遠端</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>內容</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -853,6 +877,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 大畫面，%2 和 %3 小畫面</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>大小：%1MB</translation>
     </message>
 </context>
 <context>

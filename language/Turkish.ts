@@ -274,6 +274,30 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>No local port is free for the conversion&apos;s progress.</source>
         <translation>Dönüştürme ilerlemesi için boş yerel bağlantı noktası yok.</translation>
     </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Bellek sınırı:</translation>
+    </message>
+    <message>
+        <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
+        <translation>Dönüştürmenin kullanabileceği bellek. Varsayılan, bu bilgisayarın belleğinin dörtte biridir; 400 MB ile 4096 MB arası.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Yerel</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Uzak</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>İçerik</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -853,6 +877,13 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 büyük, %2 ve %3 küçük</translation>
+    </message>
+</context>
+<context>
+    <name>myListView</name>
+    <message>
+        <source>size:%1MB</source>
+        <translation>boyut: %1 MB</translation>
     </message>
 </context>
 <context>

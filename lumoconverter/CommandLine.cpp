@@ -37,6 +37,44 @@ bool parseNumber(const QString& text, int& value)
     return ok;
 }
 
+// "--name=value" or "--name value".
+bool takeValue(const QStringList& args, int& i, const QString& name, QString& value, bool& matched)
+{
+    const QString& arg = args.at(i);
+    matched = false;
+    if (arg == name) {
+        matched = true;
+        if (i + 1 >= args.size())
+            return false;
+        value = args.at(++i);
+        return true;
+    }
+    if (arg.startsWith(name + QLatin1Char('='))) {
+        matched = true;
+        value = arg.mid(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+// "--memory-limit MB": a whole number of megabytes, 1 or more.
+bool isMemoryLimit(const QString& arg)
+{
+    return arg == QLatin1String("--memory-limit") || arg.startsWith(QLatin1String("--memory-limit="));
+}
+
+ParseResult parseMemoryLimit(const QStringList& args, int& i, Request& request)
+{
+    QString value;
+    bool matched = false;
+    int megabytes = 0;
+    if (!takeValue(args, i, QStringLiteral("--memory-limit"), value, matched) || !parseNumber(value, megabytes)
+        || megabytes < 1)
+        return failure(ExitConvertFailed, QStringLiteral("--memory-limit takes a number of megabytes"));
+    request.memoryLimitMB = megabytes;
+    return success();
+}
+
 ParseResult parseCallerForm(const QStringList& args, Request& request)
 {
     request.callerForm = true;
@@ -74,6 +112,10 @@ ParseResult parseCallerForm(const QStringList& args, Request& request)
             if (!hasValue || !parseNumber(args.at(++i), port) || port < 1 || port > 65534)
                 return failure(ExitConvertFailed, QStringLiteral("-s needs a port from 1 to 65534"));
             request.port = port;
+        } else if (isMemoryLimit(arg)) {
+            const ParseResult limit = parseMemoryLimit(args, i, request);
+            if (!limit.ok)
+                return limit;
         } else {
             return failure(ExitConvertFailed, QStringLiteral("unknown argument: %1").arg(arg));
         }
@@ -81,26 +123,6 @@ ParseResult parseCallerForm(const QStringList& args, Request& request)
     if (!haveSource)
         return failure(ExitBadInput, QStringLiteral("no source recording (-u)"));
     return success();
-}
-
-// "--name=value" or "--name value".
-bool takeValue(const QStringList& args, int& i, const QString& name, QString& value, bool& matched)
-{
-    const QString& arg = args.at(i);
-    matched = false;
-    if (arg == name) {
-        matched = true;
-        if (i + 1 >= args.size())
-            return false;
-        value = args.at(++i);
-        return true;
-    }
-    if (arg.startsWith(name + QLatin1Char('='))) {
-        matched = true;
-        value = arg.mid(name.size() + 1);
-        return true;
-    }
-    return false;
 }
 
 ParseResult parsePlainForm(const QStringList& args, Request& request)
@@ -131,6 +153,12 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
         }
         if (arg == QLatin1String("--verbose")) {
             request.verbose = true;
+            continue;
+        }
+        if (isMemoryLimit(arg)) {
+            const ParseResult limit = parseMemoryLimit(args, i, request);
+            if (!limit.ok)
+                return limit;
             continue;
         }
         QString value;
@@ -177,7 +205,8 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
     if (request.mode != Request::Convert) {
         if (request.sources.size() != 1)
             return failure(ExitConvertFailed, QStringLiteral("--info and --list-layouts take one recording"));
-        if (formatGiven || !request.layouts.isEmpty() || request.label || !request.outputDir.isEmpty())
+        if (formatGiven || !request.layouts.isEmpty() || request.label || !request.outputDir.isEmpty()
+            || request.memoryLimitMB > 0)
             return failure(ExitConvertFailed,
                            QStringLiteral("--info and --list-layouts take no conversion options"));
     }
@@ -209,10 +238,11 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR] [--verbose] SOURCE.lumo...\n"
+        "  LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR]\n"
+        "                [--memory-limit MB] [--verbose] SOURCE.lumo...\n"
         "  LumoConverter --list-layouts SOURCE.lumo\n"
         "  LumoConverter --info SOURCE.lumo\n"
-        "  LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT]\n"
+        "  LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT] [--memory-limit MB]\n"
         "\n"
         "Converts .lumo recordings into 1280x720 H.264/AAC files, one file per layout. Layouts\n"
         "are the sections of layout.ini next to the program; each output is named after the\n"
@@ -225,10 +255,15 @@ QString helpText()
         "                     recording's streams. Several layouts read the recording once.\n"
         "  --label            burn the date and time (UTC) into the top of the picture\n"
         "  --output-dir DIR   folder for the outputs (default: each recording's folder)\n"
+        "  --memory-limit MB  memory the conversion may use, in megabytes (default: a quarter of\n"
+        "                     the machine's memory, at least 400 and at most 4096); the encoders\n"
+        "                     are planned within it. Below what one encoder needs, the\n"
+        "                     conversion says so and uses one encoder. Also in the caller form.\n"
         "  --list-layouts     list the layouts that fit the recording: number, description,\n"
         "                     MOV and MP4 size estimates in MB, and the default mark\n"
         "  --info             print what the recording holds as one JSON object\n"
-        "  --verbose          print every message of the FFmpeg libraries and the engine's traces;\n"
+        "  --verbose          print every message of the FFmpeg libraries, the engine's traces and\n"
+        "                     its plan (encoders, threads per encoder, passes, memory budget);\n"
         "                     without it a damaged recording ends with one summary line\n"
         "  --help             this text\n"
         "  --version          the program's version\n"

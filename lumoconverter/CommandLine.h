@@ -1,9 +1,10 @@
 // The two command-line forms of LumoConverter.
 //
 // Caller form (the player's conversion page):
-//   LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT]
+//   LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT] [--memory-limit MB]
 // Plain form (people and scripts):
-//   LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR] SOURCE...
+//   LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR]
+//                 [--memory-limit MB] SOURCE...
 //   LumoConverter --list-layouts SOURCE
 //   LumoConverter --info SOURCE
 //   LumoConverter --help | --version
@@ -29,7 +30,8 @@ struct Request {
     bool label = false;
     QString suffix = QStringLiteral("mp4");
     int port = 0;          // progress port; the control port is port + 1; 0: no TCP
-    bool verbose = false;  // every FFmpeg message and the engine's traces
+    bool verbose = false;  // every FFmpeg message, the engine's traces and its plan
+    int memoryLimitMB = 0; // the conversion's memory budget; 0: the machine's default
 };
 
 struct ParseResult {

@@ -25,6 +25,21 @@ constexpr quint64 kOutputOverheadBytes = 1000000;
 
 }  // namespace
 
+QString describePlan(const ConversionPlan& plan)
+{
+    const EncoderPlan& e = plan.encoder;
+    const QString threads = e.threads > 0 ? QString::number(e.threads) : QStringLiteral("the library's choice of");
+    return QStringLiteral("plan: %1 encoder(s) per output (%2 picture segments), %3 thread(s) per encoder, "
+                          "%4 pass(es) of up to %5 output(s), memory budget %6 MB (estimated peak %7 MB)")
+        .arg(e.lanes)
+        .arg(e.segmentPictures > 0 ? QString::number(e.segmentPictures) : QStringLiteral("no"))
+        .arg(threads)
+        .arg(plan.passes)
+        .arg(plan.outputsPerPass)
+        .arg(plan.budgetMB)
+        .arg(plan.estimateMB);
+}
+
 int exitCodeForComplete(COMPLETE_CODE code)
 {
     switch (code) {
@@ -143,7 +158,15 @@ void ConversionJob::run()
     if (m_bCancel)
         return fail(ExitConvertFailed, QStringLiteral("cancelled"));
 
-    m_pEngine = std::make_unique<IfConvertAVI>(m_spec.source, outputs, m_spec.label);
+    m_pEngine = std::make_unique<IfConvertAVI>(m_spec.source, outputs, m_spec.label, nullptr, m_spec.memoryLimitMB);
+    const ConversionPlan& plan = m_pEngine->plan();
+    if (plan.belowOneEncoder)
+        QTextStream(stderr) << QStringLiteral("LumoConverter: a memory limit of %1 MB is below the %2 MB one encoder "
+                                              "needs; converting with one encoder\n")
+                                   .arg(plan.budgetMB)
+                                   .arg(plan.oneEncoderMB);
+    if (m_spec.printPlan)
+        QTextStream(stderr) << "LumoConverter: " << describePlan(plan) << '\n';
     connect(m_pEngine.get(), &IfConvertAVI::sendProgress, this, &ConversionJob::onProgress);
     connect(m_pEngine.get(), &IfConvertAVI::receivedComplete, this, &ConversionJob::onComplete);
 }

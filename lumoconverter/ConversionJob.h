@@ -15,6 +15,7 @@
 #include <memory>
 
 class IfConvertAVI;
+struct ConversionPlan;
 
 namespace lumoconv {
 
@@ -31,7 +32,12 @@ struct JobSpec {
     // Refuse a layout that shows a stream the recording does not have (plain form); the
     // caller form converts it with the stream's placeholder.
     bool fittingOnly = false;
+    int memoryLimitMB = 0;    // 0: the engine's default budget
+    bool printPlan = false;   // the engine's plan to stderr
 };
+
+// The plan in one line: lanes, threads per lane, passes, budget.
+QString describePlan(const ConversionPlan& plan);
 
 // The exit code that tells the caller about an engine failure.
 int exitCodeForComplete(COMPLETE_CODE code);

@@ -56,6 +56,8 @@ void ConverterRun::startNext()
     spec.label = m_request.label;
     spec.suffix = m_request.suffix;
     spec.fittingOnly = !m_request.callerForm;
+    spec.memoryLimitMB = m_request.memoryLimitMB;
+    spec.printPlan = m_request.verbose;
 
     m_pTerminal.reset();
     if (TerminalProgress::wanted())

@@ -20,12 +20,31 @@ RC4SimpleSNAccountFileStore::RC4SimpleSNAccountFileStore(const QString &path, co
                                                          const QByteArray &legacyKey)
     : FileBasedSNAccountStore(path), m_keyBytes(keyBytes), m_legacyKey(legacyKey)
 {
+    start();
+}
+
+RC4SimpleSNAccountFileStore::RC4SimpleSNAccountFileStore(const QString &path, std::function<QByteArray()> keySource,
+                                                         const QByteArray &legacyKey)
+    : FileBasedSNAccountStore(path), m_keySource(std::move(keySource)), m_legacyKey(legacyKey)
+{
+    start();
+}
+
+void RC4SimpleSNAccountFileStore::start()
+{
     if (sodium_init() < 0) {
         qWarning() << "zeltsocial: libsodium cannot start";
         return;
     }
     m_pKey = static_cast<unsigned char *>(sodium_malloc(size_t(kKeyBytes)));
     loadInBackground();
+}
+
+void RC4SimpleSNAccountFileStore::beforeLoad()
+{
+    // Every other use of the key waits until the store is loaded, which comes after this.
+    if (m_keySource)
+        m_keyBytes = m_keySource();
 }
 
 RC4SimpleSNAccountFileStore::~RC4SimpleSNAccountFileStore()

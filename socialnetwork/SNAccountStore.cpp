@@ -141,6 +141,7 @@ void FileBasedSNAccountStore::loadInBackground()
 {
     setLoading();
     m_pLoader = QThread::create([this] {
+        beforeLoad();
         load();
         setLoaded();
     });
@@ -152,6 +153,9 @@ void FileBasedSNAccountStore::finishLoad()
 {
     if (!m_pLoader)
         return;
+    // A store let go while its key is still awaited does not keep its owner waiting for an
+    // answer nobody needs: the key's source sees the request and gives up.
+    m_pLoader->requestInterruption();
     m_pLoader->wait();
     delete m_pLoader;
     m_pLoader = nullptr;

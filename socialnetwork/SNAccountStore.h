@@ -83,7 +83,11 @@ protected:
     // Reads the file on a thread of its own (key derivation can take a while); operations
     // wait for it. A derived class's destructor calls finishLoad() first.
     void loadInBackground();
+    // Joins the reader, asking it to stop first (QThread::isInterruptionRequested), so that a
+    // key source still waiting for a keyring can give up.
     void finishLoad();
+    // On the reader thread, before the file is read (a key that takes a while to fetch).
+    virtual void beforeLoad() {}
     void changed() override;
     // The file's bytes from the plain content and back; decode returns false for a file
     // it cannot read. rewrite: the file is in an older form and is written again at once.

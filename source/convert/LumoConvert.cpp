@@ -57,6 +57,8 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     m_freeSpace = [](const QString &path, quint64 &freeBytes) { return platform::volumeFreeBytes(path, freeBytes); };
     if (file)
         setFile(*file);
+    // The engine's default budget for this machine.
+    m_ui->spinMemory->setValue(IfConvertAVI::defaultMemoryBudgetMB());
     m_pListView->setPopupParent(this);
     m_pListView->movePopup(QPoint(70, 0));
     on_cbxFormat_currentIndexChanged(0);
@@ -97,22 +99,27 @@ bool LumoConvert::setFile(const QString &path)
     // A file that cannot be read still becomes the source: its conversion reports it.
     getRecordingInfo(path, mask, info);
 
-    QStringList names;
-    if (mask & 1)
-        names << QStringLiteral("Near");
-    if (mask & 2)
-        names << QStringLiteral("Far");
-    if (mask & 4)
-        names << QStringLiteral("Content");
-    m_ui->label_streamNo->setText(QString::number(names.size()));
-    m_ui->label_streamType->setText(names.join(QLatin1Char('/')));
-    qCDebug(lcFrontend) << "LumoConvert::setFile" << "mask" << mask << names;
+    qCDebug(lcFrontend) << "LumoConvert::setFile" << "mask" << mask;
+    showStreams(mask);
 
     loadLayouts(mask, info);
     m_ui->lineEditSrc->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     if (m_ui->lineEditDes->text().isEmpty())
         m_ui->lineEditDes->setText(path.left(path.lastIndexOf(QLatin1Char('/'))));
     return true;
+}
+
+void LumoConvert::showStreams(int mask)
+{
+    QStringList names;
+    if (mask & 1)
+        names << tr("Near");
+    if (mask & 2)
+        names << tr("Far");
+    if (mask & 4)
+        names << tr("Content");
+    m_ui->label_streamNo->setText(QString::number(names.size()));
+    m_ui->label_streamType->setText(names.join(QLatin1Char('/')));
 }
 
 void LumoConvert::loadLayouts(int mask, const RecordingInfo &info)
@@ -217,12 +224,11 @@ void LumoConvert::on_cbxFormat_currentIndexChanged(int index)
     m_ui->ckxAddTime->setVisible(mp4);
 }
 
-QString LumoConvert::processText() const
+void LumoConvert::showProcessText()
 {
-    QString name = m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')) + 1);
-    if (name.size() > 30)
-        name = name.left(14) + QStringLiteral("...");
-    return tr("Converting %1, please wait...").arg(name);
+    if (m_pProgress)
+        m_pProgress->setProcessFile(tr("Converting %1, please wait..."),
+                                    m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
 int LumoConvert::askReplace(const QString &path, bool forAll)
@@ -284,14 +290,15 @@ void LumoConvert::startConvertMP4()
         return;
     m_outputFiles = QStringList{output};
 
-    m_pEngine = std::make_unique<IfConvertAVI>(m_strSource, output, layout, m_ui->ckxAddTime->isChecked(), this);
+    m_pEngine = std::make_unique<IfConvertAVI>(m_strSource, output, layout, m_ui->ckxAddTime->isChecked(), this,
+                                               m_ui->spinMemory->value());
     connect(m_pEngine.get(), &IfConvertAVI::sendProgress, this, &LumoConvert::onReceivedProgress, Qt::QueuedConnection);
     connect(m_pEngine.get(), &IfConvertAVI::receivedComplete, this, &LumoConvert::onReceivedComplete,
             Qt::QueuedConnection);
 
     m_bConverting = true;
     if (m_pProgress) {
-        m_pProgress->setLabelProcessText(processText());
+        showProcessText();
         m_pProgress->setLabelTimeText(
             QStringLiteral("%1 %2 00:00:00").arg(tr("Parsing file:"), tr("Elapsed time")));
         m_pProgress->setCancelEnable(true);
@@ -357,7 +364,7 @@ void LumoConvert::startConvertMOV()
         stopServer(false);
     }
     if (m_pProgress) {
-        m_pProgress->setLabelProcessText(processText());
+        showProcessText();
         // Usable once the converter has connected (the progress server enables it).
         m_pProgress->setCancelEnable(false);
     }
@@ -372,6 +379,7 @@ void LumoConvert::startConvertMOV()
     m_pConvertThread->setSourcePath(m_strSource);
     m_pConvertThread->setOutput(destination);
     m_pConvertThread->setPort(port);
+    m_pConvertThread->setMemoryLimit(m_ui->spinMemory->value());
     m_bConverting = true;
     m_bMovRunning = true;
     showProgress();
@@ -548,6 +556,9 @@ void LumoConvert::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         applyListToolTip();
+        if (!m_strSource.isNull())
+            showStreams(m_nStreamMask);
+        m_pListView->updateSizeTexts(m_ui->cbxFormat->currentIndex() != 0);
         for (const ServiceRow &row : serviceRows())
             row.showState(m_pUpload);
     }

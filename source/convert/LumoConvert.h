@@ -58,6 +58,7 @@ public:
     const QStringList &outputFiles() const { return m_outputFiles; }
     LumoConvert_thread *converterThread() const { return m_pConvertThread.get(); }
     server_thread *progressServer() const { return m_pServer.get(); }
+    IfConvertAVI *engine() const { return m_pEngine.get(); }
 
 signals:
     void chooseFileChanged(QString file);
@@ -87,7 +88,9 @@ private:
     QString outputPath(int row, const QString &suffix) const;
     // "Ok" to replace an existing file; the buttons beyond Ok and No only when given.
     int askReplace(const QString &path, bool forAll);
-    QString processText() const;
+    void showProcessText();
+    // Count and names of the recording's streams, in the interface's language.
+    void showStreams(int mask);
     void showProgress();
     void warn(const QString &text);
     void failureReset();

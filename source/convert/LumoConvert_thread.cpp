@@ -35,6 +35,8 @@ QStringList LumoConvert_thread::arguments() const
     // The layout argument holds only "-l" and decimal numbers.
     args << m_strLayout.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     args << QStringLiteral("-s") << QString::number(m_nPort);
+    if (m_nMemoryLimitMB > 0)
+        args << QStringLiteral("--memory-limit") << QString::number(m_nMemoryLimitMB);
     return args;
 }
 

@@ -22,6 +22,8 @@ public:
     void setSourcePath(const QString &path) { m_strSource = path; }
     void setOutput(const QString &destinationFolder);
     void setPort(quint16 port) { m_nPort = port; }
+    // Megabytes the conversion may use; 0: the converter's default.
+    void setMemoryLimit(int megabytes) { m_nMemoryLimitMB = megabytes; }
 
     // " -l " + count + (" " + number)... as the page built it.
     QString layoutArgument() const { return m_strLayout; }
@@ -48,5 +50,6 @@ private:
     QString m_strOutput;  // the encoded output path; empty while no destination is set
     uint m_nExitCode = 0;
     quint16 m_nPort = 4500;
+    int m_nMemoryLimitMB = 0;
     std::atomic<bool> m_bStartFailed{false};
 };

@@ -2,6 +2,7 @@
 
 #include "LayoutFile.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardItem>
@@ -59,9 +60,27 @@ void myListView::updateSizeTexts(bool mov)
         QStandardItem *item = m_pModel->item(row, 0);
         const QString size = mov ? QString::number(item->data(MovSizeRole).toULongLong())
                                  : QString::number(item->data(Mp4SizeRole).toULongLong());
-        item->setText(item->data(DescriptionRole).toString() + QStringLiteral("\nsize:%1MB").arg(size));
+        item->setText(item->data(DescriptionRole).toString() + QLatin1Char('\n')
+                      + QCoreApplication::translate("myListView", "size:%1MB").arg(size));
     }
+    fitGrid();
     doItemsLayout();
+}
+
+void myListView::fitGrid()
+{
+    // Each caption's two lines whole below the picture, in whatever script they are written.
+    if (!m_formGrid.isValid())
+        m_formGrid = gridSize();
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    int width = m_formGrid.width();
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        for (const QString &line : m_pModel->item(row, 0)->text().split(QLatin1Char('\n')))
+            width = qMax(width, metrics.horizontalAdvance(line) + 2 * kCaptionMargin);
+    }
+    const int height = qMax(m_formGrid.height(), iconSize().height() + 2 * metrics.lineSpacing() + 3 * kCaptionMargin);
+    setGridSize(QSize(width, height));
 }
 
 void myListView::popWindow(QModelIndex item)

@@ -38,7 +38,12 @@ protected slots:
     void popWindow(QModelIndex item);
 
 private:
+    // The grid as wide and high as the captions need, never smaller than the form's.
+    void fitGrid();
+
+    static constexpr int kCaptionMargin = 4;
     QStandardItemModel *m_pModel;
+    QSize m_formGrid;
     QPointer<QLabel> m_pPopup;  // deleted here unless a new parent deleted it first
     QStringList m_pictures;
     int m_nLastPopupRow = 0;

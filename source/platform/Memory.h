@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace platform {
 
 // From now on, large blocks (pictures, encoder buffers) are mapped one by one and go back to
@@ -8,5 +10,8 @@ namespace platform {
 // conversion opens an encoder every second) leaves the pools fragmented and the process
 // growing. Safe to call more than once.
 void returnLargeBlocksWhenFreed();
+
+// The machine's physical memory in bytes; 0 when it cannot be asked.
+qint64 physicalMemoryBytes();
 
 }  // namespace platform

@@ -55,6 +55,7 @@ Settings::~Settings() = default;
 void Settings::refresh()
 {
     m_pImagePage->setValues({m_strImagePath, m_nImageFormat});
+    m_pUploadPage->openAccounts();
     m_pUploadPage->refresh();
     fitContents();
 }
@@ -119,7 +120,10 @@ int Settings::languageFor(const QVariantMap &installerValues, const QLocale &loc
     case QLocale::NorwegianBokmal:
     case QLocale::NorwegianNynorsk: return 1044;
     case QLocale::Polish: return 1045;
-    case QLocale::Portuguese: return 1046;
+    case QLocale::Portuguese:
+        // The Portuguese file is European Portuguese (2070); Brazil (1046) has none and stays
+        // on the default.
+        return locale.territory() == QLocale::Brazil ? kDefaultLanguage : 2070;
     case QLocale::Romanian: return 1048;
     case QLocale::Russian: return 1049;
     case QLocale::Swedish: return 1053;

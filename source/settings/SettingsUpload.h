@@ -26,6 +26,8 @@ public:
 
     // Before each showing: the accounts as the upload service knows them.
     void refresh();
+    // The window is being shown: the accounts behind the rows are read in the background.
+    void openAccounts() { m_pUpload->openAccounts(); }
     // OK of the window: a pending Dropbox link is checked; the answer may come after the
     // window has closed.
     void finish();

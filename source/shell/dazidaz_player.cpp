@@ -31,6 +31,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -185,6 +186,7 @@ dazidaz_player::~dazidaz_player()
     ui->imgWidget->setSource(nullptr);
     m_pManager.reset();
     QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&m_qtTranslator);
     if (gMainWindow == this)
         gMainWindow = nullptr;
 }
@@ -240,7 +242,8 @@ QString dazidaz_player::languageName(int identifier)
     case 1043: return QStringLiteral("Dutch");
     case 1044: return QStringLiteral("Norwegian");
     case 1045: return QStringLiteral("Polish");
-    case 1046: return QStringLiteral("Portuguese");
+    // European Portuguese; Brazilian Portuguese (1046) has no file of its own yet.
+    case 2070: return QStringLiteral("Portuguese");
     case 1048: return QStringLiteral("Romanian");
     case 1049: return QStringLiteral("Russian");
     case 1053: return QStringLiteral("Swedish");
@@ -251,11 +254,52 @@ QString dazidaz_player::languageName(int identifier)
     }
 }
 
+QString dazidaz_player::languageCode(int identifier)
+{
+    switch (identifier) {
+    case 1028: return QStringLiteral("zh_TW");
+    case 1029: return QStringLiteral("cs");
+    case 1030: return QStringLiteral("da");
+    case 1031: return QStringLiteral("de");
+    case 1034: return QStringLiteral("es");
+    case 1035: return QStringLiteral("fi");
+    case 1036: return QStringLiteral("fr");
+    case 1038: return QStringLiteral("hu");
+    case 1040: return QStringLiteral("it");
+    case 1041: return QStringLiteral("ja");
+    case 1042: return QStringLiteral("ko");
+    case 1043: return QStringLiteral("nl");
+    case 1044: return QStringLiteral("nb");
+    case 1045: return QStringLiteral("pl");
+    case 2070: return QStringLiteral("pt_PT");
+    case 1048: return QStringLiteral("ro");
+    case 1049: return QStringLiteral("ru");
+    case 1053: return QStringLiteral("sv");
+    case 1054: return QStringLiteral("th");
+    case 1055: return QStringLiteral("tr");
+    case 2052: return QStringLiteral("zh_CN");
+    default: return QStringLiteral("en");
+    }
+}
+
+QString dazidaz_player::qtTranslationFile(int identifier)
+{
+    // Qt's own texts (message-box buttons, file dialogs, shortcut names) in the same language;
+    // only an exact match, since a neighbour (Nynorsk for Bokmal, Brazilian for European
+    // Portuguese) would mix two languages in one window.
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_")
+                         + languageCode(identifier) + QStringLiteral(".qm");
+    return QFile::exists(file) ? file : QString();
+}
+
 void dazidaz_player::loadLanguage(int identifier)
 {
     const QString file = QStringLiteral("./language/") + languageName(identifier) + QStringLiteral(".qm");
     if (!QFile::exists(file) || !m_translator.load(file))
         return;
+    const QString qtFile = qtTranslationFile(identifier);
+    if (!qtFile.isEmpty() && m_qtTranslator.load(qtFile))
+        QCoreApplication::installTranslator(&m_qtTranslator);
     QCoreApplication::installTranslator(&m_translator);
 }
 

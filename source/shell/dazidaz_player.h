@@ -66,6 +66,10 @@ public:
     static QString timeText(quint32 nElapsedTime, quint32 nTotalTime);
     // Name of the .qm file for a language identifier; "English" for any unknown one.
     static QString languageName(int identifier);
+    // Language code of an identifier ("de", "zh_TW", "pt_PT"); "en" for any unknown one.
+    static QString languageCode(int identifier);
+    // Qt's own translation for the language, or empty when Qt has none for exactly it.
+    static QString qtTranslationFile(int identifier);
     // Name of a layout of the video thread's input type ("Near beside Far", ...).
     static QString layoutName(int inputType, int index);
 
@@ -160,6 +164,7 @@ private:
     QTimer *m_pTimer = nullptr;
     std::unique_ptr<Ui::dazidaz_player> ui;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     Snapshot *m_pSnapshot = nullptr;
     ConvertAndUpload *m_pConvertAndUpload = nullptr;
     Settings *m_pSettings = nullptr;

@@ -96,3 +96,8 @@ void IfUploadImpl::unlink(SOCIALSITE site)
 {
     m_pEngine->unlink(site);
 }
+
+void IfUploadImpl::openAccounts()
+{
+    m_pEngine->openStore();
+}

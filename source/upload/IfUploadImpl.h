@@ -26,6 +26,7 @@ public:
     int setPath(SOCIALSITE site, const QString &folder, const QString &a, const QString &b) override;
     void link(SOCIALSITE site) override;
     void unlink(SOCIALSITE site) override;
+    void openAccounts() override;
 
     IfUploadManager *engine() const { return m_pEngine; }
 

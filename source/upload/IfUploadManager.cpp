@@ -33,6 +33,12 @@ const int kNoClient = int(0xE0030001u);
 const int kQuota = int(0xE0050001u);
 const int kRateLimit = int(0xE0050002u);
 
+std::function<QByteArray()> &keySource()
+{
+    static std::function<QByteArray()> source;
+    return source;
+}
+
 bool served(int site)
 {
     return site == UploadIntf::YOUTUBE || site == UploadIntf::DROPBOX || site == UploadIntf::GOOGLEDRIVE;
@@ -45,14 +51,7 @@ IfUploadManager::IfUploadManager(QObject *parent) : QObject(parent)
     m_pManager = SocialNetworkManager::getSocialNetworkManager();
     m_pManager->startup(-1, 1);
     openAccountStore();
-    // Read on the store's own thread; the records get their account data once it is read.
-    auto *store = new RC4SimpleSNAccountFileStore(m_strDatPath, makeStoreKey(), StoreKey::legacy());
-    m_pManager->setAccountStore(store);
-    loadUploadSettings(store->isLoaded());
-    // The store is let go (and its reader joined) before this object goes: the call below
-    // cannot come after it.
-    store->whenLoaded([this] { QMetaObject::invokeMethod(this, "refreshRecords", Qt::QueuedConnection); });
-    store->decRef();
+    loadUploadSettings();
     configureServices();
 
     qRegisterMetaType<UploadIntf::SOCIALSITE>("UploadIntf::SOCIALSITE");
@@ -91,7 +90,33 @@ void IfUploadManager::shutdown()
 
 QByteArray IfUploadManager::makeStoreKey()
 {
+    const std::function<QByteArray()> source = keySource();
+    return source ? source() : makeStoreKeyDefault();
+}
+
+QByteArray IfUploadManager::makeStoreKeyDefault()
+{
     return StoreKey::obtain();
+}
+
+void IfUploadManager::setKeySource(std::function<QByteArray()> source)
+{
+    keySource() = std::move(source);
+}
+
+void IfUploadManager::openStore()
+{
+    if (m_bStoreOpened || m_bShutDown)
+        return;
+    m_bStoreOpened = true;
+    // The key and the file are read on the store's own thread; the records get their account
+    // data once they are read.
+    auto *store = new RC4SimpleSNAccountFileStore(m_strDatPath, &IfUploadManager::makeStoreKey, StoreKey::legacy());
+    m_pManager->setAccountStore(store);
+    // The store is let go (and its reader joined) before this object goes: the call below
+    // cannot come after it.
+    store->whenLoaded([this] { QMetaObject::invokeMethod(this, "refreshRecords", Qt::QueuedConnection); });
+    store->decRef();
 }
 
 QString IfUploadManager::accountKeyOf(int service)
@@ -191,15 +216,15 @@ void IfUploadManager::openAccountStore()
     }
 }
 
-void IfUploadManager::loadUploadSettings(bool storeRead)
+void IfUploadManager::loadUploadSettings()
 {
     QSettings ini(m_strIniPath, QSettings::IniFormat);
     const struct { int service; const char *key; } names[] = {
         {UploadIntf::YOUTUBE, "YoutubeAccount"}, {UploadIntf::DROPBOX, "DropboxAccount"}, {UploadIntf::GOOGLEDRIVE, "GoogledriveAccount"}};
     for (const auto &n : names) {
         SocialNetworkAccount *record = recordOf(n.service);
-        SocialNetwork *net = m_pManager->getSocialNetwork(networkKeyOf(n.service));
-        *record = net && storeRead ? net->currentAccount() : SocialNetworkAccount();
+        // The account data comes with the store (refreshRecords).
+        *record = SocialNetworkAccount();
         record->setKey(ini.value(QLatin1String(n.key)).toString());
     }
     m_strDropboxPath = ini.value(QStringLiteral("DropboxPath")).toString();
@@ -285,6 +310,7 @@ int IfUploadManager::getAccount(UploadIntf::SOCIALSITE site, QString &account, Q
 
 int IfUploadManager::setAccountName(UploadIntf::SOCIALSITE site, const QString &name, const QString &, const QString &)
 {
+    openStore();
     SocialNetworkAccount *record = recordOf(site);
     if (!record)
         return kUnsupported;
@@ -344,6 +370,7 @@ int IfUploadManager::startValidation()
 int IfUploadManager::validate(UploadIntf::SOCIALSITE site, const QString &user, const QString &password,
                               const QString &extra)
 {
+    openStore();
     if (!served(site)) {
         if (user.isEmpty() || password.isEmpty())
             return -1000;
@@ -355,6 +382,7 @@ int IfUploadManager::validate(UploadIntf::SOCIALSITE site, const QString &user, 
 
 void IfUploadManager::link(UploadIntf::SOCIALSITE site)
 {
+    openStore();
     if (served(site) && credentialsMissing(site)) {
         DUMP_LOG(LOG_TRACE, "link of service %d: no client credentials configured", int(site));
         warnNoCredentials(site);
@@ -388,6 +416,7 @@ void IfUploadManager::link(UploadIntf::SOCIALSITE site)
 
 void IfUploadManager::unlink(UploadIntf::SOCIALSITE site)
 {
+    openStore();
     SocialNetworkAccount *record = recordOf(site);
     if (!record)
         return;
@@ -470,6 +499,7 @@ void IfUploadManager::track(QObject *check)
 
 void IfUploadManager::uploadItems(int mask, const QList<UploadItemData> &items)
 {
+    openStore();
     m_nMask = mask;
     m_items = items;
     m_files.clear();
@@ -480,6 +510,7 @@ void IfUploadManager::uploadItems(int mask, const QList<UploadItemData> &items)
 
 void IfUploadManager::uploadFiles(int mask, const QStringList &paths)
 {
+    openStore();
     m_nMask = mask;
     m_files = paths;
     m_items.clear();

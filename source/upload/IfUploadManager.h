@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,11 +41,23 @@ public:
     void link(UploadIntf::SOCIALSITE site);
     void unlink(UploadIntf::SOCIALSITE site);
 
+    // Starts reading the store once: neither the window's start nor any wait for a keyring
+    // comes before the first operation or page that needs the accounts. The names shown
+    // come from upload.ini and need no key.
+    void openStore();
     // Stops the library's jobs and lets go of the store; the destructor does it too.
     void shutdown();
 
-    // The store's key from the desktop keyring or the key file (StoreKey).
+    // The store's key from the desktop keyring or the key file (StoreKey), or from the
+    // source set below.
     static QByteArray makeStoreKey();
+    // StoreKey's answer, whatever source is set.
+    static QByteArray makeStoreKeyDefault();
+    // Where the store's key comes from; empty for StoreKey. It is asked on the store's
+    // reader thread, the first time an operation needs the accounts (tests: a stand-in).
+    static void setKeySource(std::function<QByteArray()> source);
+    // True once an operation has needed the accounts and their store is being read.
+    bool storeOpened() const { return m_bStoreOpened; }
     static QString accountKeyOf(int service);
     static QString networkKeyOf(int service);
 
@@ -72,8 +85,8 @@ public slots:
 
 private:
     void openAccountStore();
-    // storeRead: the account data can be taken from the store now; else refreshRecords does.
-    void loadUploadSettings(bool storeRead);
+
+    void loadUploadSettings();
     void saveUploadSettings();
     void configureServices();
     void prepareService(int service, const QString &user, const QString &password, const QString &extra);
@@ -124,4 +137,5 @@ private:
     int m_nDone = 0;
     QList<QPointer<QObject>> m_checks; // validators and folder checkers still reporting
     bool m_bShutDown = false;
+    bool m_bStoreOpened = false;
 };

@@ -5,8 +5,12 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
@@ -14,6 +18,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 #include <unistd.h>
 
@@ -26,10 +33,13 @@ const int kKeyringWaitMs = 10000;
 
 enum class KeyringResult { Found, Missing, Unreachable };
 
-// Runs a keychain job to its end on a local event loop; the job deletes itself, also when it
-// ends after the wait was given up.
-QKeychain::Error runJob(QKeychain::Job *job, QByteArray *data = nullptr)
+using JobMaker = std::function<QKeychain::Job *()>;
+
+// On the application's thread: runs a keychain job to its end on a local event loop; the job
+// deletes itself, also when it ends after the wait was given up.
+QKeychain::Error runJobHere(const JobMaker &make, QByteArray *data)
 {
+    QKeychain::Job *job = make();
     QEventLoop loop;
     QKeychain::Error error = QKeychain::OtherError;
     bool ended = false;
@@ -48,11 +58,67 @@ QKeychain::Error runJob(QKeychain::Job *job, QByteArray *data = nullptr)
     return ended ? error : QKeychain::OtherError;
 }
 
+// What a job run for another thread reports; shared, since the job may end after that
+// thread stopped waiting.
+struct JobOutcome
+{
+    QMutex mutex;
+    QWaitCondition ended;
+    bool done = false;
+    QKeychain::Error error = QKeychain::OtherError;
+    QByteArray data;
+};
+
+// From any other thread: the job is made and run on the application's thread, which the
+// keychain's jobs need, without blocking it; this thread waits for the answer. A request to
+// interrupt this thread (its owner lets it go) ends the wait early.
+QKeychain::Error runJobElsewhere(const JobMaker &make, QByteArray *data)
+{
+    auto outcome = std::make_shared<JobOutcome>();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [make, outcome] {
+        QKeychain::Job *job = make();
+        QObject::connect(job, &QKeychain::Job::finished, [outcome](QKeychain::Job *j) {
+            QMutexLocker lock(&outcome->mutex);
+            outcome->done = true;
+            outcome->error = j->error();
+            if (outcome->error == QKeychain::NoError)
+                if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(j))
+                    outcome->data = read->binaryData();
+            outcome->ended.wakeAll();
+        });
+        job->setAutoDelete(true);
+        job->start();
+    }, Qt::QueuedConnection);
+
+    QThread *self = QThread::currentThread();
+    QDeadlineTimer deadline(kKeyringWaitMs);
+    QMutexLocker lock(&outcome->mutex);
+    while (!outcome->done && !deadline.hasExpired() && !self->isInterruptionRequested())
+        outcome->ended.wait(&outcome->mutex, QDeadlineTimer(qMin<qint64>(50, deadline.remainingTime())));
+    if (!outcome->done)
+        return QKeychain::OtherError;
+    if (data)
+        *data = outcome->data;
+    return outcome->error;
+}
+
+QKeychain::Error runJob(const JobMaker &make, QByteArray *data = nullptr)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return runJobHere(make, data);
+    return runJobElsewhere(make, data);
+}
+
 KeyringResult readKeyring(QByteArray &key)
 {
-    auto *job = new QKeychain::ReadPasswordJob(kService);
-    job->setKey(kEntry);
-    const QKeychain::Error error = runJob(job, &key);
+    const QKeychain::Error error = runJob(
+        [] {
+            auto *job = new QKeychain::ReadPasswordJob(kService);
+            job->setKey(kEntry);
+            return static_cast<QKeychain::Job *>(job);
+        },
+        &key);
     if (error == QKeychain::NoError && key.size() == StoreKey::kBytes)
         return KeyringResult::Found;
     key.clear();
@@ -61,10 +127,13 @@ KeyringResult readKeyring(QByteArray &key)
 
 bool writeKeyring(const QByteArray &key)
 {
-    auto *job = new QKeychain::WritePasswordJob(kService);
-    job->setKey(kEntry);
-    job->setBinaryData(key);
-    return runJob(job) == QKeychain::NoError;
+    return runJob([key] {
+               auto *job = new QKeychain::WritePasswordJob(kService);
+               job->setKey(kEntry);
+               job->setBinaryData(key);
+               return static_cast<QKeychain::Job *>(job);
+           })
+           == QKeychain::NoError;
 }
 
 bool readFile(const QString &path, QByteArray &key)

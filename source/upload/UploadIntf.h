@@ -28,6 +28,9 @@ public:
     virtual int setPath(SOCIALSITE site, const QString &folder, const QString &, const QString &) = 0;
     virtual void link(SOCIALSITE site) = 0;
     virtual void unlink(SOCIALSITE site) = 0;
+    // Starts reading the linked accounts in the background (their key may wait for a
+    // keyring), for a page that shows them; the operations that need them start it as well.
+    virtual void openAccounts() = 0;
 
 signals:
     void verifyCompleted(UploadIntf::SOCIALSITE siteType, bool isOK, int errCode);

@@ -22,13 +22,14 @@ struct ConvertRun {
     QList<uint> words;
     bool finished = false;  // a final code (0 or 3) or a failure arrived
     int undecodable = -1;   // the engine's undecodable pictures when the run ended
+    int memoryLimitMB = 0;  // the run's budget; 0: the machine's default
 
     // Runs until a final code arrives, or a failure code then `settleMs` more, or the time
     // limit passes. `during` is called on every progress report.
     void run(const QString& input, const QList<ConvertOutput>& outputs, bool label, int limitMs = 120000,
              const std::function<void(IfConvertAVI&, ConvertRun&)>& during = {}, int settleMs = 1500)
     {
-        auto engine = std::make_unique<IfConvertAVI>(input, outputs, label);
+        auto engine = std::make_unique<IfConvertAVI>(input, outputs, label, nullptr, memoryLimitMB);
         IfConvertAVI* raw = engine.get();
         QObject::connect(engine.get(), &IfConvertAVI::receivedComplete, [this, raw](COMPLETE_CODE code) {
             codes.append(int(code));

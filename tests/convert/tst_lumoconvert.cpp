@@ -7,6 +7,7 @@
 #include "MessageBoxAnswerer.h"
 
 #include "Globals.h"
+#include "IfConvertAVI.h"
 #include "LumoConvert_thread.h"
 #include "PathCodec.h"
 #include "RecordingInfo.h"
@@ -22,11 +23,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -351,6 +354,26 @@ private slots:
         upload->releaseInstance();
     }
 
+    void pageTextsFollowTheLanguage()
+    {
+        // The stream names and the captions' size line are the page's texts too.
+        ConvertPageHost host;
+        QVERIFY(host.page->setFile(copyInto(m_all, QStringLiteral("all.lumo"))));
+        auto *list = host.find<myListView>("listView");
+        QCOMPARE(host.find<QLabel>("label_streamType")->text(), QStringLiteral("Near/Far/Content"));
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(ZD_APP_DIR "/language/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        const QString streams = host.find<QLabel>("label_streamType")->text();
+        const QString caption = list->itemModel()->item(0)->text();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(streams, QStringLiteral("Lokal/Gegenseite/Inhalt"));
+        QVERIFY2(caption.contains(QStringLiteral("\nGröße: ")), qPrintable(caption));
+        QCoreApplication::processEvents();
+        QCOMPARE(host.find<QLabel>("label_streamType")->text(), QStringLiteral("Near/Far/Content"));
+    }
+
     void youTubeBoxAfterLinking()
     {
         // The wizard lives for the whole run: YouTube linked after a format switch can be ticked.
@@ -380,14 +403,13 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("30 characters") << QStringLiteral("abcdefghijklmnopqrstuvwxy.lumo")
                                        << QStringLiteral("abcdefghijklmnopqrstuvwxy.lumo");
-        QTest::newRow("31 characters") << QStringLiteral("abcdefghijklmnopqrstuvwxyz.lumo")
-                                       << QStringLiteral("abcdefghijklmn...");
+        // Longer names lose their middle in the dialog (the dialog's own test).
+        QTest::newRow("markup") << QStringLiteral("<h1>big.lumo") << QStringLiteral("<h1>big.lumo");
     }
     void displayName()
     {
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        QCOMPARE(name.size(), shown.size() == 17 ? 31 : 30);
         ConvertPageHost host;
         host.window.show();
         MessageBoxAnswerer answerer;
@@ -434,7 +456,15 @@ private slots:
         QList<int> values;
         connect(host.bar(), &QProgressBar::valueChanged, [&values](int v) { values << v; });
         QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        // The memory setting starts at the engine's default for this machine and is the run's
+        // budget.
+        auto *memory = host.page->findChild<QSpinBox *>(QStringLiteral("spinMemory"));
+        QVERIFY(memory);
+        QCOMPARE(memory->value(), IfConvertAVI::defaultMemoryBudgetMB());
+        memory->setValue(777);
         host.page->startConvert();
+        QVERIFY(host.page->engine());
+        QCOMPARE(host.page->engine()->plan().budgetMB, 777);
         QVERIFY(host.dialog->isVisible());
         QCOMPARE(host.dialog->state(), PROGRESS_CONVERT);
         QVERIFY(completed.wait(120000));
@@ -552,6 +582,7 @@ private slots:
         QCOMPARE(answerer.titles, QStringList{QStringLiteral("Existing file")});
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Do you want to replace the file %1?").arg(output)});
         QCOMPARE(answerer.buttons.value(0), QMessageBox::Ok | QMessageBox::No);
+        QCOMPARE(answerer.formats.value(0), Qt::PlainText);  // a path is never markup
         if (answer == QMessageBox::No) {
             QVERIFY(!host.page->isConverting());
             QVERIFY(!host.dialog->isVisible());
@@ -806,18 +837,20 @@ private slots:
         const QString source = copyInto(m_nearFar, QStringLiteral("d.lumo"));
         QVERIFY(host.page->setFile(source));
         setFormat(host, 1);
+        host.page->findChild<QSpinBox *>(QStringLiteral("spinMemory"))->setValue(900);
         QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
         host.page->startConvert();
         QCOMPARE(host.page->outputFiles(), QStringList{m_outDir + QStringLiteral("/d_Near-Far.mov")});
         QVERIFY(completed.wait(30000));
         const QStringList got = QString::fromUtf8(readFile(args)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(got.size(), 8);
+        QCOMPARE(got.size(), 10);
         QCOMPARE(got.at(0), QStringLiteral("-u"));
         QCOMPARE(lumoconv::decodePathArgument(got.at(1)), source);
         QCOMPARE(got.at(2), QStringLiteral("-o"));
         QCOMPARE(lumoconv::decodePathArgument(got.at(3)), m_outDir + QStringLiteral("/d.lumo"));
         QCOMPARE(got.mid(4, 3), (QStringList{QStringLiteral("-l"), QStringLiteral("0"), QStringLiteral("-s")}));
         QCOMPARE(got.at(7).toInt(), int(host.page->progressServer()->progressPort()));
+        QCOMPARE(got.mid(8), (QStringList{QStringLiteral("--memory-limit"), QStringLiteral("900")}));
     }
 
     void movExitCodes_data()

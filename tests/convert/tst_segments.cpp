@@ -193,7 +193,8 @@ private slots:
     }
 
     // All fourteen layouts in one run, with the program's preset: every file is complete, and
-    // the run stays within 1.5 GB because only some outputs encode at a time.
+    // the run stays within its budget (10 % over at most) because only some outputs encode at a
+    // time.
     void fourteenLayouts()
     {
         qunsetenv("ZD_X264_ENCODERS");
@@ -208,6 +209,7 @@ private slots:
             outputs.append({outDir.path() + QString("/l%1.mp4").arg(layout), layout});
         QVERIFY(resetPeakMemory());
         ConvertRun run;
+        run.memoryLimitMB = 1000;
         run.run(rec, outputs, false, 300000);
         const qint64 peak = peakMemory();
         QCOMPARE(run.codes, QList<int>{0});
@@ -216,7 +218,45 @@ private slots:
             const QList<Packet> video = packets(o.fileName, "v");
             QVERIFY2(video.size() >= 74, qPrintable(o.fileName + ": " + QString::number(video.size())));
         }
-        QVERIFY2(peak > 0 && peak < 1500LL * 1024 * 1024, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+        QVERIFY2(peak > 0 && peak <= 1100LL * 1024 * 1024, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // One layout of the benchmark's streams under a 450 MB budget, with the program's preset:
+    // the run stays within it (10 % over at most), and the file has the pictures, key pictures
+    // and sound of a single encoder's.
+    void withinMemoryLimit()
+    {
+        qunsetenv("ZD_X264_ENCODERS");
+        qputenv("ZD_X264_PRESET", "veryslow");
+        QString rec;
+        QVERIFY(LumoFixtures::make({"--duration", "8", "--local", "h264:640x480@15:pattern", "--remote",
+                                    "h264:640x480@15:pattern", "--content", "h264:1280x720@10:pattern", "--audio"},
+                                   &rec));
+        QVERIFY(resetPeakMemory());
+        ConvertRun run;
+        run.memoryLimitMB = 450;
+        run.run(rec, {ConvertOutput{out("limited.mp4"), 11}}, false, 300000);
+        const qint64 peak = peakMemory();
+        QCOMPARE(run.codes, QList<int>{0});
+        QVERIFY2(peak > 0 && peak <= 495LL * 1024 * 1024, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+
+        qputenv("ZD_X264_PRESET", "ultrafast");
+        useEncoders(1);
+        ConvertRun single;
+        single.run(rec, {ConvertOutput{out("limited-single.mp4"), 11}}, false);
+        QCOMPARE(single.codes, QList<int>{0});
+        const QList<Packet> video = packets(out("limited.mp4"), "v");
+        const QList<Packet> reference = packets(out("limited-single.mp4"), "v");
+        QVERIFY2(reference.size() > 150, qPrintable(QString::number(reference.size())));
+        QCOMPARE(video.size(), reference.size());
+        for (int i = 0; i < video.size(); ++i) {
+            QCOMPARE(video[i].pts, reference[i].pts);
+            if (i % 25 == 0)
+                QVERIFY2(video[i].key, qPrintable(QString("picture %1").arg(i)));
+        }
+        const QList<Packet> sound = packets(out("limited.mp4"), "a");
+        QVERIFY(sound.size() > 100);
+        QCOMPARE(sound, packets(out("limited-single.mp4"), "a"));
     }
 
     // Outputs in two passes over the recording, cancelled in the second: the output already

@@ -49,29 +49,31 @@ private slots:
         QCOMPARE(loader.elements().size(), times.size());
     }
 
-    // While the encoder is busy, the caller blocks once 100 pictures wait, and goes on when
-    // the encoder catches up; no picture is lost.
+    // While the encoder is busy, the caller blocks once the plan's number of pictures wait, and
+    // goes on when the encoder catches up; no picture is lost.
     void backPressure()
     {
         IfCodec codec(0, QString(), false);  // no output: pictures are freed when encoded
         IfSaveAndEncode encoder(true, &codec);
+        const int limit = codec.encoderPlan().bufferPictures;
+        QVERIFY(limit > 1);
         QSemaphore gate;
         QMetaObject::invokeMethod(&encoder, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
 
         std::atomic<int> handed{0};
         std::thread loader([&] {
-            for (int i = 0; i < 130; ++i) {
+            for (int i = 0; i < limit + 30; ++i) {
                 encoder.onEncodeBufferFrame(media::allocFrame(64, 64, AV_PIX_FMT_YUV420P).release(), quint64(i) * 40);
                 ++handed;
             }
         });
-        QTRY_COMPARE_WITH_TIMEOUT(handed.load(), 100, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(handed.load(), limit, 5000);
         QTest::qWait(600);
-        QCOMPARE(handed.load(), 100);
-        QCOMPARE(encoder.bufferedCount(), 100);
+        QCOMPARE(handed.load(), limit);
+        QCOMPARE(encoder.bufferedCount(), limit);
         gate.release();
         loader.join();
-        QCOMPARE(handed.load(), 130);
+        QCOMPARE(handed.load(), limit + 30);
         QTRY_COMPARE_WITH_TIMEOUT(encoder.bufferedCount(), 0, 5000);
     }
 
@@ -80,15 +82,16 @@ private slots:
     {
         IfCodec codec(0, QString(), false);
         IfSaveAndEncode encoder(true, &codec);
+        const int limit = codec.encoderPlan().bufferPictures;
         QSemaphore gate;
         QMetaObject::invokeMethod(&encoder, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
         std::atomic<bool> done{false};
         std::thread loader([&] {
-            for (int i = 0; i < 120; ++i)
+            for (int i = 0; i < limit + 20; ++i)
                 encoder.onEncodeBufferFrame(media::allocFrame(64, 64, AV_PIX_FMT_YUV420P).release(), quint64(i) * 40);
             done = true;
         });
-        QTRY_COMPARE_WITH_TIMEOUT(encoder.bufferedCount(), 100, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(encoder.bufferedCount(), limit, 5000);
         QVERIFY(!done);
         encoder.setCanceled();
         QTRY_VERIFY_WITH_TIMEOUT(done.load(), 2000);

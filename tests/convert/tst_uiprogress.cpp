@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 class TestUiProgress : public QObject
 {
@@ -24,7 +25,7 @@ private:
     }
 
 private slots:
-    void startsHiddenIdleAndFixed()
+    void startsHiddenIdleAtTheFormSize()
     {
         QWidget owner;
         UiProgress dialog(&owner);
@@ -33,7 +34,7 @@ private slots:
         QCOMPARE(int(dialog.windowFlags()), 0x02003103);
         QCOMPARE(dialog.windowModality(), Qt::WindowModal);
         QCOMPARE(dialog.size(), QSize(423, 172));
-        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.minimumSize(), QSize(423, 172));
         QVERIFY(cancelButton(dialog)->isEnabled());
         QCOMPARE(cancelButton(dialog)->text(), QStringLiteral("Cancel"));
         QVERIFY(label(dialog, "labelTitle")->text().isEmpty());
@@ -86,6 +87,58 @@ private slots:
         QVERIFY(!cancelButton(dialog)->isEnabled());
         dialog.setCancelEnable(true);
         QVERIFY(cancelButton(dialog)->isEnabled());
+    }
+
+    void fileNamesShownWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("short") << "talk.lumo" << false;
+        QTest::newRow("markup") << "<h1>big</h1>.lumo" << false;
+        QTest::newRow("60 characters") << "weekly-planning-meeting-of-the-product-teams-2027-01-02.lumo" << true;
+        QTest::newRow("200 characters") << QString(196, QLatin1Char('x')) + ".lumo" << true;
+    }
+    void fileNamesShownWhole()
+    {
+        // A name is shown as it is (never as markup); a long one loses its middle, keeps its
+        // start and ending, and is whole in the tool tip.
+        QFETCH(QString, name);
+        QFETCH(bool, shortened);
+        UiProgress dialog;
+        dialog.setProcessFile(QStringLiteral("Converting %1, please wait..."), name);
+        dialog.setTimeFile(QStringLiteral("Uploading file: %1"), name);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char *line : {"labelProcess", "labelTime"}) {
+            QLabel *shown = label(dialog, line);
+            QCOMPARE(shown->textFormat(), Qt::PlainText);
+            QCOMPARE(shown->toolTip(), shortened ? name : QString());
+            QVERIFY2(shown->text().contains(QChar(0x2026)) == shortened, qPrintable(shown->text()));
+            QVERIFY(shown->text().contains(name.left(8)));
+            QVERIFY(shown->text().contains(shortened ? name.right(8) : name));
+            QVERIFY2(shown->width() >= (shown->wordWrap() ? 0 : shown->sizeHint().width())
+                         && shown->heightForWidth(shown->width()) <= shown->height(),
+                     qPrintable(shown->text()));
+        }
+        QCOMPARE(dialog.width(), 423);
+    }
+
+    void languageChangeRetranslates()
+    {
+        // Made before the language is loaded, as in the program.
+        UiProgress dialog;
+        dialog.setState(PROGRESS_UPLOAD);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(ZD_APP_DIR "/language/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        const QString cancel = cancelButton(dialog)->text();
+        const QString title = dialog.windowTitle();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+        QCOMPARE(title, QStringLiteral("Dateien hochladen"));
+        QCoreApplication::processEvents();
+        QCOMPARE(cancelButton(dialog)->text(), QStringLiteral("Cancel"));
     }
 
     void closeAsksToCancel()

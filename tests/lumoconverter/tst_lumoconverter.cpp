@@ -307,6 +307,7 @@ private slots:
     void listLayouts();
     void help();
     void damagedRecordingSummary();
+    void memoryLimit();
 
 private:
     QTemporaryDir m_dir;
@@ -942,7 +943,8 @@ void TestLumoConverter::help()
     const Run run = runConverter({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char* text : {"--format mp4|mov", "--layout N", "--label", "--output-dir DIR", "--list-layouts",
-                             "--info", "-u B64SOURCE", "-o B64OUTPUT", "-l COUNT", "-s PORT", "Exit codes"})
+                             "--info", "--memory-limit MB", "-u B64SOURCE", "-o B64OUTPUT", "-l COUNT", "-s PORT",
+                             "Exit codes"})
         QVERIFY2(run.out.contains(QLatin1String(text)), text);
     for (int code = 0; code <= 10; ++code)
         QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("\\n  %1 ").arg(code))));
@@ -990,6 +992,41 @@ void TestLumoConverter::damagedRecordingSummary()
     const Run clean = runConverter({"--output-dir", out.path(), m_rec3});
     QCOMPARE(clean.exitCode, 0);
     QVERIFY2(clean.err.isEmpty(), qPrintable(clean.err));
+}
+
+// --memory-limit is the budget the plan is made in, which --verbose prints; a limit below what
+// one encoder needs is said (with or without --verbose) and the conversion completes with one.
+void TestLumoConverter::memoryLimit()
+{
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QRegularExpression planLine(QStringLiteral(
+        "LumoConverter: plan: (\\d+) encoder\\(s\\) per output .*memory budget (\\d+) MB \\(estimated peak (\\d+) MB\\)"));
+
+    const Run planned = runConverter({"--verbose", "--memory-limit", "450", "--output-dir", out.path(), m_rec3});
+    QCOMPARE(planned.exitCode, 0);
+    const QRegularExpressionMatch plan = planLine.match(planned.err);
+    QVERIFY2(plan.hasMatch(), qPrintable(planned.err.left(3000)));
+    QCOMPARE(plan.captured(2).toInt(), 450);
+    QVERIFY2(plan.captured(3).toInt() <= 450, qPrintable(plan.captured(0)));
+    QVERIFY2(!planned.err.contains(QStringLiteral("below")), qPrintable(plan.captured(0)));
+
+    const QRegularExpression below(QStringLiteral(
+        "LumoConverter: a memory limit of 50 MB is below the \\d+ MB one encoder needs; converting with one encoder"));
+    const Run small = runConverter({"--memory-limit", "50", "--output-dir", out.path(), m_rec3});
+    QCOMPARE(small.exitCode, 0);
+    QVERIFY2(small.err.contains(below), qPrintable(small.err));
+    QVERIFY2(!small.err.contains(QStringLiteral("plan:")), qPrintable(small.err));
+    const QStringList written = small.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(written.size(), 1);
+    QVERIFY(QFileInfo(written.first()).size() > 10000);
+
+    const Run smallVerbose = runConverter({"--verbose", "--memory-limit=50", "--output-dir", out.path(), m_rec3});
+    QCOMPARE(smallVerbose.exitCode, 0);
+    QVERIFY(smallVerbose.err.contains(below));
+    const QRegularExpressionMatch one = planLine.match(smallVerbose.err);
+    QVERIFY2(one.hasMatch(), qPrintable(smallVerbose.err.left(3000)));
+    QCOMPARE(one.captured(1).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLumoConverter)

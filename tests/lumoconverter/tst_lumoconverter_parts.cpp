@@ -42,6 +42,8 @@ private slots:
     void callerForm();
     void plainForm_data();
     void plainForm();
+    void memoryLimit_data();
+    void memoryLimit();
     void badCommandLines_data();
     void badCommandLines();
     void messageFraming_data();
@@ -192,6 +194,36 @@ void TestLumoConverterParts::plainForm()
     QCOMPARE(r.port, 0);
 }
 
+// --memory-limit in both forms; without it the engine's default (0). After the caller form's
+// layout numbers it ends them.
+void TestLumoConverterParts::memoryLimit_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("callerForm");
+    QTest::addColumn<int>("megabytes");
+    QTest::addColumn<QList<int>>("layouts");
+    const QString src = b64(QStringLiteral("/r/m.lumo"));
+    QTest::newRow("plain, none") << QStringList{"a.lumo"} << false << 0 << QList<int>{};
+    QTest::newRow("plain") << QStringList{"--memory-limit", "450", "--layout", "3", "a.lumo"} << false << 450
+                           << QList<int>{3};
+    QTest::newRow("plain, =") << QStringList{"a.lumo", "--memory-limit=4096"} << false << 4096 << QList<int>{};
+    QTest::newRow("caller, none") << QStringList{"-u", src, "-l", "0", "-s", "4500"} << true << 0 << QList<int>{};
+    QTest::newRow("caller, after -l") << QStringList{"-u", src, "-l", "2", "3", "11", "--memory-limit", "800"} << true
+                                      << 800 << QList<int>{3, 11};
+    QTest::newRow("caller, first") << QStringList{"--memory-limit=600", "-u", src} << true << 600 << QList<int>{};
+}
+
+void TestLumoConverterParts::memoryLimit()
+{
+    QFETCH(QStringList, args);
+    Request r;
+    const ParseResult result = parseCommandLine(args, r);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QTEST(r.callerForm, "callerForm");
+    QTEST(r.memoryLimitMB, "megabytes");
+    QTEST(r.layouts, "layouts");
+}
+
 void TestLumoConverterParts::badCommandLines_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -216,6 +248,15 @@ void TestLumoConverterParts::badCommandLines_data()
     QTest::newRow("empty output dir") << QStringList{"--output-dir=", "a.lumo"} << int(ExitBadOutputDir);
     QTest::newRow("info with two") << QStringList{"--info", "a.lumo", "b.lumo"} << int(ExitConvertFailed);
     QTest::newRow("info with layout") << QStringList{"--info", "a.lumo", "--layout", "1"} << int(ExitConvertFailed);
+    QTest::newRow("memory limit 0") << QStringList{"--memory-limit", "0", "a.lumo"} << int(ExitConvertFailed);
+    QTest::newRow("memory limit text") << QStringList{"--memory-limit=lots", "a.lumo"} << int(ExitConvertFailed);
+    QTest::newRow("memory limit missing") << QStringList{"a.lumo", "--memory-limit"} << int(ExitConvertFailed);
+    QTest::newRow("memory limit negative, caller") << QStringList{"-u", src, "--memory-limit", "-5"}
+                                                   << int(ExitConvertFailed);
+    QTest::newRow("memory limit too big") << QStringList{"--memory-limit", "99999999999", "a.lumo"}
+                                          << int(ExitConvertFailed);
+    QTest::newRow("info with memory limit") << QStringList{"--info", "a.lumo", "--memory-limit", "500"}
+                                            << int(ExitConvertFailed);
 }
 
 void TestLumoConverterParts::badCommandLines()

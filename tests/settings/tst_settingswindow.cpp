@@ -281,7 +281,10 @@ void TestSettingsWindow::languageChoice_data()
     QTest::newRow("Simplified script in Singapore") << none << "zh_Hans_SG" << 2052;
     QTest::newRow("Norwegian Bokmal") << none << "nb_NO" << 1044;
     QTest::newRow("Norwegian Nynorsk") << none << "nn_NO" << 1044;
-    QTest::newRow("Brazilian Portuguese") << none << "pt_BR" << 1046;
+    // The Portuguese file is European Portuguese: Brazil has no file and stays in English.
+    QTest::newRow("European Portuguese") << none << "pt_PT" << 2070;
+    QTest::newRow("Portuguese of Mozambique") << none << "pt_MZ" << 2070;
+    QTest::newRow("Brazilian Portuguese") << none << "pt_BR" << 1033;
     QTest::newRow("Thai") << none << "th_TH" << 1054;
     QTest::newRow("Greek is not offered") << none << "el_GR" << 1033;
     QTest::newRow("C locale") << none << "C" << 1033;

@@ -6,6 +6,7 @@
 #include "DialogAnswerer.h"
 #include "Globals.h"
 #include "HandOver.h"
+#include "IfUploadManager.h"
 #include "InstanceHolder.h"
 #include "LumoFixtures.h"
 #include "PlayThread.h"
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
@@ -180,6 +182,7 @@ private slots:
     void snapshotBeforePlayback();
     void converterSegment_data();
     void converterSegment();
+    void windowNeverWaitsForTheKey();
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
@@ -1283,6 +1286,42 @@ void TestPlayer::converterSegment()
     QTRY_VERIFY(window->loadingThread()->isFinished());
     QTest::qWait(300);
     QCOMPARE(answerer.boxTexts, boxes);
+}
+
+void TestPlayer::windowNeverWaitsForTheKey()
+{
+    // A keyring that prompts: the stand-in answers only when this thread lets it, so a window
+    // that waited for it would neither show nor get here.
+    QSemaphore answer;
+    QAtomicInt calls;
+    QAtomicInt onThisThread;
+    QAtomicInt answered;
+    QThread *const gui = QThread::currentThread();
+    IfUploadManager::setKeySource([&] {
+        calls.ref();
+        if (QThread::currentThread() == gui)
+            onThisThread.ref();
+        answered.storeRelease(answer.tryAcquire(1, 30000) ? 1 : 0);
+        return QByteArray(32, 'k');
+    });
+    struct Reset { ~Reset() { IfUploadManager::setKeySource({}); } } reset;
+
+    auto window = openWindow(m_recA);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->manager()->state(), 0); // playing
+    QTest::qWait(300);
+    QCOMPARE(calls.loadAcquire(), 0); // nothing needed the accounts yet
+
+    // The settings window's upload page needs them: asked on another thread, and the page
+    // is there while the keyring has not answered.
+    window->settings()->refresh();
+    window->settings()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->settings()));
+    QTRY_COMPARE(calls.loadAcquire(), 1);
+    QCOMPARE(onThisThread.loadAcquire(), 0);
+    answer.release();
+    QTRY_COMPARE(answered.loadAcquire(), 1);
+    window->settings()->hide();
 }
 
 QTEST_MAIN(TestPlayer)

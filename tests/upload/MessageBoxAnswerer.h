@@ -26,6 +26,7 @@ public:
     QStringList titles;
     QList<QMessageBox::StandardButtons> buttons;
     QList<QMessageBox::StandardButton> defaults;
+    QList<Qt::TextFormat> formats;
 
 private slots:
     void poll()
@@ -39,6 +40,7 @@ private slots:
             titles.append(box->windowTitle());
             buttons.append(box->standardButtons());
             defaults.append(box->standardButton(box->defaultButton()));
+            formats.append(box->textFormat());
             if (QAbstractButton *b = box->button(m_answer))
                 b->click();
             else

@@ -7,7 +7,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 #include <sodium.h>
 
@@ -66,6 +69,16 @@ void writeLegacyStore(const QString &path, const QByteArray &oldKey, const QJson
     f.write(ad + nonce + sealed);
 }
 
+// StoreKey::obtain on a thread of its own, as the account store's reader asks it.
+struct ObtainElsewhere
+{
+    QByteArray key;
+    StoreKey::Source source = StoreKey::Unavailable;
+    std::unique_ptr<QThread> thread{QThread::create([this] { key = StoreKey::obtain(&source); })};
+    ObtainElsewhere() { thread->start(); }
+    ~ObtainElsewhere() { thread->wait(); }
+};
+
 } // namespace
 
 class TestStoreKey : public QObject
@@ -79,6 +92,7 @@ private slots:
     void legacyStoreMigrated();
     void keyringHoldsKey();
     void reopenInNewProcess();
+    void interruptedWaitGivesUp();
 
 private:
     bool keyringSession() const { return qEnvironmentVariableIsSet("ZD_KEYRING_TEST"); }
@@ -143,11 +157,17 @@ void TestStoreKey::keyringHoldsKey()
 {
     if (!keyringSession())
         QSKIP("needs a Secret Service (run by the tst_storekey_keyring test)");
-    StoreKey::Source source = StoreKey::File;
-    const QByteArray key = StoreKey::obtain(&source);
+    // Asked from another thread, as the store's reader does, while this one runs its events.
+    ObtainElsewhere elsewhere;
+    QTRY_VERIFY_WITH_TIMEOUT(elsewhere.thread->isFinished(), 30000);
+    const StoreKey::Source source = elsewhere.source;
+    const QByteArray key = elsewhere.key;
     QCOMPARE(source, StoreKey::Keyring);
     QCOMPARE(key.size(), StoreKey::kBytes);
     QVERIFY(!QFile::exists(StoreKey::filePath())); // nothing on disk beside the store
+    StoreKey::Source again = StoreKey::File;
+    QCOMPARE(StoreKey::obtain(&again), key); // and from this thread
+    QCOMPARE(again, StoreKey::Keyring);
     const QString store = m_dir->filePath(QStringLiteral("upload.dat"));
     writeStore(store, key, QStringLiteral("refresh-in-keyring"));
 
@@ -172,6 +192,20 @@ void TestStoreKey::reopenInNewProcess()
     const QByteArray key = StoreKey::obtain(&source);
     QCOMPARE(source, StoreKey::Keyring);
     QCOMPARE(refreshTokenIn(store, key), QStringLiteral("refresh-in-keyring"));
+}
+
+void TestStoreKey::interruptedWaitGivesUp()
+{
+    if (keyringSession())
+        QSKIP("run without a Secret Service");
+    // This thread runs no events, so the keyring's answer never comes: a reader asked to stop
+    // gives the wait up long before the keyring's time-out and falls back to the key file.
+    ObtainElsewhere elsewhere;
+    elsewhere.thread->requestInterruption();
+    QVERIFY(elsewhere.thread->wait(5000));
+    QCOMPARE(elsewhere.source, StoreKey::File);
+    QCOMPARE(elsewhere.key.size(), StoreKey::kBytes);
+    QCOMPARE(StoreKey::obtain(), elsewhere.key);
 }
 
 QTEST_MAIN(TestStoreKey)

@@ -18,7 +18,9 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using Site = UploadIntf::SOCIALSITE;
@@ -72,6 +74,7 @@ private slots:
     void releaseInsideSignal();
     void unlinkRevokes();
     void largeFileByHand();
+    void keyAskedOffThisThreadWhenNeeded();
 
 private:
     // Returns the refresh token of each service seeded.
@@ -104,6 +107,7 @@ void TestUpload::init()
 
 void TestUpload::cleanup()
 {
+    IfUploadManager::setKeySource({});
     if (m_intf)
         m_intf->releaseInstance();
     m_intf = nullptr;
@@ -852,6 +856,46 @@ void TestUpload::largeFileByHand()
     for (const auto &u : ups)
         QVERIFY(u.data == original);
     qInfo("%d MiB to three services in %lld ms, %lld progress reports", mb, t.elapsed(), qint64(progress.size()));
+}
+
+void TestUpload::keyAskedOffThisThreadWhenNeeded()
+{
+    const QMap<QString, QString> refresh = seed({QStringLiteral("youtube")});
+    // A stand-in for a keyring that prompts: it answers only once this thread, after the
+    // operation returned, lets it; a caller that waited for it would keep it from answering.
+    QSemaphore answer;
+    QAtomicInt calls;
+    QAtomicPointer<QThread> askedOn;
+    QAtomicInt answered;
+    IfUploadManager::setKeySource([&] {
+        calls.ref();
+        askedOn.storeRelease(QThread::currentThread());
+        answered.storeRelease(answer.tryAcquire(1, 30000) ? 1 : 0);
+        return IfUploadManager::makeStoreKeyDefault();
+    });
+
+    UploadIntf *up = instance();
+    QTest::qWait(300);
+    QCOMPARE(calls.loadAcquire(), 0); // nothing needed the accounts yet
+
+    QString account, data, folder, spare;
+    QCOMPARE(up->getAccount(UploadIntf::YOUTUBE, account, data, folder, spare), 0);
+    QCOMPARE(account, QStringLiteral("Emulated Channel")); // the name needs no key
+    QTest::qWait(100);
+    QCOMPARE(calls.loadAcquire(), 0);
+
+    up->openAccounts(); // a page shows the rows
+    QTRY_COMPARE(calls.loadAcquire(), 1);
+    QVERIFY(askedOn.loadAcquire() != QThread::currentThread());
+    answer.release();
+    QTRY_COMPARE(answered.loadAcquire(), 1);
+
+    auto *store = dynamic_cast<BaseSNAccountStore *>(SocialNetworkManager::getSocialNetworkManager()->accountStore());
+    QVERIFY(store);
+    QTRY_VERIFY(store->isLoaded());
+    QCOMPARE(store->account(QStringLiteral("youtube"), QStringLiteral("youtube-account")).value(QStringLiteral("refresh_token")).toString(),
+             refresh.value(QStringLiteral("youtube")));
+    QCOMPARE(calls.loadAcquire(), 1); // asked once
 }
 
 QTEST_MAIN(TestUpload)

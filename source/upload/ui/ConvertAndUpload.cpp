@@ -7,6 +7,7 @@
 #include "UploadManage.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMessageBox>
 
 ConvertAndUpload::ConvertAndUpload(QWidget *parent)
@@ -31,6 +32,7 @@ ConvertAndUpload::ConvertAndUpload(QWidget *parent)
             Qt::QueuedConnection);
     qRegisterMetaType<PROGRESS_STATE>("PROGRESS_STATE");
     connect(m_pProgress, &UiProgress::btnCancelClicked, this, &ConvertAndUpload::onProgressCanceling);
+    fitContents();
     hide();
 }
 
@@ -48,6 +50,7 @@ UploadManage *ConvertAndUpload::uploadPage() const
 
 void ConvertAndUpload::refreshServices()
 {
+    m_ui->pageUpload->openAccounts();
     m_ui->pageConvert->updateUploadAccounts();
     m_ui->pageUpload->initServices();
 }
@@ -117,9 +120,25 @@ void ConvertAndUpload::onUploadCompleted(UPLOAD_COMPLETE_CODE code)
     m_pProgress->hide();
 }
 
+void ConvertAndUpload::fitContents()
+{
+    setMinimumSize(QSize(600, 550).expandedTo(layout()->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
+}
+
+void ConvertAndUpload::showEvent(QShowEvent *event)
+{
+    // The pages' texts (the recording's streams, the accounts) are set before it is shown.
+    fitContents();
+    QFrame::showEvent(event);
+}
+
 void ConvertAndUpload::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        // The pages take the change in their own turn: measured once all have.
+        QMetaObject::invokeMethod(this, &ConvertAndUpload::fitContents, Qt::QueuedConnection);
+    }
     QFrame::changeEvent(event);
 }

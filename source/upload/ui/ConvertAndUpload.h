@@ -42,8 +42,12 @@ private slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // At least the form's size, more when a language's texts need it.
+    void fitContents();
+
     std::unique_ptr<Ui::ConvertAndUpload> m_ui;
     UiProgress *m_pProgress = nullptr;
 };

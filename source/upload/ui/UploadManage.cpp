@@ -41,6 +41,8 @@ UploadManage::UploadManage(QWidget *parent)
     m_pHint = new QLabel(this);
     m_pHint->setStyleSheet(QStringLiteral("font-size:16px;"));
     m_pHint->setAlignment(Qt::AlignCenter);
+    // Some languages need more than the table's width for the hint.
+    m_pHint->setWordWrap(true);
     m_pHint->setEnabled(false);
     m_pHint->setText(tr("Add items by dragging them into the box"));
     // The hint lies over the table, so that drops on it still reach the page.
@@ -75,20 +77,22 @@ void UploadManage::setupTable()
     m_pModel = new QStandardItemModel(0, 4, this);
     QTableView *table = m_ui->tableUpload;
     table->setModel(m_pModel);
-    retranslateTable();
     QHeaderView *header = table->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    const int widths[] = {70, 120, 22};
-    for (int column = 1; column <= 3; ++column) {
+    for (int column = 1; column <= 3; ++column)
         header->setSectionResizeMode(column, QHeaderView::Fixed);
-        table->setColumnWidth(column, widths[column - 1]);
-    }
+    retranslateTable();
 }
 
 void UploadManage::retranslateTable()
 {
     m_pModel->setHorizontalHeaderLabels({tr("Name"), tr("Type"), tr("Support Service"), QString()});
+    // The fixed columns are as wide as their headers in the language shown, at least.
+    QTableView *table = m_ui->tableUpload;
+    const int widths[] = {70, 120, 22};
+    for (int column = 1; column <= 3; ++column)
+        table->setColumnWidth(column, qMax(widths[column - 1], table->horizontalHeader()->sectionSizeHint(column)));
 }
 
 void UploadManage::setProgressDialog(UiProgress *dialog)
@@ -281,7 +285,7 @@ void UploadManage::onReceiveStartUploadProgress(UploadIntf::SOCIALSITE type, QSt
         m_pProgress->setLabelTimeText(tr("Preparing upload process."));
     } else {
         m_strFileName = fileName;
-        m_pProgress->setLabelTimeText(tr("Preparing upload file: %1").arg(fileName));
+        m_pProgress->setTimeFile(tr("Preparing upload file: %1"), fileName);
     }
     m_pProgress->setProgressValue(0);
     m_pProgress->setCancelEnable(true);
@@ -294,10 +298,10 @@ void UploadManage::onReceiveUpdateUploadProgress(uint percentage)
         return;
     // At 100 the file is sent but the service has not confirmed it yet.
     if (percentage >= 100) {
-        m_pProgress->setLabelTimeText(tr("Uploading file: %1").arg(m_strFileName));
+        m_pProgress->setTimeFile(tr("Uploading file: %1"), m_strFileName);
         m_pProgress->setProgressValue(99);
     } else {
-        m_pProgress->setLabelTimeText(tr("Transporting file: %1").arg(m_strFileName));
+        m_pProgress->setTimeFile(tr("Transporting file: %1"), m_strFileName);
         m_pProgress->setProgressValue(int(percentage));
     }
 }

@@ -32,6 +32,8 @@ public:
 
     void setProgressDialog(UiProgress *dialog);
     void initServices();
+    // The wizard is being shown: the accounts behind the rows are read in the background.
+    void openAccounts() { m_pUpload->openAccounts(); }
     void startUpload();
     // mask: the conversion page's bits, 1 Google Drive, 2 Dropbox, 4 YouTube.
     void setUploadRequest(int mask, const QStringList &paths, bool addRows);

@@ -10,6 +10,8 @@
 #include "UploadManage.h"
 #include "NamedChild.h"
 #include "UploadUiFixture.h"
+#include "TextsFit.h"
+#include "IfConvertAVI.h"
 
 #include "MessageBoxAnswerer.h"
 
@@ -25,6 +27,11 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
+#include <QListView>
+#include <QStandardItemModel>
+#include <QHeaderView>
+#include <QTableView>
 
 class TestConvertAndUpload : public QObject
 {
@@ -40,6 +47,8 @@ private slots:
     void movWithOnlyYouTube();
     void formatChangeKeepsTheLayout();
     void checkBoxesAreNamed();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
     void styleSheetsParse();
     void uploadEndings_data();
     void uploadEndings();
@@ -258,6 +267,73 @@ void TestConvertAndUpload::checkBoxesAreNamed()
         QCOMPARE(namedChild<QCheckBox>(page, "ckxDropbox")->accessibleName(), QStringLiteral("Dropbox"));
         QCOMPARE(namedChild<QCheckBox>(page, "ckxYoutube")->accessibleName(), QStringLiteral("YouTube"));
     }
+}
+
+void TestConvertAndUpload::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir folder(QStringLiteral(ZD_APP_DIR "/language"));
+    const QStringList files = folder.entryList({QStringLiteral("*.qm")}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString &name : files)
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+void TestConvertAndUpload::textsFitInEveryLanguage()
+{
+    // As in the program: the wizard exists before the language is loaded.
+    QFETCH(QString, file);
+    QString threeStreams;
+    QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:160x120@5", "--remote", "h264:160x120@5",
+                                "--content", "h264:160x120@5"}, &threeStreams));
+    make({QStringLiteral("youtube")});
+    QVERIFY(m_wizard->setFile(threeStreams));
+    QTranslator translator;
+    QVERIFY(translator.load(file));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    UploadUiFixture::shot(QStringLiteral("convert-") + QFileInfo(file).completeBaseName());
+
+    QStringList cut = cutTexts(m_wizard->convertPage());
+    // The layout captions: both lines whole in the list's grid.
+    auto *list = namedChild<QListView>(m_wizard->convertPage(), "listView");
+    auto *model = qobject_cast<QStandardItemModel *>(list->model());
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString caption = model->item(row)->text();
+        const QRect needed = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, caption);
+        if (needed.width() > list->gridSize().width() || needed.height() + list->iconSize().height() > list->gridSize().height())
+            cut << QStringLiteral("caption \"%1\" in %2x%3").arg(caption).arg(list->gridSize().width()).arg(list->gridSize().height());
+    }
+    namedChild<QToolButton>(m_wizard.get(), "btnUpload")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    cut += cutTexts(m_wizard->uploadPage());
+    QHeaderView *header = namedChild<QTableView>(m_wizard->uploadPage(), "tableUpload")->horizontalHeader();
+    for (int column = 1; column <= 2; ++column) {
+        if (header->sectionSize(column) < header->sectionSizeHint(column))
+            cut << QStringLiteral("column %1: %2 of %3").arg(column).arg(header->sectionSize(column)).arg(header->sectionSizeHint(column));
+    }
+
+    // The progress dialog with a real-length file name and the longest time line.
+    UiProgress *dialog = m_wizard->progressDialog();
+    const QString name = QStringLiteral("weekly-planning-meeting-of-the-product-teams-2027-01-02.lumo");
+    QCOMPARE(name.size(), 60);
+    dialog->setState(PROGRESS_CONVERT);
+    dialog->setProcessFile(QCoreApplication::translate("LumoConvert", "Converting %1, please wait..."), name);
+    QVERIFY(QMetaObject::invokeMethod(m_wizard->convertPage(), "onReceivedProgress", Q_ARG(uint, 36000),
+                                      Q_ARG(uint, 50), Q_ARG(uint, IfConvertAVI::kTranscodingMark | 86399u)));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    UploadUiFixture::shot(QStringLiteral("progress-") + QFileInfo(file).completeBaseName());
+    cut += cutTexts(dialog);
+    auto *process = namedChild<QLabel>(dialog, "labelProcess");
+    QCOMPARE(process->toolTip(), name);
+    QVERIFY2(process->text().contains(QChar(0x2026)), qPrintable(process->text()));
+    dialog->hide();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 namespace {

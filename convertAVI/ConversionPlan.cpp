@@ -1,0 +1,115 @@
+#include "ConversionPlan.h"
+
+#include <QtMath>
+
+namespace conversionplan {
+
+namespace {
+
+// Measured with the program's preset on 1280 x 720 pictures (peak resident memory of whole
+// runs, one lane against several): libraries, decoders and the reading window; each output's
+// canvas, waiting pictures, composer queue, sound encoder and file.
+constexpr qint64 kRunMB = 70;
+constexpr qint64 kOutputMB = 40;
+// A segment lane holds its segment's pictures in the encoder's lookahead, and a few more per
+// thread; a single encoder a longer lookahead and more per frame thread.
+constexpr qint64 kLaneMB = 100;
+constexpr qint64 kLaneThreadMB = 6;
+constexpr qint64 kSingleMB = 100;
+constexpr qint64 kSingleThreadMB = 10;
+constexpr qint64 kModelPixels = 1280 * 720;
+
+// Threads of a lane when the memory is there for enough lanes.
+constexpr int kThreadsPerLane = 2;
+
+qint64 scaled(qint64 mb, int width, int height)
+{
+    const qint64 pixels = qint64(qMax(1, width)) * qMax(1, height);
+    return qMax<qint64>(1, (mb * pixels + kModelPixels - 1) / kModelPixels);
+}
+
+// The frame threads the library takes when left to choose: one and a half per core, at most
+// one per two rows of macroblocks.
+int libraryThreads(int cores, int height)
+{
+    return qBound(1, cores * 3 / 2, qMax(1, (height + 15) / 16 / 2));
+}
+
+}  // namespace
+
+int defaultBudgetMB(qint64 memoryMB)
+{
+    return int(qBound(qint64(kDefaultMinMB), memoryMB / 4, qint64(kDefaultMaxMB)));
+}
+
+qint64 laneMB(int threads, int width, int height)
+{
+    return scaled(kLaneMB + kLaneThreadMB * (qMax(1, threads) - 1), width, height);
+}
+
+qint64 singleEncoderMB(int threads, int width, int height)
+{
+    return scaled(kSingleMB + kSingleThreadMB * (qMax(1, threads) - 1), width, height);
+}
+
+ConversionPlan plan(const PlanInput& input)
+{
+    const int outputs = qMax(1, input.outputs);
+    const int cores = qMax(1, input.cores);
+    const int w = input.width;
+    const int h = input.height;
+    ConversionPlan p;
+    p.budgetMB = input.limitMB > 0 ? input.limitMB : defaultBudgetMB(input.memoryMB);
+    const bool segmented = cores > 2;
+
+    // Outputs of a pass: as many as fit with the smallest encoder each, in passes of equal
+    // size. A pass reads and decodes the recording once for all its outputs.
+    const qint64 smallest = segmented ? laneMB(1, w, h) : singleEncoderMB(1, w, h);
+    const qint64 most = qMax<qint64>(1, (p.budgetMB - kRunMB) / (kOutputMB + smallest));
+    p.passes = int((outputs + most - 1) / most);
+    const int k = (outputs + p.passes - 1) / p.passes;
+    p.outputsPerPass = k;
+    // What keeps the encoders fed: pictures scaled well ahead of their placing, a few composed
+    // pictures in front of the encoders.
+    p.composerQueue = qMax(8, 16 / k);
+
+    if (!segmented) {
+        // One encoder per output: alone it may take the machine (the library's choice), beside
+        // others a share of it.
+        p.encoder.threads = k > 1 ? qMax(1, cores * 5 / 4 / k) : 0;
+        const int threads = k > 1 ? p.encoder.threads : libraryThreads(cores, h);
+        p.oneEncoderMB = kRunMB + kOutputMB + singleEncoderMB(threads, w, h);
+        p.estimateMB = kRunMB + k * (kOutputMB + singleEncoderMB(threads, w, h));
+        p.belowOneEncoder = p.budgetMB < p.oneEncoderMB;
+        return p;
+    }
+
+    // Enough lanes of two threads that the machine stays full while fresh encoders run their
+    // lookahead on one thread: one and a half threads per core in all. Fewer when the budget
+    // says so; those then take more threads each, as far as the budget allows (a lane gains
+    // little beyond a few threads, so lanes come first).
+    const qint64 available = p.budgetMB - kRunMB - k * kOutputMB;
+    const auto fits = [&](int n, int t) { return qint64(n) * k * laneMB(t, w, h) <= available; };
+    const int wanted = qMax(1, (cores * 3 / 2 + kThreadsPerLane - 1) / kThreadsPerLane / k);
+    int lanes = int(qBound(qint64(1), available / (k * laneMB(kThreadsPerLane, w, h)), qint64(wanted)));
+    int threads = 1;
+    if (fits(lanes, kThreadsPerLane)) {
+        threads = kThreadsPerLane;
+        const int most = qMax(kThreadsPerLane, cores * 5 / 4 / (lanes * k));
+        while (threads < most && fits(lanes, threads + 1))
+            ++threads;
+    }
+    p.oneEncoderMB = kRunMB + kOutputMB + laneMB(1, w, h);
+    // Below one encoder: one lane of one thread, the least memory there is.
+    p.belowOneEncoder = !fits(lanes, threads);
+    p.encoder.lanes = lanes;
+    p.encoder.threads = threads;
+    p.encoder.segmentPictures = kSegmentPictures;
+    // A whole segment may wait for its encoder, so that the next segment can be handed to
+    // another encoder while this one still takes its pictures in.
+    p.encoder.queuePictures = kSegmentPictures;
+    p.estimateMB = kRunMB + k * (kOutputMB + lanes * laneMB(threads, w, h));
+    return p;
+}
+
+}  // namespace conversionplan
