@@ -104,11 +104,12 @@ mkdir -p "$work/home" "$work/out" "$work/rec"
 chmod -R a+rX "$work/rec"
 as_user=()
 if [ "$(id -u)" = 0 ]; then
-  # The superuser's first run, with the tree writable: the installed marker keeps its files out.
+  # The superuser's first run, with the tree writable: the installed marker keeps its files (the
+  # log, recordings) out of the program folder; its settings go to the data folder.
   env -i PATH=/usr/bin:/bin HOME="$work/rootHome" QT_QPA_PLATFORM=offscreen SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     ZD_INSTANCE_SCOPE="package-check-$$" timeout 4 "$root/usr/bin/zidadarero" "$work/rec/two.lumo" >/dev/null 2>&1
   check "[ -z \"\$(find '$root/usr/lib/zidadarero' -newer '$deb' ! -type d)\" ]" "the superuser's run wrote into the program folder: $(find "$root/usr/lib/zidadarero" -newer "$deb" ! -type d | head -3)"
-  check "[ -f '$work/rootHome/.local/share/Zelt/ZidaDarero/dumpLog.txt' ]" "the superuser's log is not in the data folder"
+  check "[ -f '$work/rootHome/.local/share/Zelt/ZidaDarero/settings.ini' ]" "the superuser's settings are not in the data folder"
   if command -v setpriv >/dev/null; then
     chown -R 65534:65534 "$work/home" "$work/out"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
@@ -136,7 +137,7 @@ if [ "$(id -u)" != 0 ] || [ ${#as_user[@]} -gt 0 ]; then
   run timeout 4 "$root/usr/bin/zidadarero" "$work/rec/two.lumo" >"$work/player.log" 2>&1
   status=$?
   check "[ $status = 124 ]" "the player did not run from the read-only tree (status $status): $(tail -3 "$work/player.log")"
-  check "[ -f '$work/home/.local/share/Zelt/ZidaDarero/dumpLog.txt' ]" "the player's log is not in the user's data folder"
+  check "[ -f '$work/home/.local/share/Zelt/ZidaDarero/settings.ini' ]" "the player's settings are not in the user's data folder"
 fi
 chmod -R u+w "$root"
 ( cd "$root" && find . | sort ) >"$work/tree-after"
