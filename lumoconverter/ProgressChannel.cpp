@@ -1,6 +1,7 @@
 #include "ProgressChannel.h"
 
 #include "ConvertLog.h"
+#include "ProgressToken.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -59,6 +60,13 @@ bool ProgressChannel::open(quint16 progressPort)
         return false;
     }
     m_progress.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    const QByteArray token = qgetenv(kProgressTokenVariable);
+    if (!token.isEmpty()) {
+        m_progress.write(token);
+        m_control.write(token);
+        m_progress.flush();
+        m_control.flush();
+    }
     m_bOpen = true;
     return true;
 }

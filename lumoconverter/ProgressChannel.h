@@ -26,6 +26,8 @@ public:
 
     // Connects the progress channel, then the control channel, trying again for a few seconds
     // while the caller does not listen yet. False when either fails; nothing is sent then.
+    // A token the caller put in the environment opens both connections, so that the caller
+    // knows them for this run's.
     bool open(quint16 progressPort);
     bool isOpen() const { return m_bOpen; }
     bool cancelReceived() const { return m_bCancel; }

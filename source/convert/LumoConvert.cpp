@@ -7,6 +7,7 @@
 #include "LayoutFile.h"
 #include "LumoConvert_thread.h"
 #include "OutputName.h"
+#include "ProgressToken.h"
 #include "RecordingInfo.h"
 #include "ServiceRow.h"
 #include "UiProgress.h"
@@ -380,6 +381,10 @@ void LumoConvert::startConvertMOV()
     m_pConvertThread->setOutput(destination);
     m_pConvertThread->setPort(port);
     m_pConvertThread->setMemoryLimit(m_ui->spinMemory->value());
+    // A fresh secret per run: the server takes only the converter's own connections.
+    const QByteArray token = lumoconv::makeProgressToken();
+    m_pServer->setToken(token);
+    m_pConvertThread->setToken(token);
     m_bConverting = true;
     m_bMovRunning = true;
     showProgress();

@@ -3,9 +3,11 @@
 #include "FrontendLog.h"
 #include "Globals.h"
 #include "PathCodec.h"
+#include "ProgressToken.h"
 
 #include <QDebug>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 LumoConvert_thread::LumoConvert_thread(QObject *parent) : QThread(parent) {}
 
@@ -53,6 +55,11 @@ void LumoConvert_thread::run()
     QProcess process;
     process.setProgram(program());
     process.setArguments(arguments());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QString::fromLatin1(lumoconv::kProgressTokenVariable));
+    if (!m_token.isEmpty())
+        environment.insert(QString::fromLatin1(lumoconv::kProgressTokenVariable), QString::fromLatin1(m_token));
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
     if (!process.waitForStarted(-1)) {

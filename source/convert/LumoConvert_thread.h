@@ -2,6 +2,7 @@
 // builds its arguments, waits for it and keeps its exit code. finished() ends the conversion.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -24,6 +25,8 @@ public:
     void setPort(quint16 port) { m_nPort = port; }
     // Megabytes the conversion may use; 0: the converter's default.
     void setMemoryLimit(int megabytes) { m_nMemoryLimitMB = megabytes; }
+    // Handed to the converter in its environment, never on its command line; empty for none.
+    void setToken(const QByteArray &token) { m_token = token; }
 
     // " -l " + count + (" " + number)... as the page built it.
     QString layoutArgument() const { return m_strLayout; }
@@ -51,5 +54,6 @@ private:
     uint m_nExitCode = 0;
     quint16 m_nPort = 4500;
     int m_nMemoryLimitMB = 0;
+    QByteArray m_token;
     std::atomic<bool> m_bStartFailed{false};
 };

@@ -1,7 +1,9 @@
 #include "server_thread.h"
 
 #include "FrontendLog.h"
+#include "ProgressToken.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -113,6 +116,10 @@ void server_thread::closeSockets()
         if (fd >= 0)
             ::shutdown(fd, SHUT_RDWR);
     }
+    for (int fd : m_unproven) {
+        if (fd >= 0)
+            ::shutdown(fd, SHUT_RDWR);
+    }
 }
 
 void server_thread::closeAllLocked()
@@ -132,9 +139,29 @@ int server_thread::acceptOn(int which)
         if (listener < 0 || m_bShutDown)
             return -1;
     }
-    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0)
-        return -1;
+    int fd;
+    for (;;) {
+        fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        {
+            // Held where closeSockets() finds it, so that it wakes a wait for the token; not
+            // yet where a cancel would go.
+            QMutexLocker locker(&m_mutex);
+            m_unproven[which] = fd;
+            if (m_bShutDown)
+                ::shutdown(fd, SHUT_RDWR);
+        }
+        const bool proven = m_token.isEmpty() || receiveToken(fd);
+        QMutexLocker locker(&m_mutex);
+        m_unproven[which] = -1;
+        if (proven)
+            break;
+        qCDebug(lcFrontend) << "server_thread::acceptOn" << "a connection without the run's token closed";
+        closeFd(fd);
+        if (m_bShutDown)
+            return -1;
+    }
     QMutexLocker locker(&m_mutex);
     m_connections[which] = fd;
     if (which == kControl && m_bCancelPending)
@@ -142,6 +169,23 @@ int server_thread::acceptOn(int which)
     if (m_bShutDown)
         ::shutdown(fd, SHUT_RDWR);
     return fd;
+}
+
+bool server_thread::receiveToken(int fd) const
+{
+    QByteArray got(m_token.size(), '\0');
+    qsizetype have = 0;
+    const QDeadlineTimer deadline(kTokenWaitMs);
+    while (have < got.size()) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, int(deadline.remainingTime())) <= 0)
+            return false;
+        const ssize_t n = ::recv(fd, got.data() + have, size_t(got.size() - have), 0);
+        if (n <= 0)
+            return false;
+        have += n;
+    }
+    return lumoconv::sameToken(got, m_token);
 }
 
 void server_thread::cancel()

@@ -1,9 +1,11 @@
 // The progress server of a MOV conversion: LumoConverter connects to its progress port and to
 // the control port above it on 127.0.0.1, sends 5-byte progress messages on the first and
 // takes "cancel" on the second. The server turns the messages into values and texts for the
-// progress dialog.
+// progress dialog. With a token set, each connection must open with it: any other local
+// process's connection is closed and the server goes on waiting for the converter.
 #pragma once
 
+#include <QByteArray>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -28,6 +30,10 @@ public:
     quint16 openListeners();
     // The progress ports tried, [first, last); tests narrow it to ports of their own.
     void setPortRange(quint16 first, quint16 last) { m_nFirstPort = first; m_nLastPort = last; }
+    // The token the next run's connections must present first; empty takes any connection.
+    void setToken(const QByteArray &token) { m_token = token; }
+    // How long a connection has to present the token before it is closed.
+    static constexpr int kTokenWaitMs = 2000;
     quint16 progressPort() const { return m_nPort; }
 
     void requestStop();
@@ -57,11 +63,13 @@ private:
     void takeMessages();
     void parseMessage(const char *message);
     int acceptOn(int listener);
+    bool receiveToken(int fd) const;
     void closeAllLocked();
     static QString hms(qint64 seconds);
 
     int m_listeners[2] = {-1, -1};
     int m_connections[2] = {-1, -1};
+    int m_unproven[2] = {-1, -1};  // accepted, token not yet received; owned by acceptOn
     QMutex m_mutex;
     bool m_bStop = false;
     bool m_bRunning = false;      // run() owns the sockets until its end
@@ -76,6 +84,7 @@ private:
     quint16 m_nPort = 0;
     quint16 m_nFirstPort = kFirstPort;
     quint16 m_nLastPort = kLastPort;
+    QByteArray m_token;
     char m_buffer[1024];
     int m_nBuffered = 0;
     int m_nLastProgress = -1;

@@ -10,6 +10,7 @@
 #include "IfConvertAVI.h"
 #include "LumoConvert_thread.h"
 #include "PathCodec.h"
+#include "ProgressToken.h"
 #include "RecordingInfo.h"
 #include "UploadIntf.h"
 #include "myListView.h"
@@ -936,6 +937,44 @@ private slots:
         QCOMPARE(host.bar()->value(), 100);
         QCOMPARE(probeStreams(m_outDir + QStringLiteral("/p_Near-Far.mov")).value(0), QStringLiteral("h264"));
         QVERIFY(!first.hasPendingConnections());
+    }
+
+    // A local process that connects to the page's ports before the converter does takes
+    // neither its progress nor its end: it is closed, and the real converter reports.
+    void strangerCannotTakeTheChannel()
+    {
+        const QString go = m_outDir + QStringLiteral("/go");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")),
+                                 waitingConverter(go, "exec '" ZD_APP_DIR "/LumoConverter' \"$@\""));
+        ConvertPageHost host;
+        const Gate gate{go};
+        host.window.show();
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("t.lumo"))));
+        setFormat(host, 1);
+        QList<int> values;
+        connect(host.page->progressServer(), &server_thread::getProcess, [&values](int v) { values << v; });
+        QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        host.page->startConvert();
+        const quint16 port = host.page->progressServer()->progressPort();
+        QTcpSocket progress;
+        QTcpSocket control;
+        progress.connectToHost(QHostAddress::LocalHost, port);
+        control.connectToHost(QHostAddress::LocalHost, quint16(port + 1));
+        QVERIFY(progress.waitForConnected(10000) && control.waitForConnected(10000));
+        // Finished messages where the token belongs.
+        QByteArray finished;
+        for (int i = 0; i < lumoconv::kProgressTokenSize / 5 + 1; ++i)
+            finished += QByteArray("\x02\0\0\0\0", 5);
+        progress.write(finished);
+        control.write(finished);
+        QVERIFY(progress.waitForDisconnected(server_thread::kTokenWaitMs * 3));
+        QVERIFY(!host.page->progressServer()->hasFinishedMessage());
+        QVERIFY(writeFile(go, ""));
+        QVERIFY(completed.wait(180000));
+        QVERIFY(control.state() == QAbstractSocket::UnconnectedState || control.waitForDisconnected(10000));
+        // The converter's own messages came through.
+        QVERIFY(!values.isEmpty());
+        QCOMPARE(probeStreams(m_outDir + QStringLiteral("/t_Near-Far.mov")).value(0), QStringLiteral("h264"));
     }
 
     // With every port of the range held, nothing starts and the message says why.

@@ -1,4 +1,5 @@
 // The progress server against a stand-in converter on the two loopback connections.
+#include "ProgressToken.h"
 #include "server_thread.h"
 
 #include <QHostAddress>
@@ -149,6 +150,64 @@ private slots:
         run.server.cancel();
         QVERIFY(run.converter.control.waitForReadyRead(10000));
         QCOMPARE(run.converter.control.readAll(), QByteArray("cancel"));
+    }
+
+    void strangerBeforeTheConverter_data()
+    {
+        QTest::addColumn<QByteArray>("opening");  // what the stranger sends first
+        QTest::addColumn<bool>("closeEarly");     // the stranger hangs up after it
+        const QByteArray finished = message(2, 0);
+        QTest::newRow("messages without a token") << finished + finished << false;
+        QTest::newRow("a wrong token") << QByteArray(lumoconv::kProgressTokenSize, 'a') + finished << false;
+        QTest::newRow("the token's length less one, then gone")
+            << QByteArray(lumoconv::kProgressTokenSize - 1, 'a') << true;
+        QTest::newRow("nothing") << QByteArray() << false;
+    }
+
+    // A local process that connects first, before the converter, is not taken for it: it is
+    // closed, and the converter presenting the run's token gets the progress and the cancel.
+    void strangerBeforeTheConverter()
+    {
+        QFETCH(QByteArray, opening);
+        QFETCH(bool, closeEarly);
+        const QByteArray token = lumoconv::makeProgressToken();
+        QCOMPARE(token.size(), lumoconv::kProgressTokenSize);
+        server_thread server;
+        QSignalSpy started(&server, &server_thread::startConversion);
+        QSignalSpy values(&server, &server_thread::getProcess);
+        server.setToken(token);
+        const quint16 port = server.openListeners();
+        QVERIFY(port != 0);
+        server.start();
+
+        Converter stranger;
+        QVERIFY(stranger.connect(port));
+        stranger.progress.write(opening);
+        stranger.control.write(opening);
+        stranger.progress.waitForBytesWritten(10000);
+        stranger.control.waitForBytesWritten(10000);
+        if (closeEarly) {
+            stranger.progress.disconnectFromHost();
+            stranger.control.disconnectFromHost();
+        }
+        Converter converter;
+        QVERIFY(converter.connect(port));
+        converter.progress.write(token);
+        converter.control.write(token);
+        converter.send(message(0, 40));
+        QVERIFY(started.count() > 0 || started.wait(server_thread::kTokenWaitMs * 3));
+        QTRY_COMPARE(values.size(), 1);
+        QCOMPARE(values.at(0).at(0).toInt(), 40);
+        QVERIFY(!server.hasFinishedMessage());
+        for (QTcpSocket *socket : {&stranger.progress, &stranger.control})
+            QVERIFY(socket->state() == QAbstractSocket::UnconnectedState || socket->waitForDisconnected(10000));
+
+        server.cancel();
+        QVERIFY(converter.control.waitForReadyRead(10000));
+        QCOMPARE(converter.control.readAll(), QByteArray("cancel"));
+        server.requestStop();
+        server.closeSockets();
+        QVERIFY(server.wait(10000));
     }
 
     void stopEndsBlockedCalls()
