@@ -46,6 +46,8 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     registerConvertMetaTypes();
     m_ui->setupUi(this);
     m_pListView = m_ui->listView;
+    // The time label box keeps its whole text; the window grows for it instead.
+    m_ui->ckxAddTime->setSizePolicy(QSizePolicy::Minimum, m_ui->ckxAddTime->sizePolicy().verticalPolicy());
     // Mouse moves over the page outside the list hide the preview; its widgets take moves
     // themselves, so they are watched too.
     setMouseTracking(true);
