@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Místní kamera připojena</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Místní kamera odpojena</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Vzdálená kamera připojena</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Vzdálená kamera odpojena</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Sdílení obsahu zahájeno</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Sdílení obsahu ukončeno</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začátek</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

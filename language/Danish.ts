@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokalt kamera tilsluttet</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokalt kamera forsvandt</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Modpartens kamera tilsluttet</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Modpartens kamera forsvandt</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Deling af indhold startet</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Deling af indhold stoppet</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokale camera aangesloten</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokale camera vertrokken</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Camera van andere partij aangesloten</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Camera van andere partij vertrokken</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Inhoud delen gestart</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Inhoud delen gestopt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Oma kamera liittyi</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Oma kamera poistui</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Vastapuolen kamera liittyi</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Vastapuolen kamera poistui</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Sisällön jakaminen alkoi</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Sisällön jakaminen päättyi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Alku</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Caméra locale connectée</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Caméra locale déconnectée</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Caméra distante connectée</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Caméra distante déconnectée</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Partage de contenu démarré</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Partage de contenu arrêté</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokale Kamera hinzugekommen</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokale Kamera gegangen</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Kamera der Gegenseite hinzugekommen</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Kamera der Gegenseite gegangen</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Inhaltsfreigabe gestartet</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Inhaltsfreigabe beendet</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

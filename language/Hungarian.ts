@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Helyi kamera csatlakozott</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Helyi kamera kilépett</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Távoli kamera csatlakozott</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Távoli kamera kilépett</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Tartalommegosztás elindult</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Tartalommegosztás leállt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Kezdés</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

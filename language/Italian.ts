@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Videocamera locale collegata</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Videocamera locale scollegata</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Videocamera remota collegata</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Videocamera remota scollegata</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Condivisione contenuto avviata</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Condivisione contenuto interrotta</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

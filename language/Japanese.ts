@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>自分側カメラ参加</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>自分側カメラ退出</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>相手側カメラ参加</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>相手側カメラ退出</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>コンテンツ共有開始</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>コンテンツ共有終了</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>내 쪽 카메라 참가</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>내 쪽 카메라 나감</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>상대방 카메라 참가</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>상대방 카메라 나감</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>콘텐츠 공유 시작</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>콘텐츠 공유 중지</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokalt kamera koblet til</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokalt kamera koblet fra</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Motpartens kamera koblet til</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Motpartens kamera koblet fra</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Deling av innhold startet</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Deling av innhold stoppet</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

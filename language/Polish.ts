@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Kamera lokalna dołączyła</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Kamera lokalna odłączyła się</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Kamera zdalna dołączyła</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Kamera zdalna odłączyła się</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Rozpoczęto udostępnianie treści</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Zakończono udostępnianie treści</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Początek</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Câmara local ligada</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Câmara local desligada</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Câmara remota ligada</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Câmara remota desligada</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Partilha de conteúdo iniciada</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Partilha de conteúdo terminada</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Camera locală s-a conectat</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Camera locală s-a deconectat</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Camera la distanță s-a conectat</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Camera la distanță s-a deconectat</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Partajarea conținutului a început</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Partajarea conținutului s-a oprit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Început</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

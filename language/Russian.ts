@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Локальная камера подключилась</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Локальная камера отключилась</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Удалённая камера подключилась</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Удалённая камера отключилась</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Показ контента начат</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Показ контента завершён</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

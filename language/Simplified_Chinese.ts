@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>本地摄像头加入</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>本地摄像头离开</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>远端摄像头加入</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>远端摄像头离开</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>内容共享开始</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>内容共享结束</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

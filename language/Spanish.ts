@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Cámara local conectada</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Cámara local desconectada</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Cámara remota conectada</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Cámara remota desconectada</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Uso compartido de contenido iniciado</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Uso compartido de contenido detenido</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

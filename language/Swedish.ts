@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokal kamera ansluten</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokal kamera frånkopplad</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Motpartens kamera ansluten</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Motpartens kamera frånkopplad</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Delning av innehåll startad</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Delning av innehåll stoppad</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>กล้องฝั่งตนเองเข้าร่วม</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>กล้องฝั่งตนเองออกไป</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>กล้องฝั่งคู่สนทนาเข้าร่วม</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>กล้องฝั่งคู่สนทนาออกไป</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>เริ่มแชร์เนื้อหา</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>หยุดแชร์เนื้อหา</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>เริ่มต้น</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

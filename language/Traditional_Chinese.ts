@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>本地攝影機加入</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>本地攝影機離開</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>遠端攝影機加入</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>遠端攝影機離開</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>內容分享開始</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>內容分享結束</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>

@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Yerel kamera katıldı</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Yerel kamera ayrıldı</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Uzak kamera katıldı</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Uzak kamera ayrıldı</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>İçerik paylaşımı başladı</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>İçerik paylaşımı durdu</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlangıç</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
