@@ -156,7 +156,8 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
       printf "%s\n" "${COMPREPLY[@]}" | sort' _ "$root" "$@"
   }
   lc="$root/usr/bin/LumoConverter"
-  check "[ \"\$(complete_words '$lc' --format '' | tr '\n' ' ')\" = 'mov mp4 ' ]" "formats: $(complete_words "$lc" --format '' | tr '\n' ' ')"
+  formats=$("$lc" --help | sed -n 's/^  --format \([^ ]*\) .*/\1/p' | tr '|' '\n' | sort | tr '\n' ' ')
+  check "[ \"\$(complete_words '$lc' --format '' | tr '\n' ' ')\" = '$formats' ] && [[ '$formats' == *mp4* ]]" "formats: $(complete_words "$lc" --format '' | tr '\n' ' ') instead of $formats"
   check "complete_words '$lc' --la | grep -qx -- --label && complete_words '$lc' --la | grep -qx -- --layout" "options: $(complete_words "$lc" --la | tr '\n' ' ')"
   expected=$("$lc" --list-layouts "$work/rec/two.lumo" | awk -F '\t' '$1 ~ /^[0-9]+$/ { print $1 }' | sort | tr '\n' ' ')
   check "[ \"\$(complete_words '$lc' '$work/rec/two.lumo' --layout '' | tr '\n' ' ')\" = '$expected' ] && [ -n '$expected' ]" "layouts: $(complete_words "$lc" "$work/rec/two.lumo" --layout '' | tr '\n' ' ') instead of $expected"
