@@ -94,6 +94,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Vælg en destinationsmappe til de konverterede filer.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Destinationsmappen %1 findes ikke. Vælg en anden mappe, eller opret den.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Destinationen %1 er en fil, ikke en mappe. Vælg en mappe.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Der kan ikke oprettes filer i destinationsmappen %1: den er skrivebeskyttet, eller du må ikke skrive i den. Vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Destinationsmappen %1 har %2 MB ledigt, men denne konvertering kræver ca. %3 MB. Frigør plads, eller vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Destinationsmappen %1 forsvandt under konverteringen; intet blev gemt.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Destinationsmappen %1 holdt op med at modtage filer under konverteringen; intet blev gemt.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -329,6 +360,10 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     <message>
         <source>Content</source>
         <translation>Indhold</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Outputfilen %1 kan ikke oprettes.</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Valitse kohdekansio muunnetuille tiedostoille.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Kohdekansiota %1 ei ole. Valitse toinen kansio tai luo se.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Kohde %1 on tiedosto eikä kansio. Valitse kansio.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Kohdekansioon %1 ei voi luoda tiedostoja: se on vain luku -tilassa, tai sinulla ei ole kirjoitusoikeutta. Valitse toinen kansio.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Kohdekansiossa %1 on vapaana %2 Mt, mutta tämä muunnos tarvitsee noin %3 Mt. Vapauta tilaa tai valitse toinen kansio.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Kohdekansio %1 katosi muunnoksen aikana; mitään ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Kohdekansioon %1 ei voinut enää kirjoittaa muunnoksen aikana; mitään ei tallennettu.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -329,6 +360,10 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     <message>
         <source>Content</source>
         <translation>Sisältö</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Tulostiedostoa %1 ei voi luoda.</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Choisissez un dossier de destination pour les fichiers convertis.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Le dossier de destination %1 n&apos;existe pas. Choisissez un autre dossier ou créez-le.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>La destination %1 est un fichier, pas un dossier. Choisissez un dossier.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Impossible de créer des fichiers dans le dossier de destination %1 : il est en lecture seule ou vous n&apos;avez pas le droit d&apos;y écrire. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Le dossier de destination %1 dispose de %2 Mo libres, mais cette conversion a besoin d&apos;environ %3 Mo. Libérez de l&apos;espace ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Le dossier de destination %1 a disparu pendant la conversion ; rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Le dossier de destination %1 n&apos;acceptait plus de fichiers pendant la conversion ; rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -329,6 +360,10 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     <message>
         <source>Content</source>
         <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Impossible de créer le fichier de sortie %1.</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Wählen Sie einen Zielordner für die umgewandelten Dateien.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Der Zielordner %1 existiert nicht. Wählen Sie einen anderen Ordner oder legen Sie ihn an.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Das Ziel %1 ist eine Datei, kein Ordner. Wählen Sie einen Ordner.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Im Zielordner %1 können keine Dateien angelegt werden: Er ist schreibgeschützt, oder Sie dürfen dort nicht schreiben. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Im Zielordner %1 sind %2 MB frei, diese Umwandlung braucht aber etwa %3 MB. Schaffen Sie Platz oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Der Zielordner %1 ist während der Umwandlung verschwunden; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Im Zielordner %1 konnten während der Umwandlung keine Dateien mehr angelegt werden; nichts wurde gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -329,6 +360,10 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
     <message>
         <source>Content</source>
         <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Die Ausgabedatei %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>

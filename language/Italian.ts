@@ -94,6 +94,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Scegliere una cartella di destinazione per i file convertiti.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>La cartella di destinazione %1 non esiste. Sceglierne un&apos;altra o crearla.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>La destinazione %1 è un file, non una cartella. Scegliere una cartella.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Impossibile creare file nella cartella di destinazione %1: è di sola lettura o non si hanno i permessi di scrittura. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>La cartella di destinazione %1 ha %2 MB liberi, ma questa conversione richiede circa %3 MB. Liberare spazio o scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>La cartella di destinazione %1 è scomparsa durante la conversione; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>La cartella di destinazione %1 ha smesso di accettare file durante la conversione; non è stato salvato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -329,6 +360,10 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     <message>
         <source>Content</source>
         <translation>Contenuto</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Impossibile creare il file di output %1.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>変換したファイルの保存先フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>保存先フォルダー %1 がありません。別のフォルダーを選ぶか、作成してください。</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>保存先 %1 はフォルダーではなくファイルです。フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>保存先フォルダー %1 にファイルを作成できません。読み取り専用か、書き込みが許可されていません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>保存先フォルダー %1 の空き容量は %2 MB ですが、この変換には約 %3 MB 必要です。空き容量を増やすか、別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>変換中に保存先フォルダー %1 がなくなりました。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>変換中に保存先フォルダー %1 にファイルを作成できなくなりました。何も保存されていません。</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -328,6 +359,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Content</source>
         <translation>コンテンツ</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>出力ファイル %1 を作成できません。</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Velg en målmappe for de konverterte filene.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Målmappen %1 finnes ikke. Velg en annen mappe eller opprett den.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Målet %1 er en fil, ikke en mappe. Velg en mappe.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Det kan ikke opprettes filer i målmappen %1: den er skrivebeskyttet, eller du har ikke lov til å skrive der. Velg en annen mappe.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Målmappen %1 har %2 MB ledig, men denne konverteringen trenger omtrent %3 MB. Frigjør plass eller velg en annen mappe.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Målmappen %1 forsvant under konverteringen; ingenting ble lagret.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Målmappen %1 tok ikke lenger imot filer under konverteringen; ingenting ble lagret.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -329,6 +360,10 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
     <message>
         <source>Content</source>
         <translation>Innhold</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Utdatafilen %1 kan ikke opprettes.</translation>
     </message>
 </context>
 <context>

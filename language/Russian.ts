@@ -95,6 +95,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Выберите папку назначения для преобразованных файлов.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Папка назначения %1 не существует. Выберите другую папку или создайте её.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Назначение %1 — это файл, а не папка. Выберите папку.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>В папке назначения %1 нельзя создавать файлы: она доступна только для чтения или у вас нет права записи. Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>В папке назначения %1 свободно %2 МБ, а для этого преобразования нужно около %3 МБ. Освободите место или выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Папка назначения %1 исчезла во время преобразования; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Во время преобразования в папке назначения %1 стало невозможно создавать файлы; ничего не сохранено.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -330,6 +361,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Content</source>
         <translation>Контент</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Не удаётся создать выходной файл %1.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>请为转换后的文件选择目标文件夹。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>目标文件夹 %1 不存在。请选择其他文件夹或创建它。</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>目标 %1 是文件，不是文件夹。请选择文件夹。</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>无法在目标文件夹 %1 中创建文件：它是只读的，或您没有写入权限。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>目标文件夹 %1 只有 %2 MB 可用空间，但此次转换约需 %3 MB。请释放一些空间或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>转换期间目标文件夹 %1 已不存在；未保存任何文件。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>转换期间目标文件夹 %1 已无法再写入文件；未保存任何文件。</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -328,6 +359,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Content</source>
         <translation>内容</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>无法创建输出文件 %1。</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Elija una carpeta de destino para los archivos convertidos.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>La carpeta de destino %1 no existe. Elija otra carpeta o créela.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>El destino %1 es un archivo, no una carpeta. Elija una carpeta.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>No se pueden crear archivos en la carpeta de destino %1: es de solo lectura o no tiene permiso para escribir en ella. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>La carpeta de destino %1 tiene %2 MB libres, pero esta conversión necesita unos %3 MB. Libere espacio o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>La carpeta de destino %1 desapareció durante la conversión; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>La carpeta de destino %1 dejó de admitir archivos durante la conversión; no se guardó nada.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -329,6 +360,10 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
     <message>
         <source>Content</source>
         <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>No se puede crear el archivo de salida %1.</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Välj en målmapp för de konverterade filerna.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Målmappen %1 finns inte. Välj en annan mapp eller skapa den.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Målet %1 är en fil, inte en mapp. Välj en mapp.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Det går inte att skapa filer i målmappen %1: den är skrivskyddad eller du får inte skriva där. Välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Målmappen %1 har %2 MB ledigt, men den här konverteringen behöver ungefär %3 MB. Frigör utrymme eller välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Målmappen %1 försvann under konverteringen; inget sparades.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Målmappen %1 slutade ta emot filer under konverteringen; inget sparades.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -329,6 +360,10 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     <message>
         <source>Content</source>
         <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Utdatafilen %1 kan inte skapas.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>โปรดเลือกโฟลเดอร์ปลายทางสำหรับไฟล์ที่แปลงแล้ว</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>ไม่มีโฟลเดอร์ปลายทาง %1 โปรดเลือกโฟลเดอร์อื่นหรือสร้างโฟลเดอร์นี้</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>ปลายทาง %1 เป็นไฟล์ ไม่ใช่โฟลเดอร์ โปรดเลือกโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>ไม่สามารถสร้างไฟล์ในโฟลเดอร์ปลายทาง %1 ได้ เนื่องจากเป็นแบบอ่านอย่างเดียวหรือคุณไม่มีสิทธิ์เขียน โปรดเลือกโฟลเดอร์อื่น</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>โฟลเดอร์ปลายทาง %1 มีพื้นที่ว่าง %2 MB แต่การแปลงนี้ต้องใช้ประมาณ %3 MB โปรดเพิ่มพื้นที่ว่างหรือเลือกโฟลเดอร์อื่น</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>โฟลเดอร์ปลายทาง %1 หายไประหว่างการแปลง ไม่มีสิ่งใดถูกบันทึก</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>โฟลเดอร์ปลายทาง %1 ไม่รับไฟล์อีกต่อไประหว่างการแปลง ไม่มีสิ่งใดถูกบันทึก</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -328,6 +359,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Content</source>
         <translation>เนื้อหา</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>ไม่สามารถสร้างไฟล์ผลลัพธ์ %1 ได้</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,37 @@
     </message>
 </context>
 <context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Dönüştürülen dosyalar için bir hedef klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>%1 hedef klasörü yok. Başka bir klasör seçin veya bu klasörü oluşturun.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>%1 hedefi bir klasör değil, bir dosya. Bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>%1 hedef klasöründe dosya oluşturulamıyor: klasör salt okunur veya oraya yazma izniniz yok. Başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>%1 hedef klasöründe %2 MB boş alan var, ancak bu dönüştürme yaklaşık %3 MB gerektiriyor. Yer açın veya başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>%1 hedef klasörü dönüştürme sırasında kayboldu; hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>%1 hedef klasörü dönüştürme sırasında dosya kabul etmez oldu; hiçbir şey kaydedilmedi.</translation>
+    </message>
+</context>
+<context>
     <name>IfUploadManager</name>
     <message>
         <source>Zidadarero does not have permission to upload files to your account. Do you want to grant permission to Zidadarero?</source>
@@ -328,6 +359,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Content</source>
         <translation>İçerik</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>%1 çıktı dosyası oluşturulamıyor.</translation>
     </message>
 </context>
 <context>
