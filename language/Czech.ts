@@ -421,6 +421,37 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Sdílení obsahu v %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Sdílení obsahu skončilo v %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Vzdálená kamera v %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Vzdálená kamera odešla v %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Místní kamera v %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Místní kamera odešla v %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Značky</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -945,6 +976,38 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 velký, %2 a %3 malé</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Pokračuje od %1 (Home: od začátku)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Rychleji</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Pomaleji</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normální rychlost</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Další značka</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Předchozí značka</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Od začátku</translation>
     </message>
 </context>
 <context>

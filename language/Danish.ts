@@ -420,6 +420,37 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Indhold delt ved %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Indhold stoppet ved %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Fjernkamera ved %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Fjernkamera forsvandt ved %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Lokalt kamera ved %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Lokalt kamera forsvandt ved %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Markeringer</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 og %3 små</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Genoptaget ved %1 (Home: fra begyndelsen)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighed</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Hurtigere</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langsommere</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normal hastighed</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Næste markering</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Forrige markering</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Fra begyndelsen</translation>
     </message>
 </context>
 <context>

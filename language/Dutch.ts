@@ -420,6 +420,37 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Inhoud gedeeld om %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Inhoud gestopt om %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Externe camera om %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Externe camera weg om %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Lokale camera om %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Lokale camera weg om %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Markeringen</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 groot, %2 en %3 klein</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Hervat bij %1 (Home: vanaf het begin)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Sneller</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langzamer</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normale snelheid</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Volgende markering</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Vorige markering</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Vanaf het begin</translation>
     </message>
 </context>
 <context>

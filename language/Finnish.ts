@@ -420,6 +420,37 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Sisällön jako alkoi %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Sisällön jako päättyi %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Etäkamera %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Etäkamera poistui %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Paikallinen kamera %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Paikallinen kamera poistui %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Merkit</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 suurena, %2 ja %3 pienenä</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Jatkettu kohdasta %1 (Home: alusta)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Nopeus</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Nopeammin</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Hitaammin</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normaali nopeus</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Seuraava merkki</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Edellinen merkki</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Alusta</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,37 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Contenu partagé à %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Contenu arrêté à %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Caméra distante à %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Caméra distante partie à %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Caméra locale à %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Caméra locale partie à %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Repères</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Reprise à %1 (Début : depuis le début)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Plus vite</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Plus lent</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Vitesse normale</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Repère suivant</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Repère précédent</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Depuis le début</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,37 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Inhalt geteilt bei %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Inhalt beendet bei %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Gegenstelle-Kamera bei %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Gegenstelle-Kamera weg bei %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Eigene Kamera bei %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Eigene Kamera weg bei %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marken</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 groß, %2 und %3 klein</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Fortgesetzt bei %1 (Pos1: von vorn)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normale Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Nächste Marke</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Vorige Marke</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Von vorn</translation>
     </message>
 </context>
 <context>

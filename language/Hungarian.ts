@@ -419,6 +419,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Tartalommegosztás: %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Tartalommegosztás vége: %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Távoli kamera: %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Távoli kamera kilépett: %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Helyi kamera: %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Helyi kamera kilépett: %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Jelölések</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -943,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 nagy, %2 és %3 kicsi</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Folytatás innen: %1 (Home: az elejéről)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Gyorsabban</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Lassabban</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normál sebesség</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Következő jelölés</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Előző jelölés</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Az elejéről</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,37 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Contenuto condiviso a %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Contenuto interrotto a %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Videocamera remota a %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Videocamera remota uscita a %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Videocamera locale a %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Videocamera locale uscita a %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Segni</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 e %3 piccoli</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Ripreso da %1 (Home: dall'inizio)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Più veloce</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Più lento</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Velocità normale</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Segno successivo</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Segno precedente</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Dall'inizio</translation>
     </message>
 </context>
 <context>

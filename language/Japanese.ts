@@ -419,6 +419,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>%1 にコンテンツ共有開始</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>%1 にコンテンツ共有終了</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>%1 に遠端カメラ</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>%1 に遠端カメラ退出</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>%1 に近端カメラ</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>%1 に近端カメラ退出</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>マーク</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -942,6 +973,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 を大きく、%2 と %3 を小さく</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>%1 から再開しました（Home：最初から）</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>速く</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>遅く</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>標準速度</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>次のマーク</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>前のマーク</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>最初から</translation>
     </message>
 </context>
 <context>

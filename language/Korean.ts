@@ -419,6 +419,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>%1에 콘텐츠 공유 시작</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>%1에 콘텐츠 공유 중지</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>%1에 원격 카메라</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>%1에 원격 카메라 나감</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>%1에 로컬 카메라</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>%1에 로컬 카메라 나감</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>표시</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -943,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 크게, %2 및 %3 작게</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>%1부터 이어서 재생 (Home: 처음부터)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>보통 속도</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>다음 표시</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>이전 표시</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>처음부터</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,37 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Innhold delt ved %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Innhold stoppet ved %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Fjernkamera ved %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Fjernkamera borte ved %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Lokalt kamera ved %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Lokalt kamera borte ved %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Merker</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 og %3 små</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Fortsatt fra %1 (Home: fra begynnelsen)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Raskere</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Saktere</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normal hastighet</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Neste merke</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Forrige merke</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Fra begynnelsen</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,37 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Udostępnianie treści od %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Koniec udostępniania treści o %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Kamera zdalna od %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Kamera zdalna odeszła o %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Kamera lokalna od %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Kamera lokalna odeszła o %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Znaczniki</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -945,6 +976,38 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 duży, %2 i %3 małe</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Wznowiono od %1 (Home: od początku)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Szybciej</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Wolniej</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normalna prędkość</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Następny znacznik</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Poprzedni znacznik</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Od początku</translation>
     </message>
 </context>
 <context>

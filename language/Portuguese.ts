@@ -420,6 +420,37 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Conteúdo partilhado em %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Conteúdo parado em %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Câmara remota em %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Câmara remota saiu em %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Câmara local em %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Câmara local saiu em %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 e %3 pequenos</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Retomado em %1 (Home: desde o início)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Mais lento</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Velocidade normal</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Marca seguinte</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Marca anterior</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Desde o início</translation>
     </message>
 </context>
 <context>

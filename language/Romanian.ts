@@ -421,6 +421,37 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Conținut partajat la %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Conținut oprit la %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Camera la distanță la %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Camera la distanță a plecat la %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Camera locală la %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Camera locală a plecat la %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcaje</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -945,6 +976,38 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 mare, %2 și %3 mici</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Reluat de la %1 (Home: de la început)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Viteză</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Mai repede</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Mai încet</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Viteză normală</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Marcajul următor</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Marcajul anterior</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>De la început</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Показ материалов с %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Показ материалов завершён в %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Удалённая камера с %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Удалённая камера ушла в %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Локальная камера с %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Локальная камера ушла в %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Метки</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -945,6 +976,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 крупно, %2 и %3 мелко</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Продолжено с %1 (Home: с начала)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Быстрее</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Медленнее</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Обычная скорость</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Следующая метка</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Предыдущая метка</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>С начала</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>于 %1 开始共享内容</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>于 %1 停止共享内容</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>远端摄像机于 %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>远端摄像机于 %1 离开</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>本地摄像机于 %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>本地摄像机于 %1 离开</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>标记</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -943,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 大画面，%2 和 %3 小画面</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>从 %1 继续播放（Home：从头开始）</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>加快</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>放慢</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>下一个标记</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>上一个标记</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>从头开始</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,37 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Contenido compartido en %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Contenido detenido en %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Cámara remota en %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Cámara remota salió en %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Cámara local en %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Cámara local salió en %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 y %3 pequeños</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Reanudado en %1 (Inicio: desde el principio)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Velocidad normal</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Siguiente marca</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Marca anterior</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Desde el principio</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,37 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Innehåll delat vid %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Innehåll stoppat vid %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Fjärrkamera vid %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Fjärrkamera borta vid %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Lokal kamera vid %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Lokal kamera borta vid %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Markeringar</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -944,6 +975,38 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 och %3 små</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Återupptaget vid %1 (Home: från början)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Snabbare</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Långsammare</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normal hastighet</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Nästa markering</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Föregående markering</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Från början</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>เริ่มแชร์เนื้อหาที่ %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>หยุดแชร์เนื้อหาที่ %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>กล้องฝั่งไกลที่ %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>กล้องฝั่งไกลออกที่ %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>กล้องฝั่งใกล้ที่ %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>กล้องฝั่งใกล้ออกที่ %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>เครื่องหมาย</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -943,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 ขนาดใหญ่, %2 และ %3 ขนาดเล็ก</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>เล่นต่อที่ %1 (Home: จากจุดเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>เร็วขึ้น</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>ช้าลง</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>ความเร็วปกติ</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>เครื่องหมายถัดไป</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>เครื่องหมายก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>จากจุดเริ่มต้น</translation>
     </message>
 </context>
 <context>

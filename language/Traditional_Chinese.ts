@@ -419,6 +419,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>於 %1 開始分享內容</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>於 %1 停止分享內容</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>遠端攝影機於 %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>遠端攝影機於 %1 離開</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>本地攝影機於 %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>本地攝影機於 %1 離開</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>標記</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -943,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 大畫面，%2 和 %3 小畫面</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>從 %1 繼續播放（Home：從頭開始）</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>加快</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>放慢</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>下一個標記</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>上一個標記</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>從頭開始</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
 </context>
 <context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>İçerik paylaşımı: %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>İçerik paylaşımı bitti: %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Uzak kamera: %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Uzak kamera ayrıldı: %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Yerel kamera: %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Yerel kamera ayrıldı: %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>İşaretler</translation>
+    </message>
+</context>
+<context>
     <name>ServiceRow</name>
     <message>
         <source>Not linked</source>
@@ -943,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 büyük, %2 ve %3 küçük</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>%1 konumundan devam edildi (Home: baştan)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Daha hızlı</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Daha yavaş</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normal hız</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Sonraki işaret</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Önceki işaret</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Baştan</translation>
     </message>
 </context>
 <context>
