@@ -42,6 +42,8 @@ bool readBytesAt(QFile& file, qint64 offset, uint8_t* dst, qint64 length)
     return file.seek(offset) && file.read(reinterpret_cast<char*>(dst), length) == length;
 }
 
+}  // namespace
+
 bool hasInfoBlock(QFile& file, uint8_t* totals16)
 {
     uint8_t tag[4];
@@ -49,8 +51,6 @@ bool hasInfoBlock(QFile& file, uint8_t* totals16)
         return false;
     return totals16 == nullptr || readBytesAt(file, kInfoTotalsOffset, totals16, 16);
 }
-
-}  // namespace
 
 int scanChunks(QIODevice* device, ScanTotals& totals)
 {
@@ -100,21 +100,20 @@ int scanRecordingFile(const QString& fileName, ScanTotals* out)
 
     ScanTotals totals;
     uint8_t info[16];
-    if (hasInfoBlock(file, info)) {
+    const bool fromInfo = hasInfoBlock(file, info);
+    // The chunks are walked either way: damage is counted the same whatever the header holds.
+    const int result = scanChunks(&file, totals);
+    if (result != ScanOk)
+        return result;
+    if (fromInfo) {
+        // The info block's totals win, as for getRecordingInfo().
         qCDebug(lcFormat) << "info";
         totals.fromInfoBlock = true;
         totals.local = be32(info);
         totals.remote = be32(info + 4);
         totals.content = be32(info + 8);
         totals.audioValue = be32(info + 12);
-        if (out)
-            *out = totals;
-        return ScanOk;
     }
-
-    const int result = scanChunks(&file, totals);
-    if (result != ScanOk)
-        return result;
     ScanCache& cache = scanCache();
     {
         QMutexLocker lock(&cache.mutex);

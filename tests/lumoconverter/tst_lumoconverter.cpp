@@ -717,7 +717,8 @@ void TestLumoConverter::info()
     QCOMPARE(c.value("local").toInt(), codecs[0]);
     QCOMPARE(c.value("remote").toInt(), codecs[1]);
     QCOMPARE(c.value("content").toInt(), codecs[2]);
-    QCOMPARE(a.keys().size(), 9);
+    QCOMPARE(a.value("skipped_bytes").toInteger(), 0); // undamaged
+    QCOMPARE(a.keys().size(), 10);
 }
 
 void TestLumoConverter::infoFailures()
@@ -921,6 +922,12 @@ void TestLumoConverter::help()
         QVERIFY2(run.out.contains(QLatin1String(text)), text);
     for (int code = 0; code <= 10; ++code)
         QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("\\n  %1 ").arg(code))));
+
+    // --version prints and ends before anything else is looked at (no layout.ini needed).
+    const Run version = runConverter({"--version", "missing.lumo"});
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^LumoConverter \\d+\\.\\d+\\.\\d+\\n")).match(version.out).hasMatch(),
+             qPrintable(version.out));
 }
 
 void TestLumoConverter::damagedRecordingSummary()
