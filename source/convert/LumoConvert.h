@@ -6,6 +6,7 @@
 
 #include "CompleteCode.h"
 #include "ServiceRow.h"
+#include "UploadIntf.h"
 
 #include <QFrame>
 #include <QList>
@@ -62,6 +63,8 @@ public:
 
 signals:
     void chooseFileChanged(QString file);
+    // A row's "Link…" was pressed: the account is linked in the settings window.
+    void linkRequested(UploadIntf::SOCIALSITE site);
     void convertCompleted();
 
 private slots:
