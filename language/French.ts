@@ -395,7 +395,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
-        <translation>Secondes, ou [h:]mm:ss ; vide : tout l'enregistrement</translation>
+        <translation>Secondes, ou [h:]mm:ss ; vide : tout l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Player position</source>
@@ -403,7 +403,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>From where the player is in this recording</source>
-        <translation>À partir de l'endroit où le lecteur se trouve dans cet enregistrement</translation>
+        <translation>À partir de l&apos;endroit où le lecteur se trouve dans cet enregistrement</translation>
     </message>
     <message>
         <source>The player is not playing this recording.</source>
@@ -411,15 +411,15 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
-        <translation>%1 n'est pas un temps : écrivez des secondes ou [h:]mm:ss.</translation>
+        <translation>%1 n&apos;est pas un temps : écrivez des secondes ou [h:]mm:ss.</translation>
     </message>
     <message>
         <source>The range must start before it ends, within the recording (%1).</source>
-        <translation>La plage doit commencer avant sa fin, dans les limites de l'enregistrement (%1).</translation>
+        <translation>La plage doit commencer avant sa fin, dans les limites de l&apos;enregistrement (%1).</translation>
     </message>
     <message>
         <source>The range lies outside the recording.</source>
-        <translation>La plage est en dehors de l'enregistrement.</translation>
+        <translation>La plage est en dehors de l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>

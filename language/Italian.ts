@@ -415,11 +415,11 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     </message>
     <message>
         <source>The range must start before it ends, within the recording (%1).</source>
-        <translation>L'intervallo deve iniziare prima di finire, entro la registrazione (%1).</translation>
+        <translation>L&apos;intervallo deve iniziare prima di finire, entro la registrazione (%1).</translation>
     </message>
     <message>
         <source>The range lies outside the recording.</source>
-        <translation>L'intervallo è fuori dalla registrazione.</translation>
+        <translation>L&apos;intervallo è fuori dalla registrazione.</translation>
     </message>
 </context>
 <context>
