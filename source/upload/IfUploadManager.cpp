@@ -246,6 +246,12 @@ void IfUploadManager::refreshRecords()
 void IfUploadManager::saveUploadSettings()
 {
     {
+        // QSettings writes the new file with the mode of the one it replaces: made owner-only
+        // first, the file is never readable by others, not even for a moment.
+        QFile file(m_strIniPath);
+        if (!platform::openHiddenFile(file, QIODevice::ReadWrite))
+            return;
+        file.close();
         QSettings ini(m_strIniPath, QSettings::IniFormat);
         ini.clear();
         ini.setValue(QStringLiteral("YoutubeAccount"), m_youtubeAccount.key());
@@ -255,9 +261,6 @@ void IfUploadManager::saveUploadSettings()
         ini.setValue(QStringLiteral("GoogledrivePath"), m_strGoogledrivePath);
         ini.sync();
     }
-    // The rewritten file must stay private to its owner.
-    if (QFile::exists(m_strIniPath))
-        QFile::setPermissions(m_strIniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void IfUploadManager::configureServices()

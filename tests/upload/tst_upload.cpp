@@ -23,6 +23,10 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Site = UploadIntf::SOCIALSITE;
 
 namespace {
@@ -58,6 +62,8 @@ private slots:
     void folderFromRootEndsAtOnce();
     void failedListingEndsRun();
     void uploadIniKeys();
+    void uploadIniNeverOpen_data();
+    void uploadIniNeverOpen();
     void accountReportSetsDefaultFolder();
     void unsupportedServices();
     void instanceCounting();
@@ -509,6 +515,56 @@ void TestUpload::uploadIniKeys()
     QSettings reread(ini, QSettings::IniFormat);
     QCOMPARE(reread.value(QStringLiteral("GoogledriveAccount")).toString(), QStringLiteral("me"));
     QCOMPARE(reread.value(QStringLiteral("GoogledrivePath")).toString(), QStringLiteral("Clips"));
+}
+
+void TestUpload::uploadIniNeverOpen_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing") << false;
+    QTest::newRow("readable by others") << true;
+}
+
+// upload.ini is owner-only whenever it lies under its name: its mode is never put right after
+// it appeared (which would leave it readable by others for that moment).
+void TestUpload::uploadIniNeverOpen()
+{
+    QFETCH(bool, present);
+    UploadIntf *up = instance();
+    const QString ini = m_dir->filePath(QStringLiteral("upload.ini"));
+    if (present)
+        QVERIFY(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    else
+        QVERIFY(QFile::remove(ini));
+    const mode_t savedMask = ::umask(022);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(m_dir->path()).constData(), IN_CREATE | IN_MOVED_TO | IN_ATTRIB) >= 0);
+    const int result = up->setAccountName(UploadIntf::GOOGLEDRIVE, QStringLiteral("me"), QString(), QString());
+    ::umask(savedMask);
+    QCOMPARE(result, 0);
+
+    bool appeared = false;
+    bool changedAfter = false;
+    alignas(inotify_event) char buffer[16384];
+    ssize_t n;
+    while ((n = ::read(watch, buffer, sizeof buffer)) > 0) {
+        for (ssize_t at = 0; at < n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+            if (event->len == 0 || qstrcmp(event->name, "upload.ini") != 0)
+                continue;
+            if (event->mask & (IN_CREATE | IN_MOVED_TO))
+                appeared = true;
+            else if ((event->mask & IN_ATTRIB) && appeared)
+                changedAfter = true;
+        }
+    }
+    ::close(watch);
+    QVERIFY(appeared);
+    QVERIFY(!changedAfter);
+    QCOMPARE(QFile::permissions(ini) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("GoogledriveAccount")).toString(), QStringLiteral("me"));
 }
 
 void TestUpload::accountReportSetsDefaultFolder()
