@@ -32,6 +32,7 @@ const int kTimeout = int(0xE0020004u);
 const int kNoClient = int(0xE0030001u);
 const int kQuota = int(0xE0050001u);
 const int kRateLimit = int(0xE0050002u);
+const int kRedirect = int(0xE0050003u);
 
 std::function<QByteArray()> &keySource()
 {
@@ -171,6 +172,10 @@ bool IfUploadManager::warnLimit(int service, int code)
                  .arg(displayName(service)));
     else if (code == kRateLimit)
         warn(tr("%1 refused the upload: too many requests in a short time, even after waiting. Try again later.")
+                 .arg(displayName(service)));
+    else if (code == kRedirect)
+        warn(tr("%1 sent the request on to another site. It was not followed, so that the account's "
+                "authorisation stays with %1.")
                  .arg(displayName(service)));
     else
         return false;
@@ -457,7 +462,7 @@ void IfUploadManager::validateMEOver(QString name, bool isPass, int errCode)
         return;
     }
 
-    // A quota or rate limit is no reason to log in again.
+    // A quota or rate limit, or a redirect not followed, is no reason to log in again.
     if (warnLimit(service, errCode)) {
         if (inRun)
             endRun(UPLOAD_FAILED);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -382,6 +383,13 @@ void TestUpload::runFailureMessages_data()
     QTest::newRow("drive rate limit") << 0x40 << "/upload/session/" << "403:userRateLimitExceeded" << rate.arg("Google Drive");
     QTest::newRow("dropbox rate limit") << 0x04 << "/2/files/upload" << "429:too_many_requests" << rate.arg("Dropbox");
     QTest::newRow("dropbox full") << 0x04 << "/2/files/upload" << "409:path/insufficient_space" << quota.arg("Dropbox");
+    // An authorised request sent on to another site is not followed: the token stays home.
+    const QString elsewhere = QStringLiteral("%1 sent the request on to another site. It was not followed, so that the "
+                                             "account's authorisation stays with %1.");
+    QTest::newRow("drive check sent elsewhere") << 0x40 << "/drive/v3/about" << "redirect" << elsewhere.arg("Google Drive");
+    QTest::newRow("youtube upload sent elsewhere") << 0x01 << "/upload/youtube/v3/videos" << "redirect"
+                                                   << elsewhere.arg("YouTube");
+    QTest::newRow("dropbox upload sent elsewhere") << 0x04 << "/2/files/upload" << "redirect" << elsewhere.arg("Dropbox");
 }
 
 void TestUpload::runFailureMessages()
@@ -392,7 +400,11 @@ void TestUpload::runFailureMessages()
     QFETCH(QString, message);
     qputenv("ZELTSOCIAL_CONFIG", m_emu->writeConfig(m_dir->path(), 1000, 64 * 1024).toLocal8Bit());
     seed({QStringLiteral("youtube"), QStringLiteral("dropboxOAuth"), QStringLiteral("googledrive")});
-    if (fault == QLatin1String("stall"))
+    QTcpServer otherSite;
+    if (fault == QLatin1String("redirect")) {
+        QVERIFY(otherSite.listen(QHostAddress::LocalHost, 0));
+        m_emu->redirectNext(path, QStringLiteral("http://127.0.0.1:%1/elsewhere").arg(otherSite.serverPort()), 10);
+    } else if (fault == QLatin1String("stall"))
         m_emu->stallNext(path);
     else if (fault == QLatin1String("revoke"))
         m_emu->revokeAll();
@@ -415,6 +427,7 @@ void TestUpload::runFailureMessages()
         QCOMPARE(answerer.buttons.value(0), QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     QVERIFY(m_emu->uploads().isEmpty());
+    QVERIFY(!otherSite.hasPendingConnections());
 }
 
 void TestUpload::folderCreatedOnEmptyDropbox()
