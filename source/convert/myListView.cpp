@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStandardItem>
 
 myListView::myListView(QWidget *parent)
@@ -81,6 +82,8 @@ void myListView::fitGrid()
     }
     const int height = qMax(m_formGrid.height(), iconSize().height() + 2 * metrics.lineSpacing() + 3 * kCaptionMargin);
     setGridSize(QSize(width, height));
+    // One row of the grid stays in view above the scroll bar.
+    setMinimumHeight(height + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height());
 }
 
 void myListView::popWindow(QModelIndex item)

@@ -122,8 +122,14 @@ void ConvertAndUpload::onUploadCompleted(UPLOAD_COMPLETE_CODE code)
 
 void ConvertAndUpload::fitContents()
 {
-    setMinimumSize(QSize(600, 550).expandedTo(layout()->minimumSize()));
-    resize(size().expandedTo(minimumSize()));
+    // The navigation column's least width is the form's, or its buttons' in a longer language.
+    QWidget *navigation = m_ui->frame;
+    navigation->setMinimumWidth(qMax(105, navigation->layout()->totalMinimumSize().width()));
+    const QSize least = QSize(600, 550).expandedTo(layout()->minimumSize());
+    if (least != minimumSize())
+        setMinimumSize(least);
+    if (size() != size().expandedTo(least))
+        resize(size().expandedTo(least));
 }
 
 void ConvertAndUpload::showEvent(QShowEvent *event)
@@ -135,10 +141,17 @@ void ConvertAndUpload::showEvent(QShowEvent *event)
 
 void ConvertAndUpload::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
-        // The pages take the change in their own turn: measured once all have.
-        QMetaObject::invokeMethod(this, &ConvertAndUpload::fitContents, Qt::QueuedConnection);
-    }
     QFrame::changeEvent(event);
+}
+
+bool ConvertAndUpload::event(QEvent *event)
+{
+    const bool handled = QFrame::event(event);
+    // New texts on the pages (a language, a recording, the accounts) reach the window as a
+    // layout request once the pages' layouts have taken them.
+    if (event->type() == QEvent::LayoutRequest)
+        fitContents();
+    return handled;
 }

@@ -43,6 +43,7 @@ private slots:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // At least the form's size, more when a language's texts need it.

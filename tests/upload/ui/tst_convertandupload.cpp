@@ -296,7 +296,7 @@ void TestConvertAndUpload::textsFitInEveryLanguage()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     UploadUiFixture::shot(QStringLiteral("convert-") + QFileInfo(file).completeBaseName());
 
-    QStringList cut = cutTexts(m_wizard->convertPage());
+    QStringList cut = cutTexts(m_wizard.get());
     // The layout captions: both lines whole in the list's grid.
     auto *list = namedChild<QListView>(m_wizard->convertPage(), "listView");
     auto *model = qobject_cast<QStandardItemModel *>(list->model());
@@ -307,9 +307,12 @@ void TestConvertAndUpload::textsFitInEveryLanguage()
         if (needed.width() > list->gridSize().width() || needed.height() + list->iconSize().height() > list->gridSize().height())
             cut << QStringLiteral("caption \"%1\" in %2x%3").arg(caption).arg(list->gridSize().width()).arg(list->gridSize().height());
     }
+    if (list->viewport()->height() < list->gridSize().height())
+        cut << QStringLiteral("layout list %1 high for captions %2 high").arg(list->viewport()->height()).arg(list->gridSize().height());
     namedChild<QToolButton>(m_wizard.get(), "btnUpload")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    cut += cutTexts(m_wizard->uploadPage());
+    cut += cutTexts(m_wizard.get());
+    UploadUiFixture::shot(QStringLiteral("upload-") + QFileInfo(file).completeBaseName());
     QHeaderView *header = namedChild<QTableView>(m_wizard->uploadPage(), "tableUpload")->horizontalHeader();
     for (int column = 1; column <= 2; ++column) {
         if (header->sectionSize(column) < header->sectionSizeHint(column))
