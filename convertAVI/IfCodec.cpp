@@ -9,6 +9,7 @@
 #include "IfLayout.h"
 #include "YuvCanvas.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ extern "C" {
 }
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -68,7 +70,8 @@ QRect IfCodec::targetRect(int stream, int width, int height) const
 IfCodec::IfCodec(int layout, const QString& outputFile, bool addTime, QObject* parent, const EncoderPlan& plan)
     : QObject(parent)
     , m_nLayout(layout)
-    , m_nStreamMask(convert::layoutMask(layout))
+    , m_bSoundOnly(isSoundOnlyOutput(outputFile))
+    , m_nStreamMask(m_bSoundOnly ? 0 : convert::layoutMask(layout))
     , m_strOutputFile(outputFile)
     , m_bAddTime(addTime)
     , m_plan(plan)
@@ -104,7 +107,56 @@ void IfCodec::fail(COMPLETE_CODE code, const char* message)
 
 bool IfCodec::init()
 {
+    if (m_bSoundOnly)
+        return openOutput();
     return initCanvas() && openOutput();
+}
+
+bool IfCodec::wantsChapters() const
+{
+    // Where the container keeps them and players show them.
+    const QString suffix = QFileInfo(m_strOutputFile).suffix().toLower();
+    return suffix == QLatin1String("mp4") || suffix == QLatin1String("mov");
+}
+
+void IfCodec::setRecording(const lumo::HeaderIndex& index, const std::vector<lumo::StreamEvent>& events)
+{
+    m_nRecordingStart = index.startSeconds;
+    m_chapters.clear();
+    if (wantsChapters())
+        m_chapters = lumo::chaptersFor(events, index.firstElementMs, m_options.fromMs, m_options.toMs, index.lengthMs());
+    // A lone chapter marks nothing.
+    if (m_chapters.size() < 2)
+        m_chapters.clear();
+}
+
+// Creation time, title and chapters go into the header.
+void IfCodec::addMetadata()
+{
+    AVFormatContext* s = m_output.get();
+    if (m_nRecordingStart != 0) {
+        const QString when = QDateTime::fromSecsSinceEpoch(m_nRecordingStart, Qt::UTC)
+                                 .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000Z"));
+        av_dict_set(&s->metadata, "creation_time", when.toUtf8().constData(), 0);
+    }
+    av_dict_set(&s->metadata, "title", QFileInfo(m_strOutputFile).completeBaseName().toUtf8().constData(), 0);
+    for (const lumo::Chapter& chapter : m_chapters) {
+        if (chapter.endMs <= chapter.startMs)
+            continue;
+        auto** grown = static_cast<AVChapter**>(av_realloc_array(s->chapters, s->nb_chapters + 1, sizeof(AVChapter*)));
+        if (!grown)
+            return;  // the file is still complete without its chapters
+        s->chapters = grown;
+        auto* c = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+        if (!c)
+            return;
+        c->id = s->nb_chapters + 1;
+        c->time_base = AVRational{1, 1000};
+        c->start = chapter.startMs;
+        c->end = chapter.endMs;
+        av_dict_set(&c->metadata, "title", chapter.title.toUtf8().constData(), 0);
+        s->chapters[s->nb_chapters++] = c;
+    }
 }
 
 bool IfCodec::initCanvas()
@@ -142,8 +194,9 @@ bool IfCodec::openOutput()
         return false;
     }
     m_bInterleaved = qstrcmp(format->name, "avi") != 0;
-    if (!openVideoEncoder() || !openAudioEncoder())
+    if ((!m_bSoundOnly && !openVideoEncoder()) || !openAudioEncoder())
         return false;
+    addMetadata();
 
     av_dump_format(m_output.get(), 0, m_output->url, 1);
     if (m_output.openFile() < 0) {
@@ -282,7 +335,8 @@ void IfCodec::deliverVideo(media::PacketPtr packet)
 
 bool IfCodec::openAudioEncoder()
 {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    const bool pcm = qstrcmp(m_output->oformat->name, "wav") == 0;
+    const AVCodec* codec = avcodec_find_encoder(pcm ? AV_CODEC_ID_PCM_S16LE : AV_CODEC_ID_AAC);
     if (!codec) {
         fail(COMPLETE_NO_ENCODER, "Could not find audio encoder.");
         return false;
@@ -298,7 +352,14 @@ bool IfCodec::openAudioEncoder()
         return false;
     }
     AVCodecContext* c = m_audioEncoder.get();
-    media::applyAacSettings(c, m_output->oformat);
+    if (pcm) {
+        c->sample_rate = kSampleRate;
+        c->sample_fmt = AV_SAMPLE_FMT_S16;
+        av_channel_layout_default(&c->ch_layout, 1);
+        c->time_base = AVRational{1, kSampleRate};
+    } else {
+        media::applyAacSettings(c, m_output->oformat);
+    }
     if (avcodec_open2(c, codec, nullptr) < 0) {
         fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open audio encoder.");
         return false;
@@ -310,7 +371,7 @@ bool IfCodec::openAudioEncoder()
     }
 
     m_swr.reset(media::makeS16MonoResampler(c));
-    m_pFifo = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, 1, c->frame_size > 0 ? c->frame_size * 4 : 4096);
+    m_pFifo = av_audio_fifo_alloc(c->sample_fmt, 1, c->frame_size > 0 ? c->frame_size * 4 : 4096);
     m_audioFrame = media::makeFrame();
     if (!m_swr || !m_pFifo || !m_audioFrame) {
         fail(COMPLETE_ALLOC_FAILED, "Could not alloc audio converter.");
@@ -383,23 +444,70 @@ bool IfCodec::emitCanvas(qint64 time)
     return true;
 }
 
+void IfCodec::fixFirstTime(qint64 time)
+{
+    if (m_nFirstTime != 0)
+        return;
+    // The output's clock starts at the range's start: sound and pictures are cut there.
+    m_nFirstTime = time + qMax<qint64>(m_options.fromMs, 0);
+    m_nLatestTime = m_nFirstTime;
+    m_nRangeStart = m_nFirstTime;
+    m_nRangeEnd = m_options.toMs >= 0 ? time + m_options.toMs : std::numeric_limits<qint64>::max();
+    m_bRangeStarted = m_options.fromMs <= 0;
+}
+
 void IfCodec::startTime(qint64 time)
 {
-    if (!m_canvas)
+    fixFirstTime(time);
+    if (!m_canvas || !m_bRangeStarted)
         return;
-    if (m_nFirstTime == 0) {
-        m_nFirstTime = time;
-        m_nLatestTime = time;
-    }
     m_nLastEmitTime = m_nLatestTime;
     emitCanvas(m_nLastEmitTime);
+}
+
+// A picture before the range, or the first one in it: pictures before it are composed, so that
+// the range starts with the canvas of its first moment. True when the picture is done with.
+bool IfCodec::beforeRange(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture,
+                          const AVFrame* scaled)
+{
+    if (m_bRangeStarted)
+        return false;
+    const bool firstSlot = time < m_nRangeStart + kSlotMs;
+    if (time < m_nRangeStart || firstSlot) {
+        if (status == IfDecoder::Decoded::Picture && picture && picture->width > 0 && picture->height > 0
+            && picture->linesize[0] >= picture->width)
+            compose(stream, picture, scaled);
+        if (time < m_nRangeStart)
+            return true;
+    }
+    // The range's first picture: the canvas as the pictures up to its start left it.
+    m_bRangeStarted = true;
+    m_nLastEmitTime = m_nRangeStart;
+    m_nLatestTime = qMax(time, m_nRangeStart);
+    emitCanvas(m_nRangeStart);
+    if (!firstSlot)
+        m_nLatestTime = m_nRangeStart;  // the picture is composed on the normal way
+    return firstSlot;
 }
 
 bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture,
                            const AVFrame* scaled)
 {
-    if (stream < 0 || stream > 2 || !(m_nStreamMask & (1 << stream)) || !m_canvas)
+    if (stream < 0 || stream > 2 || !(m_nStreamMask & (1 << stream)) || !m_canvas || m_bRangeEnded)
         return false;
+    if (m_nFirstTime != 0 && beforeRange(stream, time, status, picture, scaled))
+        return false;
+    if (m_nFirstTime != 0 && time >= m_nRangeEnd) {
+        // The range's last slot shows the canvas as it stands, so that the pictures cover
+        // the whole range.
+        m_bRangeEnded = true;
+        const qint64 lastSlot = (m_nRangeEnd - 1 - m_nFirstTime) / kSlotMs;
+        if (m_bEmitted && lastSlot > (m_nLastEmitTime - m_nFirstTime) / kSlotMs) {
+            m_nLastEmitTime = m_nFirstTime + lastSlot * kSlotMs;
+            return emitCanvas(m_nLastEmitTime);
+        }
+        return false;
+    }
     bool emitted = false;
     // A picture for a later slot first closes the gap with the canvas as it stands.
     if (m_nLatestTime > m_nLastEmitTime
@@ -411,8 +519,7 @@ bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, c
         qCDebug(lcConvert) << "IfCodec::displayVideo" << "decode error, stream=" << stream << "time=" << time;
         return emitted;
     }
-    if (m_nFirstTime == 0)
-        m_nFirstTime = time;
+    fixFirstTime(time);
     if (status == IfDecoder::Decoded::NoPicture || !picture) {
         qCDebug(lcConvert) << "IfCodec::displayVideo" << "decode wait, stream=" << stream << "time=" << time;
         return emitted;
@@ -485,14 +592,24 @@ void IfCodec::playAudio(qint64 time, const AVFrame* samples)
         = media::alignAudio((time - m_nAudioOrigin) * kSampleRate / 1000, runEnd, kSampleRate);
     if (align.drop >= samples->nb_samples)
         return;
+    // The range's end cuts the sound as it cuts the pictures.
+    int64_t room = std::numeric_limits<int64_t>::max();
+    if (m_nRangeEnd != 0 && m_nRangeEnd != std::numeric_limits<qint64>::max())
+        room = (m_nRangeEnd - m_nAudioOrigin) * kSampleRate / 1000 - runEnd - align.silence;
+    if (room <= 0) {
+        // A gap that runs past the end: silence up to it.
+        if (align.silence + room > 0)
+            writeSilence(align.silence + room);
+        return;
+    }
     if (align.silence > 0 && !writeSilence(align.silence))
         return;
     const int skip = int(align.drop);
-    const int count = samples->nb_samples - skip;
+    const int count = int(qMin<int64_t>(samples->nb_samples - skip, room));
     const uint8_t* in[1] = {samples->extended_data[0]
                             + skip * av_get_bytes_per_sample(AVSampleFormat(samples->format))};
     uint8_t* converted = nullptr;
-    if (av_samples_alloc(&converted, nullptr, 1, count, AV_SAMPLE_FMT_FLTP, 0) < 0) {
+    if (av_samples_alloc(&converted, nullptr, 1, count, m_audioEncoder->sample_fmt, 0) < 0) {
         fail(COMPLETE_ALLOC_FAILED, "Alloc Frame fail.");
         return;
     }
@@ -536,7 +653,7 @@ bool IfCodec::encodeAudioFrame(bool direct)
     AVFrame* frame = m_audioFrame.get();
     av_frame_unref(frame);
     frame->nb_samples = count;
-    frame->format = AV_SAMPLE_FMT_FLTP;
+    frame->format = c->sample_fmt;
     frame->sample_rate = kSampleRate;
     av_channel_layout_default(&frame->ch_layout, 1);
     if (av_frame_get_buffer(frame, 0) < 0) {

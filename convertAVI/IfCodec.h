@@ -1,11 +1,17 @@
 // One output of a conversion: the composition of decoded streams into a 1280 x 720 canvas by
 // layout, the optional date-and-time label, the H.264 and AAC encoders and the output file.
+// An output named .m4a (AAC) or .wav (16-bit PCM) holds the sound alone: no canvas, no
+// picture. With a range, pictures before it are composed but not emitted and the output
+// starts with the canvas of the range's first moment; sound is cut at the same moments.
 // The loader thread composes (display-video, display-blank, start time) and encodes audio;
 // the encoder thread encodes video; the writer thread writes packets and finishes the file.
 #pragma once
 
+#include "Chapters.h"
 #include "CompleteCode.h"
 #include "ConversionPlan.h"
+#include "HeaderIndex.h"
+#include "ExportOptions.h"
 #include "FFmpegPtr.h"
 #include "IfDecoder.h"
 #include "IfLabel.h"
@@ -30,6 +36,15 @@ public:
     IfCodec(int layout, const QString& outputFile, bool addTime, QObject* parent = nullptr,
             const EncoderPlan& plan = EncoderPlan());
     ~IfCodec() override;
+
+    // Before init(): the range, and what the recording says of itself (its start time becomes
+    // the output's creation time, its stream changes the chapters of MP4 and MOV outputs).
+    void setRange(const ExportOptions& options) { m_options = options; }
+    void setRecording(const lumo::HeaderIndex& index, const std::vector<lumo::StreamEvent>& events);
+    // Whether setRecording needs the stream events (the container keeps chapters).
+    bool wantsChapters() const;
+    bool soundOnly() const { return m_bSoundOnly; }
+    QVector<lumo::Chapter> chapters() const { return m_chapters; }
 
     // Canvas, then the output (encoders, temporary file, header). False on any failure, whose
     // code has been sent.
@@ -109,6 +124,10 @@ private:
     };
 
     void fail(COMPLETE_CODE code, const char* message);
+    void addMetadata();
+    void fixFirstTime(qint64 headerTime);
+    bool beforeRange(int stream, qint64 time, IfDecoder::Decoded status, const AVFrame* picture,
+                     const AVFrame* scaled);
     bool compose(int stream, const AVFrame* source, const AVFrame* scaled);
     bool emitCanvas(qint64 time);
     bool openVideoEncoder();
@@ -130,6 +149,7 @@ private:
     void removeTemporary();
 
     const int m_nLayout;
+    const bool m_bSoundOnly;
     const int m_nStreamMask;
     const QString m_strOutputFile;
     const bool m_bAddTime;
@@ -141,6 +161,15 @@ private:
     media::FramePtr m_canvas;
     media::PicturePool m_pictures;  // the copies of the canvas handed to the encoders
     convert::IfLabel m_label;
+
+    ExportOptions m_options;
+    uint32_t m_nRecordingStart = 0;  // Unix seconds; 0: not known
+    QVector<lumo::Chapter> m_chapters;
+    // The range in ms since 1970, once the first header's time is known.
+    qint64 m_nRangeStart = 0;
+    qint64 m_nRangeEnd = 0;
+    bool m_bRangeStarted = true;  // the first picture of the range has been emitted
+    bool m_bRangeEnded = false;
 
     qint64 m_nFirstTime = 0;
     qint64 m_nLatestTime = 0;

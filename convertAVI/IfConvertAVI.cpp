@@ -24,7 +24,14 @@ IfConvertAVI::IfConvertAVI(const QString& inputFile, const QString& outputFile, 
 
 IfConvertAVI::IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
                            QObject* parent, int memoryLimitMB)
+    : IfConvertAVI(inputFile, outputs, addTime, ExportOptions(), parent, memoryLimitMB)
+{
+}
+
+IfConvertAVI::IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
+                           const ExportOptions& options, QObject* parent, int memoryLimitMB)
     : QObject(parent)
+    , m_options(options)
 {
     registerConvertMetaTypes();
     start(inputFile, outputs, addTime, memoryLimitMB);
@@ -74,6 +81,7 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
     for (const ConvertOutput& spec : outputs) {
         auto output = std::make_unique<Output>();
         output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime, nullptr, m_plan.encoder);
+        output->codec->setRange(m_options);
         m_outputs.push_back(std::move(output));
     }
     for (auto& output : m_outputs) {
@@ -117,6 +125,7 @@ void IfConvertAVI::startPass()
     for (int i = passBegin(m_nPass); i < passEnd(m_nPass); ++i)
         codecs.append(m_outputs[size_t(i)]->codec.get());
     m_pLoader = std::make_unique<IfLoadAndDecode>(m_strInput, m_pDecoder.get(), codecs, m_plan.composerQueue);
+    m_pLoader->setRangeStart(m_options.fromMs);
     connect(m_pLoader.get(), &IfLoadAndDecode::sendComplete, this, &IfConvertAVI::onSendComplete,
             Qt::QueuedConnection);
     connect(m_pLoader.get(), &IfLoadAndDecode::sendProgress, this, &IfConvertAVI::onSendProgress,

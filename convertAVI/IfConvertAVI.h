@@ -42,6 +42,7 @@
 #pragma once
 
 #include "CompleteCode.h"
+#include "ExportOptions.h"
 #include "ConversionPlan.h"
 
 #include <QList>
@@ -72,6 +73,9 @@ public:
     // memoryLimitMB 0: the default budget.
     IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
                  QObject* parent = nullptr, int memoryLimitMB = 0);
+    // The same with a time range (the whole recording by default).
+    IfConvertAVI(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
+                 const ExportOptions& options, QObject* parent = nullptr, int memoryLimitMB = 0);
     ~IfConvertAVI() override;
 
     // Stops the run: the left-time word becomes 0x80000000, then COMPLETE_CANCELED follows
@@ -135,6 +139,7 @@ private:
     bool m_bLoadFinished = false;
     bool m_bLoaderStopped = false;
     QString m_strInput;
+    ExportOptions m_options;
     ConversionPlan m_plan;
     int m_nPassSize = 1;
     int m_nPasses = 1;

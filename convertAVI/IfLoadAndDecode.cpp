@@ -3,6 +3,8 @@
 #include "ChunkWalker.h"
 #include "ConvertLog.h"
 #include "ElementTime.h"
+#include "HeaderIndex.h"
+#include "StreamEvents.h"
 #include "IfCodec.h"
 #include "IfComposer.h"
 #include "IfDecoder.h"
@@ -13,6 +15,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -198,9 +202,18 @@ void IfLoadAndDecode::onInternalProcess()
     }
     if (!m_pDecoder->init())
         return;
-    for (IfCodec* codec : m_codecs)
+    // The headers alone, read first: the outputs' creation time and chapters go into their
+    // headers, and a range starts reading at the header before it.
+    const lumo::HeaderIndex index = lumo::indexHeaders(&m_file);
+    std::vector<lumo::StreamEvent> events;
+    if (std::any_of(m_codecs.begin(), m_codecs.end(), [](const IfCodec* codec) { return codec->wantsChapters(); }))
+        lumo::scanStreamEvents(&m_file, events);
+    for (IfCodec* codec : m_codecs) {
+        codec->setRecording(index, events);
         if (!codec->init())
             return;
+    }
+    const lumo::HeaderMark* rangeHeader = m_nFromMs > 0 ? index.headerBefore(m_nFromMs) : nullptr;
 
     QByteArray audio(2 * 1024 * 1024, 0);
     const qint64 startWall = QDateTime::currentSecsSinceEpoch();
@@ -279,6 +292,12 @@ void IfLoadAndDecode::onInternalProcess()
                 firstHeader = false;
                 for (auto& composer : m_composers)
                     composer->startTime(time);
+                // Decoding starts at the header before the range; what lies between is
+                // not read.
+                if (rangeHeader && rangeHeader->offset > chunk.offset) {
+                    walker.setPosition(rangeHeader->offset);
+                    span.resumeAt(quint64(rangeHeader->ms));
+                }
             } else if (previousMask != headerMask) {
                 for (int stream = 0; stream < 3; ++stream)
                     if (!(headerMask & (1 << stream)))

@@ -59,6 +59,8 @@ public:
     // the end, a failed read); -1 while the data read well.
     qint64 readingStoppedAt() const { return m_nStoppedAt.load(); }
     void setStreamMask(int mask) { m_nStreamMask = mask; }
+    // Before the reading starts: where a range starts, in ms from the first header.
+    void setRangeStart(qint64 fromMs) { m_nFromMs = fromMs; }
 
 signals:
     void internalProcess();
@@ -92,5 +94,6 @@ private:
     const AVFrame* m_stills[3] = {nullptr, nullptr, nullptr};
     bool m_bCancel = false;
     int m_nStreamMask = 0;
+    qint64 m_nFromMs = 0;
     const int m_nComposerQueue;
 };

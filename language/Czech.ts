@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Místní kamera připojena</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Místní kamera odpojena</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Vzdálená kamera připojena</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Vzdálená kamera odpojena</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Sdílení obsahu zahájeno</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Sdílení obsahu ukončeno</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začátek</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -61,6 +92,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Nahrávání se nezdařilo.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Vyberte cílovou složku pro převedené soubory.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Cílová složka %1 neexistuje. Vyberte jinou složku nebo ji vytvořte.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Cíl %1 je soubor, ne složka. Vyberte složku.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>V cílové složce %1 nelze vytvářet soubory: je jen pro čtení, nebo do ní nesmíte zapisovat. Vyberte jinou složku.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Cílová složka %1 má volných %2 MB, ale tento převod potřebuje asi %3 MB. Uvolněte místo nebo vyberte jinou složku.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Cílová složka %1 během převodu zmizela; nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Do cílové složky %1 nelze během převodu již zapisovat; nic nebylo uloženo.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +362,10 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <source>Content</source>
         <translation>Obsah</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Výstupní soubor %1 nelze vytvořit.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -352,6 +418,37 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
     <message>
         <source>Request token Complete!</source>
         <translation>Žádost o token dokončena!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Sdílení obsahu v %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Sdílení obsahu skončilo v %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Vzdálená kamera v %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Vzdálená kamera odešla v %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Místní kamera v %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Místní kamera odešla v %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Značky</translation>
     </message>
 </context>
 <context>
@@ -879,6 +976,38 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 velký, %2 a %3 malé</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Pokračuje od %1 (Home: od začátku)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Rychleji</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Pomaleji</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normální rychlost</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Další značka</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Předchozí značka</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Od začátku</translation>
     </message>
 </context>
 <context>

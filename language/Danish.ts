@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokalt kamera tilsluttet</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokalt kamera forsvandt</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Modpartens kamera tilsluttet</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Modpartens kamera forsvandt</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Deling af indhold startet</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Deling af indhold stoppet</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Upload mislykkedes.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Vælg en destinationsmappe til de konverterede filer.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Destinationsmappen %1 findes ikke. Vælg en anden mappe, eller opret den.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Destinationen %1 er en fil, ikke en mappe. Vælg en mappe.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Der kan ikke oprettes filer i destinationsmappen %1: den er skrivebeskyttet, eller du må ikke skrive i den. Vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Destinationsmappen %1 har %2 MB ledigt, men denne konvertering kræver ca. %3 MB. Frigør plads, eller vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Destinationsmappen %1 forsvandt under konverteringen; intet blev gemt.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Destinationsmappen %1 holdt op med at modtage filer under konverteringen; intet blev gemt.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <source>Content</source>
         <translation>Indhold</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Outputfilen %1 kan ikke oprettes.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     <message>
         <source>Request token Complete!</source>
         <translation>Anmodning om token fuldført!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Indhold delt ved %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Indhold stoppet ved %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Fjernkamera ved %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Fjernkamera forsvandt ved %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Lokalt kamera ved %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Lokalt kamera forsvandt ved %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Markeringer</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 og %3 små</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Genoptaget ved %1 (Home: fra begyndelsen)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighed</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Hurtigere</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langsommere</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normal hastighed</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Næste markering</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Forrige markering</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Fra begyndelsen</translation>
     </message>
 </context>
 <context>

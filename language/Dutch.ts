@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokale camera aangesloten</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokale camera vertrokken</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Camera van andere partij aangesloten</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Camera van andere partij vertrokken</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Inhoud delen gestart</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Inhoud delen gestopt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Uploaden mislukt.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Kies een doelmap voor de geconverteerde bestanden.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>De doelmap %1 bestaat niet. Kies een andere map of maak deze aan.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Het doel %1 is een bestand, geen map. Kies een map.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>In de doelmap %1 kunnen geen bestanden worden gemaakt: de map is alleen-lezen of u mag er niet schrijven. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>De doelmap %1 heeft %2 MB vrij, maar deze conversie heeft ongeveer %3 MB nodig. Maak ruimte vrij of kies een andere map.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>De doelmap %1 is tijdens de conversie verdwenen; er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>De doelmap %1 nam tijdens de conversie geen bestanden meer aan; er is niets opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <source>Content</source>
         <translation>Inhoud</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Het uitvoerbestand %1 kan niet worden gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
     <message>
         <source>Request token Complete!</source>
         <translation>Token aanvragen voltooid!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Inhoud gedeeld om %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Inhoud gestopt om %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Externe camera om %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Externe camera weg om %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Lokale camera om %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Lokale camera weg om %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Markeringen</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 groot, %2 en %3 klein</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Hervat bij %1 (Home: vanaf het begin)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Sneller</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langzamer</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normale snelheid</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Volgende markering</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Vorige markering</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Vanaf het begin</translation>
     </message>
 </context>
 <context>

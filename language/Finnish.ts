@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Oma kamera liittyi</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Oma kamera poistui</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Vastapuolen kamera liittyi</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Vastapuolen kamera poistui</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Sisällön jakaminen alkoi</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Sisällön jakaminen päättyi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Alku</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Lähetys epäonnistui.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Valitse kohdekansio muunnetuille tiedostoille.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Kohdekansiota %1 ei ole. Valitse toinen kansio tai luo se.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Kohde %1 on tiedosto eikä kansio. Valitse kansio.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Kohdekansioon %1 ei voi luoda tiedostoja: se on vain luku -tilassa, tai sinulla ei ole kirjoitusoikeutta. Valitse toinen kansio.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Kohdekansiossa %1 on vapaana %2 Mt, mutta tämä muunnos tarvitsee noin %3 Mt. Vapauta tilaa tai valitse toinen kansio.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Kohdekansio %1 katosi muunnoksen aikana; mitään ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Kohdekansioon %1 ei voinut enää kirjoittaa muunnoksen aikana; mitään ei tallennettu.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <source>Content</source>
         <translation>Sisältö</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Tulostiedostoa %1 ei voi luoda.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     <message>
         <source>Request token Complete!</source>
         <translation>Tunnuksen pyyntö valmis!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Sisällön jako alkoi %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Sisällön jako päättyi %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Etäkamera %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Etäkamera poistui %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Paikallinen kamera %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Paikallinen kamera poistui %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Merkit</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 suurena, %2 ja %3 pienenä</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Jatkettu kohdasta %1 (Home: alusta)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Nopeus</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Nopeammin</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Hitaammin</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normaali nopeus</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Seuraava merkki</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Edellinen merkki</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Alusta</translation>
     </message>
 </context>
 <context>

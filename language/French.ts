@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Caméra locale connectée</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Caméra locale déconnectée</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Caméra distante connectée</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Caméra distante déconnectée</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Partage de contenu démarré</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Partage de contenu arrêté</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Échec de l’envoi.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Choisissez un dossier de destination pour les fichiers convertis.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Le dossier de destination %1 n&apos;existe pas. Choisissez un autre dossier ou créez-le.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>La destination %1 est un fichier, pas un dossier. Choisissez un dossier.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Impossible de créer des fichiers dans le dossier de destination %1 : il est en lecture seule ou vous n&apos;avez pas le droit d&apos;y écrire. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Le dossier de destination %1 dispose de %2 Mo libres, mais cette conversion a besoin d&apos;environ %3 Mo. Libérez de l&apos;espace ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Le dossier de destination %1 a disparu pendant la conversion ; rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Le dossier de destination %1 n&apos;acceptait plus de fichiers pendant la conversion ; rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
         <source>Content</source>
         <translation>Contenu</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Impossible de créer le fichier de sortie %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     <message>
         <source>Request token Complete!</source>
         <translation>Demande de jeton terminée&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Contenu partagé à %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Contenu arrêté à %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Caméra distante à %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Caméra distante partie à %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Caméra locale à %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Caméra locale partie à %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Repères</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Reprise à %1 (Début : depuis le début)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Plus vite</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Plus lent</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Vitesse normale</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Repère suivant</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Repère précédent</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Depuis le début</translation>
     </message>
 </context>
 <context>

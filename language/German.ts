@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokale Kamera hinzugekommen</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokale Kamera gegangen</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Kamera der Gegenseite hinzugekommen</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Kamera der Gegenseite gegangen</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Inhaltsfreigabe gestartet</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Inhaltsfreigabe beendet</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Hochladen fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Wählen Sie einen Zielordner für die umgewandelten Dateien.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Der Zielordner %1 existiert nicht. Wählen Sie einen anderen Ordner oder legen Sie ihn an.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Das Ziel %1 ist eine Datei, kein Ordner. Wählen Sie einen Ordner.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Im Zielordner %1 können keine Dateien angelegt werden: Er ist schreibgeschützt, oder Sie dürfen dort nicht schreiben. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Im Zielordner %1 sind %2 MB frei, diese Umwandlung braucht aber etwa %3 MB. Schaffen Sie Platz oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Der Zielordner %1 ist während der Umwandlung verschwunden; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Im Zielordner %1 konnten während der Umwandlung keine Dateien mehr angelegt werden; nichts wurde gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
         <source>Content</source>
         <translation>Inhalt</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Die Ausgabedatei %1 kann nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
     <message>
         <source>Request token Complete!</source>
         <translation>Token-Anforderung abgeschlossen!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Inhalt geteilt bei %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Inhalt beendet bei %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Gegenstelle-Kamera bei %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Gegenstelle-Kamera weg bei %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Eigene Kamera bei %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Eigene Kamera weg bei %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marken</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 groß, %2 und %3 klein</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Fortgesetzt bei %1 (Pos1: von vorn)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normale Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Nächste Marke</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Vorige Marke</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Von vorn</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Helyi kamera csatlakozott</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Helyi kamera kilépett</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Távoli kamera csatlakozott</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Távoli kamera kilépett</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Tartalommegosztás elindult</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Tartalommegosztás leállt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Kezdés</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -59,6 +90,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>A feltöltés sikertelen.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Válasszon célmappát az átalakított fájloknak.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>A(z) %1 célmappa nem létezik. Válasszon másik mappát, vagy hozza létre.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>A(z) %1 cél egy fájl, nem mappa. Válasszon mappát.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>A(z) %1 célmappában nem hozhatók létre fájlok: csak olvasható, vagy nincs írási joga. Válasszon másik mappát.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>A(z) %1 célmappában %2 MB szabad, de ehhez az átalakításhoz körülbelül %3 MB kell. Szabadítson fel helyet, vagy válasszon másik mappát.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>A(z) %1 célmappa eltűnt az átalakítás közben; semmi sem lett mentve.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>A(z) %1 célmappába az átalakítás közben már nem lehetett fájlt írni; semmi sem lett mentve.</translation>
     </message>
 </context>
 <context>
@@ -298,6 +360,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Content</source>
         <translation>Tartalom</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>A(z) %1 kimeneti fájl nem hozható létre.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -350,6 +416,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Request token Complete!</source>
         <translation>A token kérése befejeződött!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Tartalommegosztás: %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Tartalommegosztás vége: %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Távoli kamera: %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Távoli kamera kilépett: %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Helyi kamera: %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Helyi kamera kilépett: %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Jelölések</translation>
     </message>
 </context>
 <context>
@@ -877,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 nagy, %2 és %3 kicsi</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Folytatás innen: %1 (Home: az elejéről)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Gyorsabban</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Lassabban</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normál sebesség</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Következő jelölés</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Előző jelölés</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Az elejéről</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Videocamera locale collegata</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Videocamera locale scollegata</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Videocamera remota collegata</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Videocamera remota scollegata</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Condivisione contenuto avviata</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Condivisione contenuto interrotta</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Caricamento non riuscito.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Scegliere una cartella di destinazione per i file convertiti.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>La cartella di destinazione %1 non esiste. Sceglierne un&apos;altra o crearla.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>La destinazione %1 è un file, non una cartella. Scegliere una cartella.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Impossibile creare file nella cartella di destinazione %1: è di sola lettura o non si hanno i permessi di scrittura. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>La cartella di destinazione %1 ha %2 MB liberi, ma questa conversione richiede circa %3 MB. Liberare spazio o scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>La cartella di destinazione %1 è scomparsa durante la conversione; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>La cartella di destinazione %1 ha smesso di accettare file durante la conversione; non è stato salvato nulla.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
         <source>Content</source>
         <translation>Contenuto</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Impossibile creare il file di output %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     <message>
         <source>Request token Complete!</source>
         <translation>Richiesta del token completata!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Contenuto condiviso a %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Contenuto interrotto a %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Videocamera remota a %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Videocamera remota uscita a %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Videocamera locale a %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Videocamera locale uscita a %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Segni</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 e %3 piccoli</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Ripreso da %1 (Home: dall'inizio)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Più veloce</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Più lento</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Velocità normale</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Segno successivo</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Segno precedente</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Dall'inizio</translation>
     </message>
 </context>
 <context>

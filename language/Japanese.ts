@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>自分側カメラ参加</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>自分側カメラ退出</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>相手側カメラ参加</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>相手側カメラ退出</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>コンテンツ共有開始</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>コンテンツ共有終了</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -59,6 +90,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>アップロードに失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>変換したファイルの保存先フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>保存先フォルダー %1 がありません。別のフォルダーを選ぶか、作成してください。</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>保存先 %1 はフォルダーではなくファイルです。フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>保存先フォルダー %1 にファイルを作成できません。読み取り専用か、書き込みが許可されていません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>保存先フォルダー %1 の空き容量は %2 MB ですが、この変換には約 %3 MB 必要です。空き容量を増やすか、別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>変換中に保存先フォルダー %1 がなくなりました。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>変換中に保存先フォルダー %1 にファイルを作成できなくなりました。何も保存されていません。</translation>
     </message>
 </context>
 <context>
@@ -298,6 +360,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Content</source>
         <translation>コンテンツ</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>出力ファイル %1 を作成できません。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -350,6 +416,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Request token Complete!</source>
         <translation>トークンの要求が完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>%1 にコンテンツ共有開始</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>%1 にコンテンツ共有終了</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>%1 に遠端カメラ</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>%1 に遠端カメラ退出</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>%1 に近端カメラ</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>%1 に近端カメラ退出</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>マーク</translation>
     </message>
 </context>
 <context>
@@ -876,6 +973,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 を大きく、%2 と %3 を小さく</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>%1 から再開しました（Home：最初から）</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>速く</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>遅く</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>標準速度</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>次のマーク</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>前のマーク</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>最初から</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>내 쪽 카메라 참가</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>내 쪽 카메라 나감</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>상대방 카메라 참가</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>상대방 카메라 나감</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>콘텐츠 공유 시작</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>콘텐츠 공유 중지</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -59,6 +90,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>업로드에 실패했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>변환된 파일을 저장할 대상 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>대상 폴더 %1이(가) 없습니다. 다른 폴더를 선택하거나 폴더를 만드십시오.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>대상 %1은(는) 폴더가 아니라 파일입니다. 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>대상 폴더 %1에 파일을 만들 수 없습니다. 읽기 전용이거나 쓰기 권한이 없습니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>대상 폴더 %1의 여유 공간은 %2MB이지만 이 변환에는 약 %3MB가 필요합니다. 공간을 확보하거나 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>변환 중에 대상 폴더 %1이(가) 사라졌습니다. 아무것도 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>변환 중에 대상 폴더 %1에 더 이상 파일을 쓸 수 없게 되었습니다. 아무것도 저장되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -298,6 +360,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Content</source>
         <translation>콘텐츠</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>출력 파일 %1을(를) 만들 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -350,6 +416,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Request token Complete!</source>
         <translation>토큰 요청이 완료되었습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>%1에 콘텐츠 공유 시작</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>%1에 콘텐츠 공유 중지</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>%1에 원격 카메라</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>%1에 원격 카메라 나감</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>%1에 로컬 카메라</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>%1에 로컬 카메라 나감</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>표시</translation>
     </message>
 </context>
 <context>
@@ -877,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 크게, %2 및 %3 작게</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>%1부터 이어서 재생 (Home: 처음부터)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>보통 속도</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>다음 표시</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>이전 표시</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>처음부터</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokalt kamera koblet til</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokalt kamera koblet fra</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Motpartens kamera koblet til</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Motpartens kamera koblet fra</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Deling av innhold startet</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Deling av innhold stoppet</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Opplastingen mislyktes.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Velg en målmappe for de konverterte filene.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Målmappen %1 finnes ikke. Velg en annen mappe eller opprett den.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Målet %1 er en fil, ikke en mappe. Velg en mappe.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Det kan ikke opprettes filer i målmappen %1: den er skrivebeskyttet, eller du har ikke lov til å skrive der. Velg en annen mappe.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Målmappen %1 har %2 MB ledig, men denne konverteringen trenger omtrent %3 MB. Frigjør plass eller velg en annen mappe.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Målmappen %1 forsvant under konverteringen; ingenting ble lagret.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Målmappen %1 tok ikke lenger imot filer under konverteringen; ingenting ble lagret.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <source>Content</source>
         <translation>Innhold</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Utdatafilen %1 kan ikke opprettes.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
     <message>
         <source>Request token Complete!</source>
         <translation>Forespørselen om token er fullført!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Innhold delt ved %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Innhold stoppet ved %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Fjernkamera ved %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Fjernkamera borte ved %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Lokalt kamera ved %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Lokalt kamera borte ved %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Merker</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 og %3 små</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Fortsatt fra %1 (Home: fra begynnelsen)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Raskere</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Saktere</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normal hastighet</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Neste merke</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Forrige merke</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Fra begynnelsen</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Kamera lokalna dołączyła</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Kamera lokalna odłączyła się</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Kamera zdalna dołączyła</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Kamera zdalna odłączyła się</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Rozpoczęto udostępnianie treści</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Zakończono udostępnianie treści</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Początek</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -61,6 +92,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Przesyłanie nie powiodło się.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Wybierz folder docelowy dla przekonwertowanych plików.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Folder docelowy %1 nie istnieje. Wybierz inny folder lub go utwórz.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Cel %1 jest plikiem, a nie folderem. Wybierz folder.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>W folderze docelowym %1 nie można tworzyć plików: jest tylko do odczytu lub nie masz prawa zapisu. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Folder docelowy %1 ma %2 MB wolnego miejsca, a ta konwersja potrzebuje około %3 MB. Zwolnij miejsce lub wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Folder docelowy %1 zniknął w trakcie konwersji; nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>W trakcie konwersji w folderze docelowym %1 nie można już było tworzyć plików; nic nie zostało zapisane.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +362,10 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
         <source>Content</source>
         <translation>Treść</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Nie można utworzyć pliku wyjściowego %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -352,6 +418,37 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
     <message>
         <source>Request token Complete!</source>
         <translation>Żądanie tokenu zakończone!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Udostępnianie treści od %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Koniec udostępniania treści o %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Kamera zdalna od %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Kamera zdalna odeszła o %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Kamera lokalna od %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Kamera lokalna odeszła o %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Znaczniki</translation>
     </message>
 </context>
 <context>
@@ -879,6 +976,38 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 duży, %2 i %3 małe</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Wznowiono od %1 (Home: od początku)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Szybciej</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Wolniej</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normalna prędkość</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Następny znacznik</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Poprzedni znacznik</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Od początku</translation>
     </message>
 </context>
 <context>

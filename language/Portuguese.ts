@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Câmara local ligada</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Câmara local desligada</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Câmara remota ligada</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Câmara remota desligada</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Partilha de conteúdo iniciada</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Partilha de conteúdo terminada</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Falha no carregamento.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Escolha uma pasta de destino para os ficheiros convertidos.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>A pasta de destino %1 não existe. Escolha outra pasta ou crie-a.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>O destino %1 é um ficheiro, não uma pasta. Escolha uma pasta.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Não é possível criar ficheiros na pasta de destino %1: é só de leitura ou não tem permissão para escrever nela. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>A pasta de destino %1 tem %2 MB livres, mas esta conversão precisa de cerca de %3 MB. Liberte espaço ou escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>A pasta de destino %1 desapareceu durante a conversão; nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>A pasta de destino %1 deixou de aceitar ficheiros durante a conversão; nada foi guardado.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
         <source>Content</source>
         <translation>Conteúdo</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Não é possível criar o ficheiro de saída %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
     <message>
         <source>Request token Complete!</source>
         <translation>Pedido do token concluído!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Conteúdo partilhado em %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Conteúdo parado em %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Câmara remota em %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Câmara remota saiu em %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Câmara local em %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Câmara local saiu em %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 e %3 pequenos</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Retomado em %1 (Home: desde o início)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Mais lento</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Velocidade normal</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Marca seguinte</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Marca anterior</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Desde o início</translation>
     </message>
 </context>
 <context>

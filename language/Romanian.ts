@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Camera locală s-a conectat</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Camera locală s-a deconectat</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Camera la distanță s-a conectat</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Camera la distanță s-a deconectat</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Partajarea conținutului a început</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Partajarea conținutului s-a oprit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Început</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -61,6 +92,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Încărcarea a eșuat.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Alegeți un dosar de destinație pentru fișierele convertite.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Dosarul de destinație %1 nu există. Alegeți alt dosar sau creați-l.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Destinația %1 este un fișier, nu un dosar. Alegeți un dosar.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Nu se pot crea fișiere în dosarul de destinație %1: este doar în citire sau nu aveți dreptul să scrieți acolo. Alegeți alt dosar.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Dosarul de destinație %1 are %2 MB liberi, dar această conversie are nevoie de aproximativ %3 MB. Eliberați spațiu sau alegeți alt dosar.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Dosarul de destinație %1 a dispărut în timpul conversiei; nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Dosarul de destinație %1 nu a mai acceptat fișiere în timpul conversiei; nu s-a salvat nimic.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +362,10 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <source>Content</source>
         <translation>Conținut</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Fișierul de ieșire %1 nu poate fi creat.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -352,6 +418,37 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
     <message>
         <source>Request token Complete!</source>
         <translation>Solicitarea tokenului s-a încheiat!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Conținut partajat la %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Conținut oprit la %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Camera la distanță la %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Camera la distanță a plecat la %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Camera locală la %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Camera locală a plecat la %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcaje</translation>
     </message>
 </context>
 <context>
@@ -879,6 +976,38 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 mare, %2 și %3 mici</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Reluat de la %1 (Home: de la început)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Viteză</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Mai repede</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Mai încet</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Viteză normală</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Marcajul următor</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Marcajul anterior</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>De la început</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Локальная камера подключилась</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Локальная камера отключилась</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Удалённая камера подключилась</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Удалённая камера отключилась</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Показ контента начат</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Показ контента завершён</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -61,6 +92,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Не удалось выполнить загрузку.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Выберите папку назначения для преобразованных файлов.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Папка назначения %1 не существует. Выберите другую папку или создайте её.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Назначение %1 — это файл, а не папка. Выберите папку.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>В папке назначения %1 нельзя создавать файлы: она доступна только для чтения или у вас нет права записи. Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>В папке назначения %1 свободно %2 МБ, а для этого преобразования нужно около %3 МБ. Освободите место или выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Папка назначения %1 исчезла во время преобразования; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Во время преобразования в папке назначения %1 стало невозможно создавать файлы; ничего не сохранено.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +362,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Content</source>
         <translation>Контент</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Не удаётся создать выходной файл %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -352,6 +418,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Request token Complete!</source>
         <translation>Токен получен!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Показ материалов с %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Показ материалов завершён в %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Удалённая камера с %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Удалённая камера ушла в %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Локальная камера с %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Локальная камера ушла в %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Метки</translation>
     </message>
 </context>
 <context>
@@ -879,6 +976,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 крупно, %2 и %3 мелко</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Продолжено с %1 (Home: с начала)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Быстрее</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Медленнее</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Обычная скорость</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Следующая метка</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Предыдущая метка</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>С начала</translation>
     </message>
 </context>
 <context>

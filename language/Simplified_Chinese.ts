@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>本地摄像头加入</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>本地摄像头离开</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>远端摄像头加入</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>远端摄像头离开</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>内容共享开始</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>内容共享结束</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -59,6 +90,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>上传失败。</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>请为转换后的文件选择目标文件夹。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>目标文件夹 %1 不存在。请选择其他文件夹或创建它。</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>目标 %1 是文件，不是文件夹。请选择文件夹。</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>无法在目标文件夹 %1 中创建文件：它是只读的，或您没有写入权限。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>目标文件夹 %1 只有 %2 MB 可用空间，但此次转换约需 %3 MB。请释放一些空间或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>转换期间目标文件夹 %1 已不存在；未保存任何文件。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>转换期间目标文件夹 %1 已无法再写入文件；未保存任何文件。</translation>
     </message>
 </context>
 <context>
@@ -298,6 +360,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Content</source>
         <translation>内容</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>无法创建输出文件 %1。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -350,6 +416,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Request token Complete!</source>
         <translation>请求令牌完成！</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>于 %1 开始共享内容</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>于 %1 停止共享内容</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>远端摄像机于 %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>远端摄像机于 %1 离开</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>本地摄像机于 %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>本地摄像机于 %1 离开</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>标记</translation>
     </message>
 </context>
 <context>
@@ -877,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 大画面，%2 和 %3 小画面</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>从 %1 继续播放（Home：从头开始）</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>加快</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>放慢</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>下一个标记</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>上一个标记</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>从头开始</translation>
     </message>
 </context>
 <context>

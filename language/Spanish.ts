@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Cámara local conectada</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Cámara local desconectada</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Cámara remota conectada</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Cámara remota desconectada</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Uso compartido de contenido iniciado</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Uso compartido de contenido detenido</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Error en la subida.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Elija una carpeta de destino para los archivos convertidos.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>La carpeta de destino %1 no existe. Elija otra carpeta o créela.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>El destino %1 es un archivo, no una carpeta. Elija una carpeta.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>No se pueden crear archivos en la carpeta de destino %1: es de solo lectura o no tiene permiso para escribir en ella. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>La carpeta de destino %1 tiene %2 MB libres, pero esta conversión necesita unos %3 MB. Libere espacio o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>La carpeta de destino %1 desapareció durante la conversión; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>La carpeta de destino %1 dejó de admitir archivos durante la conversión; no se guardó nada.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
         <source>Content</source>
         <translation>Contenido</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>No se puede crear el archivo de salida %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
     <message>
         <source>Request token Complete!</source>
         <translation>¡Solicitud de token completada!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Contenido compartido en %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Contenido detenido en %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Cámara remota en %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Cámara remota salió en %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Cámara local en %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Cámara local salió en %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 grande, %2 y %3 pequeños</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Reanudado en %1 (Inicio: desde el principio)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Velocidad normal</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Siguiente marca</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Marca anterior</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Desde el principio</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Lokal kamera ansluten</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Lokal kamera frånkopplad</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Motpartens kamera ansluten</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Motpartens kamera frånkopplad</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>Delning av innehåll startad</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>Delning av innehåll stoppad</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -60,6 +91,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Uppladdningen misslyckades.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Välj en målmapp för de konverterade filerna.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>Målmappen %1 finns inte. Välj en annan mapp eller skapa den.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>Målet %1 är en fil, inte en mapp. Välj en mapp.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>Det går inte att skapa filer i målmappen %1: den är skrivskyddad eller du får inte skriva där. Välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>Målmappen %1 har %2 MB ledigt, men den här konverteringen behöver ungefär %3 MB. Frigör utrymme eller välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>Målmappen %1 försvann under konverteringen; inget sparades.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>Målmappen %1 slutade ta emot filer under konverteringen; inget sparades.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +361,10 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
         <source>Content</source>
         <translation>Innehåll</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>Utdatafilen %1 kan inte skapas.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -351,6 +417,37 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     <message>
         <source>Request token Complete!</source>
         <translation>Begäran om token slutförd!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>Innehåll delat vid %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>Innehåll stoppat vid %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Fjärrkamera vid %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Fjärrkamera borta vid %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Lokal kamera vid %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Lokal kamera borta vid %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Markeringar</translation>
     </message>
 </context>
 <context>
@@ -878,6 +975,38 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 stor, %2 och %3 små</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>Återupptaget vid %1 (Home: från början)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Snabbare</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Långsammare</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normal hastighet</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Nästa markering</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Föregående markering</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Från början</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>กล้องฝั่งตนเองเข้าร่วม</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>กล้องฝั่งตนเองออกไป</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>กล้องฝั่งคู่สนทนาเข้าร่วม</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>กล้องฝั่งคู่สนทนาออกไป</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>เริ่มแชร์เนื้อหา</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>หยุดแชร์เนื้อหา</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>เริ่มต้น</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -59,6 +90,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>อัปโหลดไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>โปรดเลือกโฟลเดอร์ปลายทางสำหรับไฟล์ที่แปลงแล้ว</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>ไม่มีโฟลเดอร์ปลายทาง %1 โปรดเลือกโฟลเดอร์อื่นหรือสร้างโฟลเดอร์นี้</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>ปลายทาง %1 เป็นไฟล์ ไม่ใช่โฟลเดอร์ โปรดเลือกโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>ไม่สามารถสร้างไฟล์ในโฟลเดอร์ปลายทาง %1 ได้ เนื่องจากเป็นแบบอ่านอย่างเดียวหรือคุณไม่มีสิทธิ์เขียน โปรดเลือกโฟลเดอร์อื่น</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>โฟลเดอร์ปลายทาง %1 มีพื้นที่ว่าง %2 MB แต่การแปลงนี้ต้องใช้ประมาณ %3 MB โปรดเพิ่มพื้นที่ว่างหรือเลือกโฟลเดอร์อื่น</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>โฟลเดอร์ปลายทาง %1 หายไประหว่างการแปลง ไม่มีสิ่งใดถูกบันทึก</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>โฟลเดอร์ปลายทาง %1 ไม่รับไฟล์อีกต่อไประหว่างการแปลง ไม่มีสิ่งใดถูกบันทึก</translation>
     </message>
 </context>
 <context>
@@ -298,6 +360,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Content</source>
         <translation>เนื้อหา</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>ไม่สามารถสร้างไฟล์ผลลัพธ์ %1 ได้</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -350,6 +416,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Request token Complete!</source>
         <translation>ขอโทเค็นเสร็จสมบูรณ์!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>เริ่มแชร์เนื้อหาที่ %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>หยุดแชร์เนื้อหาที่ %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>กล้องฝั่งไกลที่ %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>กล้องฝั่งไกลออกที่ %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>กล้องฝั่งใกล้ที่ %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>กล้องฝั่งใกล้ออกที่ %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>เครื่องหมาย</translation>
     </message>
 </context>
 <context>
@@ -877,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 ขนาดใหญ่, %2 และ %3 ขนาดเล็ก</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>เล่นต่อที่ %1 (Home: จากจุดเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>เร็วขึ้น</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>ช้าลง</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>ความเร็วปกติ</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>เครื่องหมายถัดไป</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>เครื่องหมายก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>จากจุดเริ่มต้น</translation>
     </message>
 </context>
 <context>

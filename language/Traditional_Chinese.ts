@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>本地攝影機加入</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>本地攝影機離開</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>遠端攝影機加入</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>遠端攝影機離開</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>內容分享開始</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>內容分享結束</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -59,6 +90,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>上傳失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>請為轉換後的檔案選擇目的資料夾。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>目的資料夾 %1 不存在。請選擇其他資料夾或建立它。</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>目的地 %1 是檔案，不是資料夾。請選擇資料夾。</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>無法在目的資料夾 %1 中建立檔案：它是唯讀的，或您沒有寫入權限。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>目的資料夾 %1 只剩 %2 MB 可用空間，但此次轉換約需 %3 MB。請釋放一些空間或選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>轉換期間目的資料夾 %1 已不存在；未儲存任何檔案。</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>轉換期間目的資料夾 %1 已無法再寫入檔案；未儲存任何檔案。</translation>
     </message>
 </context>
 <context>
@@ -298,6 +360,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Content</source>
         <translation>內容</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>無法建立輸出檔案 %1。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -350,6 +416,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Request token Complete!</source>
         <translation>要求權杖完成！</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>於 %1 開始分享內容</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>於 %1 停止分享內容</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>遠端攝影機於 %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>遠端攝影機於 %1 離開</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>本地攝影機於 %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>本地攝影機於 %1 離開</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>標記</translation>
     </message>
 </context>
 <context>
@@ -877,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 大畫面，%2 和 %3 小畫面</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>從 %1 繼續播放（Home：從頭開始）</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>加快</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>放慢</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>下一個標記</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>上一個標記</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>從頭開始</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,37 @@
     </message>
 </context>
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>Near camera joined</source>
+        <translation>Yerel kamera katıldı</translation>
+    </message>
+    <message>
+        <source>Near camera left</source>
+        <translation>Yerel kamera ayrıldı</translation>
+    </message>
+    <message>
+        <source>Far camera joined</source>
+        <translation>Uzak kamera katıldı</translation>
+    </message>
+    <message>
+        <source>Far camera left</source>
+        <translation>Uzak kamera ayrıldı</translation>
+    </message>
+    <message>
+        <source>Content sharing started</source>
+        <translation>İçerik paylaşımı başladı</translation>
+    </message>
+    <message>
+        <source>Content sharing stopped</source>
+        <translation>İçerik paylaşımı durdu</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlangıç</translation>
+    </message>
+</context>
+<context>
     <name>ConvertAndUpload</name>
     <message>
         <source>Convert &amp; Upload</source>
@@ -59,6 +90,37 @@
     <message>
         <source>Uploading failed.</source>
         <translation>Yükleme başarısız oldu.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationCheck</name>
+    <message>
+        <source>Choose a destination folder for the converted files.</source>
+        <translation>Dönüştürülen dosyalar için bir hedef klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist. Choose another folder or create it.</source>
+        <translation>%1 hedef klasörü yok. Başka bir klasör seçin veya bu klasörü oluşturun.</translation>
+    </message>
+    <message>
+        <source>The destination %1 is a file, not a folder. Choose a folder.</source>
+        <translation>%1 hedefi bir klasör değil, bir dosya. Bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
+        <translation>%1 hedef klasöründe dosya oluşturulamıyor: klasör salt okunur veya oraya yazma izniniz yok. Başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
+        <translation>%1 hedef klasöründe %2 MB boş alan var, ancak bu dönüştürme yaklaşık %3 MB gerektiriyor. Yer açın veya başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
+        <translation>%1 hedef klasörü dönüştürme sırasında kayboldu; hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
+        <translation>%1 hedef klasörü dönüştürme sırasında dosya kabul etmez oldu; hiçbir şey kaydedilmedi.</translation>
     </message>
 </context>
 <context>
@@ -298,6 +360,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Content</source>
         <translation>İçerik</translation>
     </message>
+    <message>
+        <source>The output file %1 cannot be created.</source>
+        <translation>%1 çıktı dosyası oluşturulamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -350,6 +416,37 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Request token Complete!</source>
         <translation>Belirteç isteği tamamlandı!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingMarks</name>
+    <message>
+        <source>Content shared at %1</source>
+        <translation>İçerik paylaşımı: %1</translation>
+    </message>
+    <message>
+        <source>Content stopped at %1</source>
+        <translation>İçerik paylaşımı bitti: %1</translation>
+    </message>
+    <message>
+        <source>Far camera at %1</source>
+        <translation>Uzak kamera: %1</translation>
+    </message>
+    <message>
+        <source>Far camera left at %1</source>
+        <translation>Uzak kamera ayrıldı: %1</translation>
+    </message>
+    <message>
+        <source>Near camera at %1</source>
+        <translation>Yerel kamera: %1</translation>
+    </message>
+    <message>
+        <source>Near camera left at %1</source>
+        <translation>Yerel kamera ayrıldı: %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>İşaretler</translation>
     </message>
 </context>
 <context>
@@ -877,6 +974,38 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>%1 large, %2 and %3 small</source>
         <translation>%1 büyük, %2 ve %3 küçük</translation>
+    </message>
+    <message>
+        <source>Resumed at %1 (Home: from the start)</source>
+        <translation>%1 konumundan devam edildi (Home: baştan)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Daha hızlı</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Daha yavaş</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <translation>Normal hız</translation>
+    </message>
+    <message>
+        <source>Next mark</source>
+        <translation>Sonraki işaret</translation>
+    </message>
+    <message>
+        <source>Previous mark</source>
+        <translation>Önceki işaret</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Baştan</translation>
     </message>
 </context>
 <context>

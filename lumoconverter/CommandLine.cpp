@@ -1,7 +1,10 @@
 #include "CommandLine.h"
 
+#include "ClockTime.h"
 #include "ExitCodes.h"
 #include "PathCodec.h"
+
+#include <QRegularExpression>
 
 namespace lumoconv {
 
@@ -129,6 +132,7 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
 {
     bool optionsEnded = false;
     bool formatGiven = false;
+    bool conversionOption = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
@@ -151,6 +155,16 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
             request.verbose = true;
             continue;
         }
+        if (arg == QLatin1String("--recursive")) {
+            request.recursive = true;
+            conversionOption = true;
+            continue;
+        }
+        if (arg == QLatin1String("--skip-existing")) {
+            request.skipExisting = true;
+            conversionOption = true;
+            continue;
+        }
         if (isMemoryLimit(arg)) {
             const ParseResult limit = parseMemoryLimit(args, i, request);
             if (!limit.ok)
@@ -161,8 +175,9 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
         bool matched = false;
         if (takeValue(args, i, QStringLiteral("--format"), value, matched) || matched) {
             const QString format = value.toLower();
-            if (format != QLatin1String("mp4") && format != QLatin1String("mov"))
-                return failure(ExitConvertFailed, QStringLiteral("--format takes mp4 or mov"));
+            if (format != QLatin1String("mp4") && format != QLatin1String("mov") && format != QLatin1String("m4a")
+                && format != QLatin1String("wav"))
+                return failure(ExitConvertFailed, QStringLiteral("--format takes mp4, mov, m4a or wav"));
             request.suffix = format;
             formatGiven = true;
             continue;
@@ -178,6 +193,29 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
             if (value.isEmpty())
                 return failure(ExitBadOutputDir, QStringLiteral("--output-dir needs a folder"));
             request.outputDir = value;
+            continue;
+        }
+        const bool isFrom = arg.startsWith(QLatin1String("--from"));
+        if (takeValue(args, i, QStringLiteral("--from"), value, matched) || matched
+            || takeValue(args, i, QStringLiteral("--to"), value, matched) || matched) {
+            qint64 ms = 0;
+            if (!lumo::parseClockTime(value, &ms))
+                return failure(ExitConvertFailed, QStringLiteral("%1 takes seconds or [h:]mm:ss[.mmm]: %2")
+                                                      .arg(isFrom ? QStringLiteral("--from") : QStringLiteral("--to"), value));
+            (isFrom ? request.fromMs : request.toMs) = ms;
+            conversionOption = true;
+            continue;
+        }
+        if (takeValue(args, i, QStringLiteral("--shard"), value, matched) || matched) {
+            static const QRegularExpression form(QStringLiteral("^(\\d{1,6})/(\\d{1,6})$"));
+            const QRegularExpressionMatch m = form.match(value);
+            const int k = m.hasMatch() ? m.captured(1).toInt() : 0;
+            const int n = m.hasMatch() ? m.captured(2).toInt() : 0;
+            if (n < 1 || k < 1 || k > n)
+                return failure(ExitConvertFailed, QStringLiteral("--shard takes K/N with 1 <= K <= N: %1").arg(value));
+            request.shardIndex = k;
+            request.shardCount = n;
+            conversionOption = true;
             continue;
         }
         if (takeValue(args, i, QStringLiteral("--list-layouts"), value, matched) || matched) {
@@ -202,10 +240,12 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
         if (request.sources.size() != 1)
             return failure(ExitConvertFailed, QStringLiteral("--info and --list-layouts take one recording"));
         if (formatGiven || !request.layouts.isEmpty() || request.label || !request.outputDir.isEmpty()
-            || request.memoryLimitMB > 0)
+            || request.memoryLimitMB > 0 || conversionOption)
             return failure(ExitConvertFailed,
                            QStringLiteral("--info and --list-layouts take no conversion options"));
     }
+    if (request.toMs >= 0 && request.fromMs >= request.toMs)
+        return failure(ExitBadRange, QStringLiteral("the range is empty: --from must come before --to"));
     for (QString& source : request.sources)
         source.replace(QLatin1Char('\\'), QLatin1Char('/'));
     request.outputDir.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -228,8 +268,9 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR]\n"
-        "                [--memory-limit MB] [--verbose] SOURCE.lumo...\n"
+        "  LumoConverter [--format mp4|mov|m4a|wav] [--layout N]... [--label] [--output-dir DIR]\n"
+        "                [--memory-limit MB] [--verbose] [--from TIME] [--to TIME] [--recursive]\n"
+        "                [--skip-existing] [--shard K/N] SOURCE.lumo|FOLDER...\n"
         "  LumoConverter --list-layouts SOURCE.lumo\n"
         "  LumoConverter --info SOURCE.lumo\n"
         "  LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT] [--memory-limit MB]\n"
@@ -240,7 +281,16 @@ QString helpText()
         "An existing file of that name is replaced once the new one is complete.\n"
         "\n"
         "Plain form:\n"
-        "  --format mp4|mov   container of the outputs (default mp4)\n"
+        "  --format mp4|mov   container of the outputs (default mp4); MP4 and MOV outputs carry\n"
+        "                     chapters where content sharing starts and stops and cameras join\n"
+        "                     or leave, and every output the recording's start as creation_time\n"
+        "                     and its own base name as title\n"
+        "  --format m4a|wav   the sound alone, one file per recording: NAME.m4a (AAC) or\n"
+        "                     NAME.wav (16 kHz mono 16-bit PCM); --layout does not apply\n"
+        "  --from TIME        start the outputs at TIME of the recording: seconds (12.5) or\n"
+        "                     [h:]mm:ss[.mmm] (1:02:03.250); default: its start\n"
+        "  --to TIME          end them at TIME; default: the recording's end. A range that is\n"
+        "                     empty, reversed or outside the recording is refused (code 11)\n"
         "  --layout N         layout number, repeatable; default: the [default] layout of the\n"
         "                     recording's streams. Several layouts read the recording once.\n"
         "  --label            burn the date and time (UTC) into the top of the picture\n"
@@ -255,10 +305,19 @@ QString helpText()
         "  --verbose          print every message of the FFmpeg libraries, the engine's traces and\n"
         "                     its plan (encoders, threads per encoder, passes, memory budget);\n"
         "                     without it a damaged recording ends with one summary line\n"
+        "  --recursive        FOLDER arguments: the recordings of their subfolders too; with\n"
+        "                     --output-dir the subfolders are made again under DIR\n"
+        "  --skip-existing    leave out outputs that are already there: a killed batch resumes\n"
+        "                     where it stopped (an unfinished output never has its final name)\n"
+        "  --shard K/N        convert only the K-th of N shares of the sorted list of\n"
+        "                     recordings (every N-th from the K-th), one share per machine\n"
         "  --help             this text\n"
-        "Several recordings are converted one after another; a failure does not stop the\n"
-        "others and the exit code is that of the first failure. Ctrl-C cancels and removes\n"
-        "unfinished outputs. A progress bar is shown when the output is a terminal.\n"
+        "A FOLDER stands for the *.lumo recordings in it, sorted by path. Several recordings\n"
+        "are converted one after another; a failure does not stop the others and the exit code\n"
+        "is that of the first failure. A batch (several recordings, a folder, --skip-existing\n"
+        "or --shard) ends with the line \"N converted, N skipped, N failed\" on the error output.\n"
+        "Ctrl-C cancels and removes unfinished outputs. A progress bar is shown when the output\n"
+        "is a terminal.\n"
         "\n"
         "Caller form (used by the player):\n"
         "  -u B64SOURCE   source path as Base64 of its UTF-16LE code units\n"
@@ -284,7 +343,8 @@ QString helpText()
         "     encoder failure\n"
         "  8  the source is not a recording or cannot be parsed\n"
         "  9  an output file cannot be created, started or finished\n"
-        "  10 a stream shown by a chosen layout is H.261, which cannot be converted\n");
+        "  10 a stream shown by a chosen layout is H.261, which cannot be converted\n"
+        "  11 --from/--to: the range is empty, reversed or outside the recording\n");
 }
 
 }  // namespace lumoconv

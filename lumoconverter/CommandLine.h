@@ -3,8 +3,9 @@
 // Caller form (the player's conversion page):
 //   LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT] [--memory-limit MB]
 // Plain form (people and scripts):
-//   LumoConverter [--format mp4|mov] [--layout N]... [--label] [--output-dir DIR]
-//                 [--memory-limit MB] SOURCE...
+//   LumoConverter [--format mp4|mov|m4a|wav] [--layout N]... [--label] [--output-dir DIR]
+//                 [--memory-limit MB] [--from TIME] [--to TIME] [--recursive] [--skip-existing]
+//                 [--shard K/N] SOURCE|FOLDER...
 //   LumoConverter --list-layouts SOURCE
 //   LumoConverter --info SOURCE
 #pragma once
@@ -31,6 +32,13 @@ struct Request {
     int port = 0;          // progress port; the control port is port + 1; 0: no TCP
     bool verbose = false;  // every FFmpeg message, the engine's traces and its plan
     int memoryLimitMB = 0; // the conversion's memory budget; 0: the machine's default
+    // Time range in ms from the recording's start; toMs -1: to the end.
+    qint64 fromMs = 0;
+    qint64 toMs = -1;
+    bool recursive = false;     // folders: their subfolders too
+    bool skipExisting = false;  // outputs already there are not made again
+    int shardIndex = 1;         // --shard K/N: the K-th (1-based) of N shares
+    int shardCount = 1;
 };
 
 struct ParseResult {

@@ -22,6 +22,8 @@ constexpr int kGiveUpMs = 30000;
 // Output bytes per second of recording: the video and audio bit rates of the engine.
 constexpr quint64 kOutputBytesPerSecond = (4194304 + 256000) / 8;
 constexpr quint64 kOutputOverheadBytes = 1000000;
+// The sound alone: 16-bit PCM, the larger of the two sound formats.
+constexpr quint64 kSoundBytesPerSecond = 16000 * 2;
 
 }  // namespace
 
@@ -115,11 +117,37 @@ void ConversionJob::run()
     // Reading goes on past damage; the summary at the end says what was lost.
     m_nSkippedBytes = survey.skippedBytes;
 
+    const qint64 lengthMs = survey.outputSeconds() * 1000;
+    if (m_spec.range.fromMs >= lengthMs || m_spec.range.toMs > lengthMs)
+        return fail(ExitBadRange, QStringLiteral("%1: the range from %2 s to %3 lies outside the recording (%4 s long)")
+                                      .arg(QFileInfo(m_spec.source).fileName())
+                                      .arg(double(m_spec.range.fromMs) / 1000)
+                                      .arg(m_spec.range.toMs >= 0
+                                               ? QStringLiteral("%1 s").arg(double(m_spec.range.toMs) / 1000)
+                                               : QStringLiteral("the end"))
+                                      .arg(double(lengthMs) / 1000));
+    const qint64 rangeMs = (m_spec.range.toMs >= 0 ? m_spec.range.toMs : lengthMs) - m_spec.range.fromMs;
+
     QList<int> numbers = m_spec.layouts;
-    if (numbers.isEmpty())
-        numbers.append(m_layouts.defaultFor(survey.mask));
+    const bool soundOnly = isSoundOnlyOutput(QStringLiteral(".") + m_spec.suffix);
+    if (numbers.isEmpty() || soundOnly)
+        numbers = QList<int>{m_layouts.defaultFor(survey.mask)};
     QList<ConvertOutput> outputs;
+    QStringList present;
     for (const int number : numbers) {
+        if (soundOnly) {
+            const QString name = soundOutputName(m_spec.namePattern, m_spec.suffix);
+            const QFileInfo existing(name);
+            if (existing.exists() && !existing.isFile())
+                return fail(ExitBuildFailed, QStringLiteral("%1: not a file").arg(name));
+            if (m_spec.skipExisting && existing.exists()) {
+                present.append(name);
+                continue;
+            }
+            m_outputs.append(name);
+            outputs.append(ConvertOutput{name, number});
+            continue;
+        }
         const LayoutEntry* layout = m_layouts.find(number);
         if (!layout)
             return fail(ExitConvertFailed, QStringLiteral("layout %1 is not in layout.ini").arg(number));
@@ -142,13 +170,24 @@ void ConversionJob::run()
         const QFileInfo existing(name);
         if (existing.exists() && !existing.isFile())
             return fail(ExitBuildFailed, QStringLiteral("%1: not a file").arg(name));
+        if (m_spec.skipExisting && existing.exists()) {
+            if (!present.contains(name))
+                present.append(name);
+            continue;
+        }
         m_outputs.append(name);
         outputs.append(ConvertOutput{name, number});
     }
 
+    if (outputs.isEmpty() && !present.isEmpty()) {
+        m_bSkipped = true;
+        return finish(ExitSuccess);
+    }
+
     // Free space as the conversion page measures it; no check when the volume cannot be asked.
+    const quint64 perSecond = soundOnly ? kSoundBytesPerSecond : kOutputBytesPerSecond;
     const quint64 needed = quint64(outputs.size())
-        * (quint64(survey.outputSeconds()) * kOutputBytesPerSecond + kOutputOverheadBytes);
+        * (quint64((rangeMs + 999) / 1000) * perSecond + kOutputOverheadBytes);
     quint64 freeBytes = 0;
     if (platform::volumeFreeBytes(folder, freeBytes) && freeBytes < needed)
         return fail(ExitNoSpaceBefore, QStringLiteral("%1: %2 MB free, about %3 MB needed")
@@ -158,7 +197,8 @@ void ConversionJob::run()
     if (m_bCancel)
         return fail(ExitConvertFailed, QStringLiteral("cancelled"));
 
-    m_pEngine = std::make_unique<IfConvertAVI>(m_spec.source, outputs, m_spec.label, nullptr, m_spec.memoryLimitMB);
+    m_pEngine = std::make_unique<IfConvertAVI>(m_spec.source, outputs, m_spec.label, m_spec.range, nullptr,
+                                               m_spec.memoryLimitMB);
     const ConversionPlan& plan = m_pEngine->plan();
     if (plan.belowOneEncoder)
         QTextStream(stderr) << QStringLiteral("LumoConverter: a memory limit of %1 MB is below the %2 MB one encoder "

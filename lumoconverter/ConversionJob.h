@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CompleteCode.h"
+#include "ExportOptions.h"
 #include "LayoutFile.h"
 #include "OutputName.h"
 
@@ -32,6 +33,10 @@ struct JobSpec {
     // Refuse a layout that shows a stream the recording does not have (plain form); the
     // caller form converts it with the stream's placeholder.
     bool fittingOnly = false;
+    ExportOptions range;
+    // Outputs whose final name is already there are not made again (a complete output is only
+    // ever there under its final name).
+    bool skipExisting = false;
     int memoryLimitMB = 0;    // 0: the engine's default budget
     bool printPlan = false;   // the engine's plan to stderr
 };
@@ -56,6 +61,8 @@ public:
     int exitCode() const { return m_nExitCode; }
     QString errorText() const { return m_strError; }
     QStringList outputs() const { return m_outputs; }
+    // Every output was already there (skipExisting): nothing was made.
+    bool skipped() const { return m_bSkipped; }
     // One line on what a damaged recording cost: pictures that could not be decoded and
     // where reading stopped; empty when the recording read and decoded cleanly.
     QString damageSummary() const { return m_strSummary; }
@@ -87,6 +94,7 @@ private:
     bool m_bCancel = false;
     bool m_bEngineCancelled = false;
     bool m_bDone = false;
+    bool m_bSkipped = false;
 };
 
 }  // namespace lumoconv

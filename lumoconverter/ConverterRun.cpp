@@ -5,8 +5,12 @@
 #include "ProgressChannel.h"
 #include "TerminalProgress.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace lumoconv {
 
@@ -21,9 +25,59 @@ ConverterRun::ConverterRun(const Request& request, const LayoutFile& layouts, Pr
 
 ConverterRun::~ConverterRun() = default;
 
+QList<ConverterRun::Item> ConverterRun::expandSources(const Request& request)
+{
+    QList<Item> items;
+    for (const QString& source : request.sources) {
+        const QFileInfo info(source);
+        if (request.callerForm || !info.isDir()) {
+            items.append(Item{source, QString()});
+            continue;
+        }
+        QList<Item> found;
+        const QDir root(info.absoluteFilePath());
+        QDirIterator it(source, {QStringLiteral("*.lumo")}, QDir::Files | QDir::Readable | QDir::Hidden,
+                        request.recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString folder = root.relativeFilePath(QFileInfo(path).absolutePath());
+            found.append(Item{path, folder == QLatin1String(".") ? QString() : folder});
+        }
+        std::sort(found.begin(), found.end(), [](const Item& a, const Item& b) { return a.source < b.source; });
+        items.append(found);
+    }
+    if (request.shardCount > 1)
+        items = shareOf(items, request.shardIndex, request.shardCount);
+    return items;
+}
+
+QList<ConverterRun::Item> ConverterRun::shareOf(QList<Item> items, int index, int count)
+{
+    // Sorted and without repeats, so that every machine of a job sees the same list.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.source < b.source; });
+    items.erase(std::unique(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.source == b.source; }),
+                items.end());
+    QList<Item> share;
+    for (int i = index - 1; i < items.size(); i += count)
+        share.append(items.at(i));
+    return share;
+}
+
+bool ConverterRun::isBatch() const
+{
+    if (m_request.callerForm)
+        return false;
+    if (m_request.sources.size() > 1 || m_request.skipExisting || m_request.shardCount > 1)
+        return true;
+    return std::any_of(m_request.sources.begin(), m_request.sources.end(),
+                       [](const QString& source) { return QFileInfo(source).isDir(); });
+}
+
 void ConverterRun::start()
 {
-    startNext();
+    m_items = expandSources(m_request);
+    // From the event loop: the run may be over at once.
+    QMetaObject::invokeMethod(this, &ConverterRun::startNext, Qt::QueuedConnection);
 }
 
 void ConverterRun::cancel()
@@ -33,25 +87,44 @@ void ConverterRun::cancel()
         m_pJob->cancel();
 }
 
-QString ConverterRun::namePatternFor(const QString& source) const
+QString ConverterRun::namePatternFor(const Item& item) const
 {
     if (m_request.callerForm)
-        return m_request.outputPath.isEmpty() ? source : m_request.outputPath;
+        return m_request.outputPath.isEmpty() ? item.source : m_request.outputPath;
     if (m_request.outputDir.isEmpty())
-        return source;
-    return m_request.outputDir + QLatin1Char('/') + QFileInfo(source).fileName();
+        return item.source;
+    if (item.subfolder.isEmpty())
+        return m_request.outputDir + QLatin1Char('/') + QFileInfo(item.source).fileName();
+    // A folder's tree is kept under the output folder, so that equal names do not meet.
+    const QString folder = m_request.outputDir + QLatin1Char('/') + item.subfolder;
+    if (QFileInfo(m_request.outputDir).isDir())
+        QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + QFileInfo(item.source).fileName();
 }
 
 void ConverterRun::startNext()
 {
-    if (m_bCancel || m_nNext >= m_request.sources.size()) {
+    if (m_bCancel || m_nNext >= m_items.size()) {
+        if (m_items.isEmpty() && m_nExitCode == ExitSuccess) {
+            QTextStream(stderr) << "LumoConverter: no recordings to convert\n";
+            if (m_request.shardCount <= 1)
+                m_nExitCode = ExitBadInput;
+        }
+        if (isBatch())
+            QTextStream(stderr) << QStringLiteral("LumoConverter: %1 converted, %2 skipped, %3 failed\n")
+                                       .arg(m_nConverted)
+                                       .arg(m_nSkipped)
+                                       .arg(m_nFailed);
         emit finished(m_nExitCode);
         return;
     }
-    const QString source = m_request.sources.at(m_nNext++);
+    const Item item = m_items.at(m_nNext++);
+    const QString source = item.source;
     JobSpec spec;
     spec.source = source;
-    spec.namePattern = namePatternFor(source);
+    spec.namePattern = namePatternFor(item);
+    spec.range = ExportOptions{m_request.fromMs, m_request.toMs};
+    spec.skipExisting = m_request.skipExisting;
     spec.layouts = m_request.layouts;
     spec.label = m_request.label;
     spec.suffix = m_request.suffix;
@@ -75,11 +148,13 @@ void ConverterRun::onJobDone(int exitCode)
     if (!m_pJob->damageSummary().isEmpty())
         QTextStream(stderr) << "LumoConverter: " << m_pJob->damageSummary() << '\n';
     if (exitCode == ExitSuccess) {
+        ++(m_pJob->skipped() ? m_nSkipped : m_nConverted);
         QTextStream out(stdout);
         for (const QString& output : m_pJob->outputs())
             out << output << '\n';
     } else {
         QTextStream(stderr) << "LumoConverter: " << m_pJob->errorText() << '\n';
+        ++m_nFailed;
         if (m_nExitCode == ExitSuccess)
             m_nExitCode = exitCode;
     }

@@ -16,6 +16,8 @@ enum ExitCode {
     ExitParseFailed = 8,       // not a recording, no header, no element data, read failure
     ExitBuildFailed = 9,       // output file cannot be created, started or finished
     ExitH261 = 10,             // a stream shown by a chosen layout is H.261
+    // Codes after the caller's: it has no text for them, and its form never meets them.
+    ExitBadRange = 11,         // --from/--to empty, reversed, or outside the recording
 };
 
 }  // namespace lumoconv

@@ -1,5 +1,6 @@
 #include "LumoConvert.h"
 
+#include "DestinationCheck.h"
 #include "DiskSpace.h"
 #include "FrontendLog.h"
 #include "Globals.h"
@@ -60,7 +61,9 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     m_freeSpace = [](const QString &path, quint64 &freeBytes) { return platform::volumeFreeBytes(path, freeBytes); };
     if (file)
         setFile(*file);
-    // The engine's default budget for this machine.
+    // The engine's default budget for this machine; no less than one encoder needs, so that a
+    // limit set here always holds.
+    m_ui->spinMemory->setMinimum(int(IfConvertAVI::planFor(1, 1).oneEncoderMB));
     m_ui->spinMemory->setValue(IfConvertAVI::defaultMemoryBudgetMB());
     m_pListView->setPopupParent(this);
     m_pListView->movePopup(QPoint(70, 0));
@@ -248,7 +251,10 @@ int LumoConvert::askReplace(const QString &path, bool forAll)
 
 void LumoConvert::warn(const QString &text)
 {
-    QMessageBox::warning(this, tr("Warning"), text, QMessageBox::Ok);
+    // Paths in the texts are shown as they are, never read as markup.
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void LumoConvert::startConvert()
@@ -280,13 +286,8 @@ void LumoConvert::startConvertMP4()
     QStandardItem *item = row >= 0 ? m_pListView->itemModel()->item(row, 0) : nullptr;
     const quint64 estimate = item ? item->data(myListView::Mp4SizeRole).toULongLong() : 0;
 
-    const QString destination = m_ui->lineEditDes->text();
-    quint64 freeBytes = 0;
-    if (m_freeSpace && m_freeSpace(destination, freeBytes) && (freeBytes >> 20) < estimate) {
-        warn(tr("There is no more space of disk for conversion!"));
-        failureReset();
+    if (!destinationFits(estimate))
         return;
-    }
 
     const QString output = outputPath(row, QStringLiteral("mp4"));
     if (QFile::exists(output) && askReplace(output, false) != QMessageBox::Ok)
@@ -309,8 +310,29 @@ void LumoConvert::startConvertMP4()
     showProgress();
 }
 
+bool LumoConvert::destinationFits(quint64 neededMiB)
+{
+    const QString folder = m_ui->lineEditDes->text();
+    const QString problem = DestinationCheck::problemBefore(folder, neededMiB, m_freeSpace);
+    if (!problem.isEmpty()) {
+        warn(problem);
+        failureReset();
+        return false;
+    }
+    m_strRunFolder = folder;
+    return true;
+}
+
+QString LumoConvert::failureText(const QString &fallback) const
+{
+    const QString problem = DestinationCheck::problemAfter(m_strRunFolder);
+    return problem.isEmpty() ? fallback : problem;
+}
+
 void LumoConvert::showProgress()
 {
+    // The preview of a layout would stay over the progress dialog.
+    m_pListView->hidePopup();
     if (!m_pProgress)
         return;
     m_pProgress->setState(PROGRESS_CONVERT);
@@ -323,6 +345,16 @@ void LumoConvert::startConvertMOV()
     const QString destination = m_ui->lineEditDes->text();
 
     const QModelIndexList rows = m_pListView->selectionModel()->selectedIndexes();
+    quint64 estimate = 0;
+    if (rows.isEmpty()) {
+        if (QStandardItem *item = m_pListView->itemModel()->item(rowOfLayout(defaultLayout(m_nStreamMask)), 0))
+            estimate = item->data(myListView::MovSizeRole).toULongLong();
+    }
+    for (const QModelIndex &index : rows)
+        estimate += index.data(myListView::MovSizeRole).toULongLong();
+    if (!destinationFits(estimate))
+        return;
+
     m_outputFiles.clear();
     QString layoutArgument;
     if (rows.isEmpty()) {
@@ -432,8 +464,13 @@ void LumoConvert::onReceivedComplete(COMPLETE_CODE code)
     case COMPLETE_BAD_OUTPUT_DIR: text = tr("Wrong output directory."); break;
     case COMPLETE_WRITE_FAILED: text = tr("There is no more space of disk for conversion!"); break;
     case COMPLETE_BAD_INPUT_DIR: text = tr("Wrong input directory"); break;
+    case COMPLETE_OPEN_OUTPUT_FAILED:
+        text = tr("The output file %1 cannot be created.").arg(QDir::toNativeSeparators(m_outputFiles.value(0)));
+        break;
     default: text = tr("Unexpected error") + QStringLiteral("(%1)").arg(int(code)); break;
     }
+    if (code != COMPLETE_CANCELED)
+        text = failureText(text);
     // A page closed during the conversion ends it without a message.
     if (!m_bClosing)
         warn(text);
@@ -493,6 +530,7 @@ void LumoConvert::onFinishedConvertMOV()
             text = tr("Unexpected error");
             break;
         }
+        text = failureText(text);
     }
     warn(text);
     failureReset();

@@ -92,6 +92,12 @@ private:
     // Count and names of the recording's streams, in the interface's language.
     void showStreams(int mask);
     void showProgress();
+    // Checks the destination folder for outputs of neededMiB; says why not and resets when
+    // it cannot take them.
+    bool destinationFits(quint64 neededMiB);
+    // The text of a failed run: the destination's fault when it went away or stopped taking
+    // files meanwhile, else fallback.
+    QString failureText(const QString &fallback) const;
     void warn(const QString &text);
     void failureReset();
     void stopServer(bool atOnce);
@@ -103,6 +109,7 @@ private:
     myListView *m_pListView = nullptr;
     std::unique_ptr<LumoConvert_thread> m_pConvertThread;
     QString m_strSource;
+    QString m_strRunFolder;  // the destination checked for the current run
     std::unique_ptr<server_thread> m_pServer;
     UploadIntf *m_pUpload = nullptr;
     QList<int> m_layoutNumbers;

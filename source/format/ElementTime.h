@@ -34,6 +34,8 @@ public:
     // Time of the latest element kept, 0 before the first.
     uint64_t latest() const { return m_latest; }
     void reset() { m_latest = 0; }
+    // Reading goes on at a later place (a header at time): elements are measured from there.
+    void resumeAt(uint64_t time) { m_latest = time > m_latest ? time : m_latest; }
 
 private:
     uint64_t m_declaredLength = 0;

@@ -11,4 +11,10 @@ QString outputName(const QString& namePattern, const QString& description, const
         + QLatin1Char('.') + suffix;
 }
 
+QString soundOutputName(const QString& namePattern, const QString& suffix)
+{
+    const QFileInfo info(namePattern);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('.') + suffix;
+}
+
 }  // namespace lumoconv

@@ -9,5 +9,7 @@ namespace lumoconv {
 // folder/name_DESCRIPTION.suffix, "folder" and "name" being the folder of namePattern and its
 // file name without the last suffix (dots in the folder never count).
 QString outputName(const QString& namePattern, const QString& description, const QString& suffix);
+// folder/name.suffix: the one output of a recording that holds the sound alone.
+QString soundOutputName(const QString& namePattern, const QString& suffix);
 
 }  // namespace lumoconv

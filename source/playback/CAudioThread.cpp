@@ -95,6 +95,28 @@ void CAudioThread::Jump()
     QMutexLocker locker(&m_mutex);
     m_nInputFill = 0;
     m_nOutputFill = 0;
+    m_stretch.reset();
+}
+
+void CAudioThread::setSpeed(int percent)
+{
+    percent = qBound(50, percent, 200);
+    QMutexLocker locker(&m_mutex);
+    if (percent == m_nSpeed)
+        return;
+    if (!m_stretch.setTempo(percent / 100.0)) {
+        qCWarning(lcPlayback) << "Could not set up the time-stretch for speed" << percent;
+        return;
+    }
+    m_nSpeed = percent;
+    // What waits was made for the old speed.
+    m_nOutputFill = 0;
+}
+
+int CAudioThread::speed()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_nSpeed;
 }
 
 void CAudioThread::prepare()
@@ -103,6 +125,7 @@ void CAudioThread::prepare()
         QMutexLocker locker(&m_mutex);
         m_nInputFill = 0;
         m_nOutputFill = 0;
+        m_stretch.reset();
         m_decoder.reset();
         const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_ADPCM_G722);
         if (!codec) {
@@ -186,9 +209,14 @@ void CAudioThread::decode()
         const int bytes = m_frame->nb_samples * 2;
         if (m_frame->format == AV_SAMPLE_FMT_S16 && bytes > 0) {
             const char* samples = reinterpret_cast<const char*>(m_frame->data[0]);
-            if (bytes <= kBufferSize - m_nOutputFill) {
-                std::memcpy(m_output.data() + m_nOutputFill, samples, size_t(bytes));
-                m_nOutputFill += bytes;
+            // What is heard follows the speed; what is recorded keeps the recording's time.
+            m_stretched.clear();
+            if (m_stretch.process(reinterpret_cast<const int16_t*>(samples), m_frame->nb_samples, m_stretched)) {
+                const int stretchedBytes = int(m_stretched.size() * sizeof(int16_t));
+                if (stretchedBytes <= kBufferSize - m_nOutputFill) {
+                    std::memcpy(m_output.data() + m_nOutputFill, m_stretched.data(), size_t(stretchedBytes));
+                    m_nOutputFill += stretchedBytes;
+                }
             }
             if (soundWanted())
                 emit audioSamples(QByteArray(samples, bytes), m_nInputTime);
@@ -211,7 +239,7 @@ void CAudioThread::fillAudio(uint8_t* stream, int len)
         std::memmove(m_output.data(), m_output.data() + len, size_t(m_nOutputFill - len));
         m_nOutputFill -= len;
         // Sound never lags the picture by more than this.
-        if (m_nOutputFill >= kDiscardBytes)
+        if (m_nOutputFill >= discardBytes(m_nSpeed))
             m_nOutputFill = 0;
     } else {
         SDL_MixAudioFormat(stream, m_output.data(), AUDIO_S16LSB, Uint32(m_nOutputFill), volume);

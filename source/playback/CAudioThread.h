@@ -3,6 +3,7 @@
 // this side only buffers a little and drops what runs too far ahead of the picture.
 #pragma once
 
+#include "AudioStretch.h"
 #include "FFmpegPtr.h"
 #include "FileQueueElement.h"
 
@@ -22,6 +23,12 @@ public:
     static constexpr int kSampleRate = 16000;
     static constexpr int kDeviceSamples = 1280;  // 80 ms, 2,560 bytes
     static constexpr int kDiscardBytes = 6400;   // 200 ms still waiting after a callback
+
+    // Playback speed in percent (50 to 200): the sound is stretched to it, pitch kept, and
+    // the discard rule counts in recording time (at 2.0, 200 ms are 3,200 bytes).
+    void setSpeed(int percent);
+    int speed();
+    static int discardBytes(int percent) { return kDiscardBytes * 100 / percent; }
 
     // Opens the audio device and starts the event loop.
     explicit CAudioThread(QObject* parent = nullptr);
@@ -69,4 +76,7 @@ private:
     quint32 m_nInputTime = 0;  // time stamp of the first element in the input
     std::vector<uint8_t> m_output;
     int m_nOutputFill = 0;
+    media::AudioStretch m_stretch{kSampleRate};
+    std::vector<int16_t> m_stretched;
+    int m_nSpeed = 100;
 };

@@ -297,6 +297,12 @@ void CManager::switchLayout()
     m_pVideoThread->switchLayout();
 }
 
+void CManager::setSpeed(int percent)
+{
+    m_readThread.setSpeed(percent);
+    m_pAudioThread->setSpeed(m_readThread.speed());
+}
+
 void CManager::refreshDisplay()
 {
     if (m_pScreen)

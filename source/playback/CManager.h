@@ -64,6 +64,11 @@ public:
     // A jump has not yet reached its target.
     bool isJumping() const;
     void switchLayout();
+    // Playback speed in percent (50 to 200), kept across playbacks: the clock, the waits and
+    // the sound follow it, the sound stretched with its pitch kept. Recordings and exports
+    // keep the recording's own time.
+    void setSpeed(int percent);
+    int speed() const { return m_readThread.speed(); }
     // Reports the whole screen as changed, so that it is painted again.
     void refreshDisplay();
     QImage snapshot(const QString& fileName);

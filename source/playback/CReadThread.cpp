@@ -59,7 +59,7 @@ void CReadThread::waitForDue(quint32 clock, bool needConsumer)
     if (!needConsumer) {
         for (const ElementQueue* queue : {&m_videoQueue, &m_audioQueue}) {
             if (!queue->empty() && queue->front().bFrame != 0 && queue->front().nTimeStamp > clock)
-                wait = qMin(wait, quint32(queue->front().nTimeStamp - clock));
+                wait = qMin(wait, quint32(quint64(queue->front().nTimeStamp - clock) * 100 / quint64(m_nSpeed.load())));
         }
     }
     if (m_bManualClock || platform::hasTickSource())
@@ -78,7 +78,26 @@ bool CReadThread::isPaused() const
 
 quint32 CReadThread::clock() const
 {
-    return m_nJumpTime + (now() - m_nStartTick) - m_nPausedTotal;
+    return m_nJumpTime + scaled(now() - m_nStartTick - m_nPausedTotal);
+}
+
+void CReadThread::setSpeed(int percent)
+{
+    percent = qBound(50, percent, 200);
+    if (percent == m_nSpeed)
+        return;
+    // The time reached becomes the new base, so that only what follows runs at the new
+    // speed. A jump under way sets its own base when it lands.
+    if (isRunning() && m_bRunning && !m_bJumping) {
+        QMutexLocker locker(&m_pauseMutex);
+        const bool paused = m_bPause && m_bPauseTickSet;
+        const quint32 until = paused ? m_nPauseStartTick.load() : now();
+        m_nJumpTime = m_nJumpTime + scaled(until - m_nStartTick - m_nPausedTotal);
+        m_nStartTick = until;
+        m_nPausedTotal = 0;
+    }
+    m_nSpeed = percent;
+    wakeLoop();
 }
 
 void CReadThread::restartClock()
@@ -141,7 +160,7 @@ quint32 CReadThread::currentTime() const
     if (!isRunning() || !m_bRunning)
         return 0;
     if (isPaused() && m_bPauseTickSet)
-        return m_nJumpTime - m_nPausedTotal - m_nStartTick + m_nPauseStartTick;
+        return m_nJumpTime + scaled(m_nPauseStartTick - m_nStartTick - m_nPausedTotal);
     if (m_bJumping)
         return m_nJumpTime;
     return clock();

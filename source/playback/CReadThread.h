@@ -36,6 +36,11 @@ public:
     // honours an installed platform::TickSource).
     void setTickFunction(TickFunction ticks);
 
+    // Playback speed in percent, 50 to 200: the clock runs that much faster than real time.
+    // A change keeps the time reached.
+    void setSpeed(int percent);
+    int speed() const { return m_nSpeed.load(); }
+
     void pause();
     void resume();
     void stop();
@@ -78,6 +83,8 @@ private:
 
     quint32 now() const { return m_tick(); }
     quint32 clock() const;
+    // Recording time that passes in realMs of playing at the current speed.
+    quint32 scaled(quint32 realMs) const { return quint32(quint64(realMs) * quint64(m_nSpeed.load()) / 100); }
     bool stopRequested();
     bool inFlightFull() const { return m_nInFlight.load() >= kInFlightLimit; }
     void sendVideo(const FileQueueElement& element);
@@ -114,6 +121,7 @@ private:
 
     QFile* m_pFile = nullptr;
 
+    std::atomic<int> m_nSpeed{100};
     std::atomic<quint32> m_nStartTick{0};
     std::atomic<quint32> m_nPauseStartTick{0};
     // Tick 0 is a valid tick count, so whether a pause start is set is kept apart.

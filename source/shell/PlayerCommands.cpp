@@ -53,6 +53,18 @@ const QList<PlayerCommands::Entry> &PlayerCommands::table()
          QT_TRANSLATE_NOOP("dazidaz_player", "Leave full screen"), {QKeySequence(Qt::Key_Escape)}, {}},
         {Quit, QT_TRANSLATE_NOOP("dazidaz_player", "Quit"), QT_TRANSLATE_NOOP("dazidaz_player", "Quit"),
          {QKeySequence(Qt::CTRL | Qt::Key_Q)}, {}},
+        {Faster, QT_TRANSLATE_NOOP("dazidaz_player", "Faster"), QT_TRANSLATE_NOOP("dazidaz_player", "Faster"),
+         {QKeySequence(Qt::Key_BracketRight)}, {}},
+        {Slower, QT_TRANSLATE_NOOP("dazidaz_player", "Slower"), QT_TRANSLATE_NOOP("dazidaz_player", "Slower"),
+         {QKeySequence(Qt::Key_BracketLeft)}, {}},
+        {NormalSpeed, QT_TRANSLATE_NOOP("dazidaz_player", "Normal speed"),
+         QT_TRANSLATE_NOOP("dazidaz_player", "Normal speed"), {QKeySequence(Qt::Key_Backspace)}, {}},
+        {NextMark, QT_TRANSLATE_NOOP("dazidaz_player", "Next mark"), QT_TRANSLATE_NOOP("dazidaz_player", "Next mark"),
+         {QKeySequence(Qt::Key_N)}, {}},
+        {PreviousMark, QT_TRANSLATE_NOOP("dazidaz_player", "Previous mark"),
+         QT_TRANSLATE_NOOP("dazidaz_player", "Previous mark"), {QKeySequence(Qt::Key_P)}, {}},
+        {FromStart, QT_TRANSLATE_NOOP("dazidaz_player", "From the start"),
+         QT_TRANSLATE_NOOP("dazidaz_player", "From the start"), {QKeySequence(Qt::Key_Home)}, {}},
     };
     return entries;
 }
@@ -60,6 +72,7 @@ const QList<PlayerCommands::Entry> &PlayerCommands::table()
 PlayerCommands::PlayerCommands(QWidget *window) : QObject(window), m_pWindow(window)
 {
     for (const Entry &entry : table()) {
+        Q_ASSERT(m_actions.size() > size_t(entry.id) && !m_actions[entry.id]);
         auto *action = new QAction(this);
         action->setShortcuts(entry.keys);
         action->setShortcutContext(Qt::WindowShortcut);

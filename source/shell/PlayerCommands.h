@@ -38,6 +38,12 @@ public:
         FullScreen,
         LeaveFullScreen,
         Quit,
+        Faster,
+        Slower,
+        NormalSpeed,
+        NextMark,
+        PreviousMark,
+        FromStart,
         Count
     };
 

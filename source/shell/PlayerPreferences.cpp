@@ -7,6 +7,7 @@
 
 namespace {
 const char kVolumeKey[] = "PLAYER/VOLUME";
+const char kSpeedKey[] = "PLAYER/SPEED";
 const char kLastFolderKey[] = "PLAYER/LAST_FOLDER";
 const char kRecentKey[] = "PLAYER/RECENT_FILES";
 }  // namespace
@@ -19,6 +20,9 @@ PlayerPreferences::PlayerPreferences(const QString &file)
     const int volume = stored.value(QLatin1String(kVolumeKey)).toInt(&ok);
     if (ok)
         m_nVolume = qBound(0, volume, 100);
+    const int speed = stored.value(QLatin1String(kSpeedKey)).toInt(&ok);
+    if (ok)
+        m_nSpeed = qBound(50, speed, 200);
     m_strLastFolder = stored.value(QLatin1String(kLastFolderKey)).toString();
     m_recent = stored.value(QLatin1String(kRecentKey)).toStringList();
 }
@@ -33,6 +37,12 @@ void PlayerPreferences::setVolume(int volume)
 {
     m_nVolume = qBound(0, volume, 100);
     write(kVolumeKey, m_nVolume);
+}
+
+void PlayerPreferences::setSpeed(int percent)
+{
+    m_nSpeed = qBound(50, percent, 200);
+    write(kSpeedKey, m_nSpeed);
 }
 
 void PlayerPreferences::setLastFolder(const QString &folder)

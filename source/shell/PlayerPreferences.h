@@ -1,5 +1,5 @@
 // What the player remembers between starts, in settings.ini beside the stored settings:
-// the volume, the folder of the last open dialog and the recently opened recordings.
+// the volume, the playback speed, the folder of the last open dialog and the recently opened recordings.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,10 @@ public:
     int volume() const { return m_nVolume; }
     void setVolume(int volume);
 
+    // Playback speed in percent.
+    int speed() const { return m_nSpeed; }
+    void setSpeed(int percent);
+
     QString lastFolder() const { return m_strLastFolder; }
     void setLastFolder(const QString &folder);
 
@@ -30,6 +34,7 @@ private:
 
     QString m_strFile;
     int m_nVolume = 100;
+    int m_nSpeed = 100;
     QString m_strLastFolder;
     QStringList m_recent;
 };

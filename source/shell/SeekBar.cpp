@@ -1,6 +1,7 @@
 #include "SeekBar.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <cmath>
 
@@ -14,6 +15,32 @@ double SeekBar::fractionAt(int x) const
     if (width() <= 1)
         return 0;
     return qBound(0.0, double(x) / double(width() - 1), 1.0);
+}
+
+void SeekBar::setTicks(const QList<Tick> &ticks)
+{
+    m_ticks = ticks;
+    update();
+}
+
+int SeekBar::xAt(double fraction) const
+{
+    return int(std::lround(qBound(0.0, fraction, 1.0) * (width() - 1)));
+}
+
+QColor SeekBar::tickColour(bool content)
+{
+    return content ? QColor(255, 214, 0) : QColor(110, 200, 255);
+}
+
+void SeekBar::paintEvent(QPaintEvent *event)
+{
+    QProgressBar::paintEvent(event);
+    if (m_ticks.isEmpty())
+        return;
+    QPainter painter(this);
+    for (const Tick &tick : std::as_const(m_ticks))
+        painter.fillRect(QRect(xAt(tick.fraction) - 1, 0, 3, height()), tickColour(tick.content));
 }
 
 void SeekBar::setPlaybackValue(int value)

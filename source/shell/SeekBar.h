@@ -3,6 +3,7 @@
 // playback position.
 #pragma once
 
+#include <QList>
 #include <QProgressBar>
 
 class SeekBar : public QProgressBar
@@ -16,6 +17,18 @@ public:
     // Share of the bar (0..1) at x in the bar's coordinates.
     double fractionAt(int x) const;
 
+    // Small ticks drawn over the bar: content ones in a colour of their own.
+    struct Tick
+    {
+        double fraction = 0;
+        bool content = false;
+    };
+    void setTicks(const QList<Tick> &ticks);
+    const QList<Tick> &ticks() const { return m_ticks; }
+    // The x of a tick at fraction, in the bar's coordinates.
+    int xAt(double fraction) const;
+    static QColor tickColour(bool content);
+
 public slots:
     // The playback position; ignored while dragging.
     void setPlaybackValue(int value);
@@ -25,6 +38,7 @@ signals:
     void seekRequested(double fraction, bool final);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -33,4 +47,5 @@ private:
     void follow(int x, bool final);
 
     bool m_bDragging = false;
+    QList<Tick> m_ticks;
 };

@@ -7,11 +7,15 @@
 #include "Globals.h"
 #include "HandOver.h"
 #include "LoadFailure.h"
+#include "LumoFormat.h"
 #include "PlayThread.h"
+#include "PlaybackSpeed.h"
 #include "PlayerCommands.h"
 #include "PlayerPreferences.h"
 #include "Process.h"
 #include "RecordingInfo.h"
+#include "RecordingMarks.h"
+#include "ResumeStore.h"
 #include "ScreenWidget.h"
 #include "SeekBar.h"
 #include "ShellLog.h"
@@ -34,6 +38,7 @@
 #include <QLibraryInfo>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -68,6 +73,8 @@ constexpr int kVolumeStep = 5;
 constexpr int kSeekRetryMs = 40;
 // Longest a poll blocks on a file switch before leaving the rest to the next poll.
 constexpr int kSwitchWaitMs = 1000;
+// How long "Resumed at ..." shows.
+constexpr int kNoticeMs = 5000;
 
 QString warningTitle()
 {
@@ -158,6 +165,24 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
         const std::unique_ptr<QMenu> menu = makeContextMenu();
         menu->exec(ui->imgWidget->mapToGlobal(pos));
     });
+    m_pSpeed = new PlaybackSpeed(m_pManager.get(), m_pPreferences.get(), this);
+    m_pMarks = new RecordingMarks(this);
+    m_pResume = std::make_unique<ResumeStore>();
+    connect(m_pMarks, &RecordingMarks::changed, this, &dazidaz_player::showMarks);
+    connect(m_pSpeed, &PlaybackSpeed::changed, this, [this] {
+        if (m_bTimeShown)
+            SetTimeLabel(ui->textLabel->text(), m_nShownElapsed, m_nShownTotal);
+    });
+    connect(m_pTimer, &QTimer::timeout, this, &dazidaz_player::trackPosition);
+    m_pResumeNotice = new QLabel(ui->imgWidget);
+    m_pResumeNotice->setObjectName(QStringLiteral("resumeNotice"));
+    m_pResumeNotice->setStyleSheet(QStringLiteral(
+        "QLabel{color: white; background-color: rgba(20, 22, 28, 200); padding: 8px 12px; font-family: \"Arial\";}"));
+    m_pResumeNotice->hide();
+    m_pNoticeTimer = new QTimer(this);
+    m_pNoticeTimer->setSingleShot(true);
+    m_pNoticeTimer->setInterval(kNoticeMs);
+    connect(m_pNoticeTimer, &QTimer::timeout, m_pResumeNotice, &QWidget::hide);
     setupCommands();
     setupAccessibility();
 
@@ -174,6 +199,7 @@ dazidaz_player::~dazidaz_player()
 {
     m_pTimer->stop();
     m_pLoadingThread->wait();
+    rememberPosition();
     m_pManager->stop();
     // The manager must be stopped before it goes; its wait thread ends playback.
     for (int i = 0; i < 2500 && m_pManager->state() != 2; ++i)
@@ -222,7 +248,78 @@ bool dazidaz_player::playAndStartThread()
     }
     m_pPlayThread->start();
     showPlaying(true);
+    playbackStarted();
     return true;
+}
+
+void dazidaz_player::playbackStarted()
+{
+    const QString file = m_pManager->currentFileName();
+    m_strResumeFile = file;
+    m_nResumeDuration = m_pManager->duration();
+    m_nResumePosition = 0;
+    m_pMarks->setRecording(file);
+    showMarks();
+    const quint32 resumeAt = m_pResume->position(file);
+    if (resumeAt == 0 || (m_nResumeDuration > 0 && resumeAt >= m_nResumeDuration)) {
+        m_pResumeNotice->hide();
+        return;
+    }
+    m_nResumePosition = resumeAt;
+    m_nPendingSeek = resumeAt;
+    applyPendingSeek();
+    m_pResumeNotice->setText(tr("Resumed at %1 (Home: from the start)").arg(RecordingMarks::clockText(resumeAt)));
+    m_pResumeNotice->adjustSize();
+    m_pResumeNotice->move(16, 16);
+    m_pResumeNotice->raise();
+    m_pResumeNotice->show();
+    m_pNoticeTimer->start();
+}
+
+void dazidaz_player::trackPosition()
+{
+    if (m_strResumeFile.isEmpty() || m_pManager->state() == 2 || m_pManager->isJumping() || seekPending())
+        return;
+    if (m_pLoadingThread->isRunning() || m_pManager->currentFileName() != m_strResumeFile)
+        return;
+    m_nResumePosition = m_pManager->currentTime();
+    // A recording started before its load had finished learns its length here.
+    if (m_nResumeDuration == 0 && (m_nResumeDuration = m_pManager->duration()) > 0)
+        showMarks();
+}
+
+void dazidaz_player::rememberPosition()
+{
+    if (m_strResumeFile.isEmpty())
+        return;
+    trackPosition();
+    m_pResume->remember(m_strResumeFile, m_nResumePosition, m_nResumeDuration);
+    m_strResumeFile.clear();
+}
+
+void dazidaz_player::showMarks()
+{
+    QList<SeekBar::Tick> ticks;
+    const quint32 length = m_pManager->duration();
+    if (length > 0 && m_pMarks->recording() == m_pManager->currentFileName()) {
+        for (const RecordingMarks::Mark &mark : m_pMarks->marks())
+            ticks.append(SeekBar::Tick{double(mark.timeMs) / length, mark.stream == lumo::kStreamContent});
+    }
+    ui->progressBar->setTicks(ticks);
+}
+
+void dazidaz_player::seekToMark(qint64 target)
+{
+    if (target < 0 || m_pLoadingThread->isRunning() || m_pManager->state() == 2)
+        return;
+    m_nPendingSeek = target;
+    applyPendingSeek();
+}
+
+void dazidaz_player::fromStart()
+{
+    m_pResumeNotice->hide();
+    seekToMark(0);
 }
 
 QString dazidaz_player::languageName(int identifier)
@@ -330,7 +427,12 @@ QString dazidaz_player::timeText(quint32 nElapsedTime, quint32 nTotalTime)
 void dazidaz_player::SetTimeLabel(QString strFileName, quint32 nElapsedTime, quint32 nTotalTime)
 {
     ui->textLabel->setText(strFileName);
-    ui->timeLabel->setText(timeText(nElapsedTime, nTotalTime));
+    m_nShownElapsed = nElapsedTime;
+    m_nShownTotal = nTotalTime;
+    m_bTimeShown = true;
+    const QString speed = PlaybackSpeed::label(m_pSpeed ? m_pSpeed->percent() : PlaybackSpeed::kNormal);
+    ui->timeLabel->setText(speed.isEmpty() ? timeText(nElapsedTime, nTotalTime)
+                                           : speed + QLatin1Char(' ') + timeText(nElapsedTime, nTotalTime));
 }
 
 void dazidaz_player::setTextLabel(QString str)
@@ -485,6 +587,7 @@ void dazidaz_player::playLoaded()
     if (m_strFileName != chosen)
         return;
     if (m_pManager->state() != 2) {
+        rememberPosition();
         m_pManager->stop();
         for (int rounds = 1; m_pManager->state() != 2; ++rounds) {
             if (rounds % 100 == 0)
@@ -550,8 +653,10 @@ void dazidaz_player::stopCommand()
         askForFirstFile(true);
         return;
     }
-    if (m_pManager->state() != 2)
+    if (m_pManager->state() != 2) {
+        rememberPosition();
         m_pManager->stop();
+    }
 }
 
 void dazidaz_player::snapshotCommand()
@@ -598,6 +703,7 @@ void dazidaz_player::convertCommand()
         m_bConvertPrompt = false;
         if (answer != QMessageBox::Yes)
             return;
+        rememberPosition();
         m_pManager->stop();
         m_pPlayThread->terminate();
     }
@@ -644,6 +750,7 @@ void dazidaz_player::on_btnExport_toggled(bool checked)
 
 void dazidaz_player::whenStop()
 {
+    rememberPosition();
     ui->progressBar->setValue(0);
     showPlaying(false);
     ui->readLabel->hide();
@@ -697,6 +804,7 @@ void dazidaz_player::checkSharedMemory()
             return;
         }
 
+        rememberPosition();
         m_pManager->stop();
         if (!m_pPlayThread->isFinished()) {
             m_bPlayStopped = false;
@@ -815,6 +923,12 @@ void dazidaz_player::setupCommands()
                  toggleFullScreen();
          }},
         {C::Quit, [this] { close(); }},
+        {C::Faster, [this] { m_pSpeed->faster(); }},
+        {C::Slower, [this] { m_pSpeed->slower(); }},
+        {C::NormalSpeed, [this] { m_pSpeed->normal(); }},
+        {C::NextMark, [this] { seekToMark(m_pMarks->next(m_pManager->currentTime())); }},
+        {C::PreviousMark, [this] { seekToMark(m_pMarks->previous(m_pManager->currentTime())); }},
+        {C::FromStart, [this] { fromStart(); }},
     };
     for (const auto &[id, handler] : handlers)
         connect(m_pCommands->action(id), &QAction::triggered, this, handler);
@@ -962,6 +1076,8 @@ std::unique_ptr<QMenu> dazidaz_player::makeContextMenu()
     }
     layouts->setEnabled(m_pManager->state() == 0);
 
+    m_pSpeed->addMenu(menu.get());
+    m_pMarks->addMenu(menu.get(), [this](quint32 time) { seekToMark(time); });
     menu->addAction(m_pCommands->action(PlayerCommands::Snapshot));
     QAction *full = m_pCommands->action(PlayerCommands::FullScreen);
     full->setChecked(isFullScreen());
@@ -1013,6 +1129,7 @@ void dazidaz_player::dropEvent(QDropEvent *event)
 
 void dazidaz_player::closeEvent(QCloseEvent *event)
 {
+    rememberPosition();
     m_pManager->stop();
     if (!m_pPlayThread->isFinished()) {
         whenStop();

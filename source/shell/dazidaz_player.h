@@ -24,6 +24,10 @@ class CManager;
 class ConvertAndUpload;
 class PlayThread;
 class PlayerCommands;
+class PlaybackSpeed;
+class QLabel;
+class RecordingMarks;
+class ResumeStore;
 class PlayerPreferences;
 class QMenu;
 class QMovie;
@@ -80,6 +84,11 @@ public:
     void openRecording(const QString &path);
     PlayerPreferences *preferences() const { return m_pPreferences.get(); }
     PlayerCommands *commands() const { return m_pCommands; }
+    PlaybackSpeed *speed() const { return m_pSpeed; }
+    RecordingMarks *marks() const { return m_pMarks; }
+    ResumeStore *resumeStore() const { return m_pResume.get(); }
+    // "Resumed at ..." over the video while it shows.
+    QLabel *resumeNotice() const { return m_pResumeNotice; }
     // The right-click menu of the video area, built for the current recording.
     std::unique_ptr<QMenu> makeContextMenu();
     void toggleFullScreen();
@@ -150,6 +159,14 @@ private:
     void setupCommands();
     // Play or pause is the command on offer (its button shown, its key live).
     void showPlaying(bool playing);
+    // A playback began: its marks, and where it was left before.
+    void playbackStarted();
+    // Keeps where the playback of m_strResumeFile is (once; the next playback sets it again).
+    void rememberPosition();
+    void trackPosition();
+    void showMarks();
+    void seekToMark(qint64 target);
+    void fromStart();
     void setupAccessibility();
     void layoutControls();
     void stepVolume(int delta);
@@ -189,6 +206,19 @@ private:
 
     std::unique_ptr<PlayerPreferences> m_pPreferences;
     PlayerCommands *m_pCommands = nullptr;
+    PlaybackSpeed *m_pSpeed = nullptr;
+    RecordingMarks *m_pMarks = nullptr;
+    std::unique_ptr<ResumeStore> m_pResume;
+    QLabel *m_pResumeNotice = nullptr;
+    QTimer *m_pNoticeTimer = nullptr;
+    // The recording whose place is kept, its last known position and length.
+    QString m_strResumeFile;
+    quint32 m_nResumePosition = 0;
+    quint32 m_nResumeDuration = 0;
+    // The time label's last figures, shown again when the speed changes.
+    quint32 m_nShownElapsed = 0;
+    quint32 m_nShownTotal = 0;
+    bool m_bTimeShown = false;
     // Places of the control strip's widgets in the form, moved along when the window resizes.
     QList<QPair<QWidget *, QRect>> m_formPlaces;
     // Seek bar: the latest place asked for, applied once the jump before it has landed.

@@ -94,6 +94,7 @@ private:
     QString m_nearFar;    // mask 3, two seconds
     QString m_all;        // mask 7, two seconds
     QString m_tenMinutes; // mask 1, headers saying 600 s
+    QString m_noisy;      // mask 1, two seconds of noise: a MOV of a few MB
 
     // A folder for the outputs of one test, with a copy of a recording in it.
     QString m_outDir;
@@ -151,6 +152,7 @@ private slots:
                                     "--content", "h264:320x240@5", "--audio"}, &m_all));
         QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:160x120@5", "--end", "1700000600"},
                                    &m_tenMinutes));
+        QVERIFY(LumoFixtures::make({"--duration", "2", "--local", "h264:640x480@25:noise"}, &m_noisy));
     }
 
     void init()
@@ -462,6 +464,9 @@ private slots:
         auto *memory = host.page->findChild<QSpinBox *>(QStringLiteral("spinMemory"));
         QVERIFY(memory);
         QCOMPARE(memory->value(), IfConvertAVI::defaultMemoryBudgetMB());
+        memory->setValue(1);
+        QCOMPARE(memory->value(), int(IfConvertAVI::planFor(1, 1).oneEncoderMB));
+        QVERIFY(!IfConvertAVI::planFor(1, memory->value()).belowOneEncoder);
         memory->setValue(777);
         host.page->startConvert();
         QVERIFY(host.page->engine());
@@ -551,7 +556,10 @@ private slots:
         QCOMPARE(asked, m_outDir);
         QCOMPARE(host.page->isConverting(), runs);
         if (!runs) {
-            QCOMPARE(answerer.texts, QStringList{QStringLiteral("There is no more space of disk for conversion!")});
+            QCOMPARE(answerer.texts, QStringList{QStringLiteral("The destination folder %1 has 280 MB free, but this "
+                                                                "conversion needs about 281 MB. Free some space or "
+                                                                "choose another folder.")
+                                                     .arg(m_outDir)});
             QVERIFY(!host.dialog->isVisible());
             QVERIFY(outputsIn(m_outDir).isEmpty());
             return;
@@ -561,6 +569,100 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{kCanceled}, 60000);
         QVERIFY(!host.page->isConverting());
         QVERIFY(outputsIn(m_outDir).isEmpty());
+    }
+
+    // Each fault of the destination is told, naming the folder, before the engine or the
+    // converter starts.
+    void destinationFaults_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("text");
+        const QString missing = QStringLiteral("The destination folder %1 does not exist. Choose another folder or create it.");
+        const QString file = QStringLiteral("The destination %1 is a file, not a folder. Choose a folder.");
+        const QString noFiles = QStringLiteral("No files can be created in the destination folder %1: it is read-only "
+                                               "or you may not write there. Choose another folder.");
+        const QString room = QStringLiteral("The destination folder %1 has 0 MB free, but this conversion needs "
+                                            "about %2 MB. Free some space or choose another folder.");
+        for (int format : {0, 1}) {
+            const char *name = format == 0 ? "MP4" : "MOV";
+            QTest::addRow("%s, missing folder", name) << format << "missing" << missing;
+            QTest::addRow("%s, a file", name) << format << "file" << file;
+            QTest::addRow("%s, takes no files", name) << format << "no files" << noFiles;
+            QTest::addRow("%s, too little room", name) << format << "room" << room;
+            QTest::addRow("%s, no folder", name) << format << "empty"
+                                                << "Choose a destination folder for the converted files.";
+        }
+    }
+    void destinationFaults()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, fault);
+        QFETCH(QString, text);
+        const QString args = m_outDir + QStringLiteral("/args");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")),
+                                 "#!/bin/sh\necho \"$@\" > '" + args.toUtf8() + "'\nexit 0\n");
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer;
+        // Outputs of a few MB: the MP4 estimate follows the header's duration, the MOV one the
+        // stream bytes.
+        QVERIFY(host.page->setFile(copyInto(format == 0 ? m_tenMinutes : m_noisy, QStringLiteral("d.lumo"))));
+        setFormat(host, format);
+        selectRows(host.page, {0}); // Near
+        QString folder = m_outDir + QStringLiteral("/target");
+        if (fault == QLatin1String("file"))
+            QVERIFY(writeFile(folder, "not a folder"));
+        else if (fault == QLatin1String("no files"))
+            folder = QStringLiteral("/proc"); // not even the superuser creates files there
+        else if (fault == QLatin1String("room"))
+            QVERIFY(QDir().mkpath(folder));
+        else if (fault == QLatin1String("empty"))
+            folder.clear();
+        host.page->setFreeSpaceQuery([](const QString &, quint64 &freeBytes) {
+            freeBytes = 1048575;
+            return true;
+        });
+        host.find<QLineEdit>("lineEditDes")->setText(folder);
+        auto *list = host.page->findChild<myListView *>(QStringLiteral("listView"));
+        const quint64 needed = list->itemModel()->item(0, 0)->data(format == 0 ? myListView::Mp4SizeRole
+                                                                                : myListView::MovSizeRole).toULongLong();
+        QVERIFY(needed > 0);
+
+        host.page->startConvert();
+        QCOMPARE(answerer.texts, QStringList{fault == QLatin1String("room") ? text.arg(folder).arg(needed)
+                                                                            : text.arg(folder)});
+        QVERIFY(!host.page->isConverting());
+        QVERIFY(!host.dialog->isVisible());
+        QVERIFY(!host.page->converterThread()->isRunning());
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(args));
+        QCOMPARE(outputsIn(m_outDir), fault == QLatin1String("file") ? QStringList{QStringLiteral("target")} : QStringList());
+    }
+
+    // A destination that goes away while the converter runs: the message names it.
+    void destinationGoneDuringTheRun()
+    {
+        const QString go = m_outDir + QStringLiteral("/go");
+        gExePath = programFolder(readFile(QStringLiteral(ZD_APP_DIR "/layout.ini")), waitingConverter(go, "exit 6"));
+        ConvertPageHost host;
+        const Gate gate{go};
+        host.window.show();
+        MessageBoxAnswerer answerer;
+        QVERIFY(host.page->setFile(copyInto(m_nearFar, QStringLiteral("g.lumo"))));
+        setFormat(host, 1);
+        const QString folder = m_outDir + QStringLiteral("/away");
+        QVERIFY(QDir().mkpath(folder));
+        host.find<QLineEdit>("lineEditDes")->setText(folder);
+        host.page->startConvert();
+        QVERIFY(host.page->isConverting());
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeFile(go, ""));
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts,
+                                  QStringList{QStringLiteral("The destination folder %1 went away during the "
+                                                             "conversion; nothing was saved.").arg(folder)},
+                                  30000);
+        QVERIFY(!host.page->isConverting());
     }
 
     void mp4ReplaceQuestion_data()

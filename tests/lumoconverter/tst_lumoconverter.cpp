@@ -1,6 +1,7 @@
 // LumoConverter run as a process, the way the player and scripts run it: exit codes, the two
 // TCP channels against a test listener on free ports, --info and --list-layouts.
 #include "../format/RecordingBytes.h"
+#include "ConverterProcess.h"
 #include "DiskSpace.h"
 #include "LumoFixtures.h"
 #include "PathCodec.h"
@@ -82,39 +83,11 @@ public:
     std::function<void(const Message&)> onMessage;
 };
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using ConverterProcess::Run;
 
 Run runConverter(const QStringList& args, const QString& program = kConverter, int timeoutMs = 120000)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZD_X264_PRESET"), QStringLiteral("ultrafast"));
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    Run run;
-    if (!process.waitForStarted(10000))
-        return run;
-    QElapsedTimer timer;
-    timer.start();
-    // The listener lives in this thread: keep its events flowing while the program runs.
-    while (process.state() != QProcess::NotRunning && timer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        process.waitForFinished(10);
-    }
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    QCoreApplication::processEvents();
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return ConverterProcess::run(args, program, timeoutMs);
 }
 
 // Runs the program with its address space limited to limitBytes and its output thrown away;

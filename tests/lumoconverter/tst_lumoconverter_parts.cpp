@@ -1,4 +1,5 @@
 // Command-line parsing, path encoding, message framing and the shipped layout.ini.
+#include "ClockTime.h"
 #include "CommandLine.h"
 #include "ConversionJob.h"
 #include "ExitCodes.h"
@@ -34,6 +35,8 @@ struct RecordedReport : ProgressReport {
 class TestLumoConverterParts : public QObject {
     Q_OBJECT
 private slots:
+    void clockTimes_data();
+    void clockTimes();
     void pathEncoding_data();
     void pathEncoding();
     void pathDecodingRejects_data();
@@ -416,6 +419,36 @@ void TestLumoConverterParts::engineProgressMapping()
                                       Q_ARG(uint, word)));
     QCOMPARE(report.values, values);
     QCOMPARE(report.seconds, seconds);
+}
+
+void TestLumoConverterParts::clockTimes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("ms");  // -1: refused
+    QTest::newRow("seconds") << "12" << qint64(12000);
+    QTest::newRow("fraction") << "12.5" << qint64(12500);
+    QTest::newRow("milliseconds") << "0.007" << qint64(7);
+    QTest::newRow("minutes") << "12:34" << qint64(754000);
+    QTest::newRow("hours") << "1:02:03.250" << qint64(3723250);
+    QTest::newRow("many minutes") << "90:00" << qint64(5400000);
+    QTest::newRow("spaces") << " 3 " << qint64(3000);
+    QTest::newRow("60 seconds") << "1:60" << qint64(-1);
+    QTest::newRow("60 minutes") << "1:60:00" << qint64(-1);
+    QTest::newRow("four decimals") << "1.0001" << qint64(-1);
+    QTest::newRow("negative") << "-1" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+    QTest::newRow("four parts") << "1:1:1:1" << qint64(-1);
+    QTest::newRow("overflow") << "99999999999999999999" << qint64(-1);
+    QTest::newRow("beyond a year") << "9000:00:00" << qint64(-1);
+}
+
+void TestLumoConverterParts::clockTimes()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, ms);
+    qint64 parsed = -1;
+    QCOMPARE(lumo::parseClockTime(text, &parsed), ms >= 0);
+    QCOMPARE(parsed, ms);
 }
 
 QTEST_GUILESS_MAIN(TestLumoConverterParts)

@@ -1143,7 +1143,7 @@ void TestPlayer::contextMenu()
     QTRY_COMPARE(window->manager()->videoThread()->inputType(), 7);
     std::unique_ptr<QMenu> menu = window->makeContextMenu();
     QCOMPARE(actionTexts(menu.get()),
-             (QStringList{"Open...", "Recent files", "Layout", "Snapshot", "Full screen"}));
+             (QStringList{"Open...", "Recent files", "Layout", "Speed", "Marks", "Snapshot", "Full screen"}));
     QMenu *recent = subMenu(menu.get(), QStringLiteral("Recent files"));
     QVERIFY(recent);
     QCOMPARE(actionTexts(recent).first(), QStringLiteral("first.lumo"));
