@@ -342,7 +342,7 @@ For whoever installs the program: register a client with %1 (the README explains
     </message>
     <message>
         <source>Memory limit:</source>
-        <translation>内存上限:</translation>
+        <translation>内存上限：</translation>
     </message>
     <message>
         <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
