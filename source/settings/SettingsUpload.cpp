@@ -54,6 +54,7 @@ bool SettingsUpload::showAccount(const Service &s)
 
 void SettingsUpload::refresh()
 {
+    m_linkedHere.clear();
     for (UploadIntf::SOCIALSITE site : kOrder) {
         const Service s = service(site);
         if (!showAccount(s))
@@ -70,6 +71,8 @@ void SettingsUpload::linkOrUnlink(const Service &s)
     }
     // Stays disabled while the link is pending.
     s.link->setEnabled(false);
+    if (s.site != UploadIntf::DROPBOX && !m_linkedHere.contains(s.site))
+        m_linkedHere.append(s.site);
     m_pUpload->link(s.site);
 }
 
@@ -120,10 +123,21 @@ void SettingsUpload::validateComplete(UploadIntf::SOCIALSITE site, bool isOK, in
 {
     Q_UNUSED(errorCode);
     if (site == UploadIntf::GOOGLEDRIVE || site == UploadIntf::YOUTUBE) {
+        const Service s = service(site);
+        // Only a link this page started (its button waits) is settled here.
+        const bool pending = !s.link->isEnabled();
         if (!isOK) {
             setCursor(Qt::ArrowCursor);
             QMessageBox::warning(nullptr, QCoreApplication::translate("QObject", "Warning"),
                                  tr("The username or password is incorrect"));
+            if (pending)
+                s.link->setEnabled(true);
+            return;
+        }
+        // The account shows as soon as the sign-in is checked; "Activate" does the same again.
+        if (pending) {
+            showAccount(s);
+            s.link->setEnabled(true);
         }
         return;
     }
@@ -139,16 +153,18 @@ void SettingsUpload::validateComplete(UploadIntf::SOCIALSITE site, bool isOK, in
 
 void SettingsUpload::finish()
 {
+    m_linkedHere.clear();
     if (!ui->btnDropboxUser->isEnabled())
         m_pUpload->validate(UploadIntf::DROPBOX, QString(), QString(), QString());
 }
 
 void SettingsUpload::undo()
 {
-    if (!ui->btnGoogleDriveUser->isEnabled())
-        unlink(service(UploadIntf::GOOGLEDRIVE));
-    if (!ui->btnYoutubeUser->isEnabled())
-        unlink(service(UploadIntf::YOUTUBE));
+    // Whether the sign-in was shown already or is still being checked.
+    const QList<UploadIntf::SOCIALSITE> linked = m_linkedHere;
+    m_linkedHere.clear();
+    for (UploadIntf::SOCIALSITE site : linked)
+        unlink(service(site));
 }
 
 void SettingsUpload::applyLinkTexts()

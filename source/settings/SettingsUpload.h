@@ -63,4 +63,6 @@ private:
 
     std::unique_ptr<Ui::SettingsUpload> ui;
     UploadIntf *m_pUpload = nullptr;
+    // Google services linked since the window was shown: Cancel unlinks them again.
+    QList<UploadIntf::SOCIALSITE> m_linkedHere;
 };

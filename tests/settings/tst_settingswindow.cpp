@@ -353,10 +353,12 @@ void TestSettingsWindow::youtubeLinkThenActivate()
     QVERIFY(verified.wait(20000));
     QVERIFY(verified[0][1].toBool());
     QTRY_COMPARE(accountName(UploadIntf::YOUTUBE), m_emu->channelTitle);
-    // The page changes only on "Activate".
-    QVERIFY(!link->isEnabled());
-    QVERIFY(child<QLabel>(settings, "labelYoutubeUser")->text().isEmpty());
+    // The account shows as soon as the check succeeds, without "Activate".
+    QTRY_VERIFY(link->isEnabled());
+    QCOMPARE(link->text(), QStringLiteral("Unlink"));
+    QCOMPARE(child<QLabel>(settings, "labelYoutubeUser")->text(), m_emu->channelTitle);
 
+    // "Activate" keeps working and changes nothing more.
     child<QPushButton>(settings, "btnVerify")->click();
     QVERIFY(link->isEnabled());
     QCOMPARE(link->text(), QStringLiteral("Unlink"));
