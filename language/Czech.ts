@@ -1116,6 +1116,14 @@ Pro toho, kdo program instaluje: zaregistrujte klienta u %1 (postup je v README)
         <source>From the start</source>
         <translation>Od začátku</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Otevřete záznam (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Naposledy otevřené:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1115,6 +1115,14 @@ Til den, der installerer programmet: registrer en klient hos %1 (README forklare
         <source>From the start</source>
         <translation>Fra begyndelsen</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Åbn en optagelse (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Senest åbnet:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1115,6 +1115,14 @@ Voor wie het programma installeert: registreer een client bij %1 (de README legt
         <source>From the start</source>
         <translation>Vanaf het begin</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Open een opname (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Recent geopend:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

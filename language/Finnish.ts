@@ -1115,6 +1115,14 @@ Ohjelman asentajalle: rekisteröi asiakas palveluun %1 (README kertoo miten) ja 
         <source>From the start</source>
         <translation>Alusta</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Avaa tallenne (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Viimeksi avatut:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1115,6 +1115,14 @@ Pour la personne qui installe le programme : enregistrez un client auprès de %1
         <source>From the start</source>
         <translation>Depuis le début</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Ouvrez un enregistrement (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Ouverts récemment :</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

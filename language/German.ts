@@ -1115,6 +1115,14 @@ Für die Person, die das Programm installiert: Registrieren Sie einen Client bei
         <source>From the start</source>
         <translation>Von vorn</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Eine Aufzeichnung öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Zuletzt geöffnet:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1114,6 +1114,14 @@ A program telepítőjének: regisztráljon egy ügyfelet a(z) %1 szolgáltatásn
         <source>From the start</source>
         <translation>Az elejéről</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Nyisson meg egy felvételt (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Legutóbb megnyitott:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

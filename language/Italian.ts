@@ -1115,6 +1115,14 @@ Per chi installa il programma: registrare un client presso %1 (il README spiega 
         <source>From the start</source>
         <translation>Dall&apos;inizio</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Aprire una registrazione (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Aperti di recente:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1113,6 +1113,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>最初から</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>録画を開く (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>最近開いたファイル:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1114,6 +1114,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>처음부터</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>녹화 파일 열기 (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>최근에 연 파일:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1115,6 +1115,14 @@ For den som installerer programmet: registrer en klient hos %1 (README forklarer
         <source>From the start</source>
         <translation>Fra begynnelsen</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Åpne et opptak (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Nylig åpnet:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

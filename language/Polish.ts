@@ -1116,6 +1116,14 @@ Dla osoby instalującej program: zarejestruj klienta w %1 (README wyjaśnia jak)
         <source>From the start</source>
         <translation>Od początku</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Otwórz nagranie (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Ostatnio otwierane:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1115,6 +1115,14 @@ Para quem instala o programa: registe um cliente em %1 (o README explica como) e
         <source>From the start</source>
         <translation>Desde o início</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Abra uma gravação (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Abertos recentemente:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

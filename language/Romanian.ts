@@ -1116,6 +1116,14 @@ Pentru cine instalează programul: înregistrați un client la %1 (README explic
         <source>From the start</source>
         <translation>De la început</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Deschideți o înregistrare (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Deschise recent:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

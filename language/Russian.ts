@@ -1116,6 +1116,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>С начала</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Откройте запись (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Недавно открытые:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

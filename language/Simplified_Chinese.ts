@@ -1114,6 +1114,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>从头开始</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>打开录像文件 (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>最近打开：</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

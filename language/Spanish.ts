@@ -1115,6 +1115,14 @@ Para quien instala el programa: registre un cliente en %1 (el README explica có
         <source>From the start</source>
         <translation>Desde el principio</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Abra una grabación (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Abiertos recientemente:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

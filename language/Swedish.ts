@@ -1115,6 +1115,14 @@ Till den som installerar programmet: registrera en klient hos %1 (README förkla
         <source>From the start</source>
         <translation>Från början</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Öppna en inspelning (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Nyligen öppnade:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

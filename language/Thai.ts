@@ -1114,6 +1114,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>จากจุดเริ่มต้น</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>เปิดไฟล์บันทึก (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>เปิดล่าสุด:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1114,6 +1114,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>從頭開始</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>開啟錄影檔 (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>最近開啟：</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

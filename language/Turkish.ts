@@ -1114,6 +1114,14 @@ Programı kuran kişi için: %1 üzerinde bir istemci kaydedin (README nasıl ya
         <source>From the start</source>
         <translation>Baştan</translation>
     </message>
+    <message>
+        <source>Open a recording (%1)</source>
+        <translation>Bir kayıt açın (%1)</translation>
+    </message>
+    <message>
+        <source>Recently opened:</source>
+        <translation>Son açılanlar:</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

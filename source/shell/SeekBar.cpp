@@ -1,5 +1,7 @@
 #include "SeekBar.h"
 
+#include <QToolTip>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,6 +10,18 @@
 SeekBar::SeekBar(QWidget *parent) : QProgressBar(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);  // the time under the mouse
+}
+
+QString SeekBar::timeAt(int x) const
+{
+    if (m_nTotalSeconds == 0)
+        return QString();
+    const quint32 s = quint32(fractionAt(x) * m_nTotalSeconds + 0.5);
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg(s % 3600 / 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 double SeekBar::fractionAt(int x) const
@@ -69,6 +83,10 @@ void SeekBar::mousePressEvent(QMouseEvent *event)
 
 void SeekBar::mouseMoveEvent(QMouseEvent *event)
 {
+    const QString time = timeAt(event->position().toPoint().x());
+    setToolTip(time);
+    if (!time.isEmpty())
+        QToolTip::showText(event->globalPosition().toPoint(), time, this);
     if (!m_bDragging) {
         QProgressBar::mouseMoveEvent(event);
         return;

@@ -29,6 +29,11 @@ public:
     int xAt(double fraction) const;
     static QColor tickColour(bool content);
 
+    // The recording's length; the bar then shows the time under the mouse as its tool tip.
+    void setTotalSeconds(quint32 seconds) { m_nTotalSeconds = seconds; }
+    // "H:MM:SS" of the place at x; empty without a length.
+    QString timeAt(int x) const;
+
 public slots:
     // The playback position; ignored while dragging.
     void setPlaybackValue(int value);
@@ -47,5 +52,6 @@ private:
     void follow(int x, bool final);
 
     bool m_bDragging = false;
+    quint32 m_nTotalSeconds = 0;
     QList<Tick> m_ticks;
 };

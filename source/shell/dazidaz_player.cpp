@@ -39,6 +39,8 @@
 #include <QLibraryInfo>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -190,9 +192,19 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     connect(m_pMarks, &RecordingMarks::changed, this, &dazidaz_player::showMarks);
     connect(m_pSpeed, &PlaybackSpeed::changed, this, [this] {
         if (m_bTimeShown)
-            SetTimeLabel(ui->textLabel->text(), m_nShownElapsed, m_nShownTotal);
+            SetTimeLabel(m_strShownName, m_nShownElapsed, m_nShownTotal);
     });
     connect(m_pTimer, &QTimer::timeout, this, &dazidaz_player::trackPosition);
+    // Before any recording: what to do, and the recordings opened last.
+    m_pEmptyHint = new QLabel(ui->imgWidget);
+    m_pEmptyHint->setObjectName(QStringLiteral("emptyHint"));
+    m_pEmptyHint->setAlignment(Qt::AlignCenter);
+    m_pEmptyHint->setTextFormat(Qt::PlainText);
+    m_pEmptyHint->setStyleSheet(QStringLiteral("color: #d0d0d0; font-size: 15px;"));
+    m_pEmptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *hintLayout = new QVBoxLayout(ui->imgWidget);
+    hintLayout->addWidget(m_pEmptyHint, 0, Qt::AlignCenter);
+    showEmptyHint();
     m_pResumeNotice = new QLabel(ui->imgWidget);
     m_pResumeNotice->setObjectName(QStringLiteral("resumeNotice"));
     m_pResumeNotice->setStyleSheet(QStringLiteral(
@@ -445,7 +457,12 @@ QString dazidaz_player::timeText(quint32 nElapsedTime, quint32 nTotalTime)
 
 void dazidaz_player::SetTimeLabel(QString strFileName, quint32 nElapsedTime, quint32 nTotalTime)
 {
-    ui->textLabel->setText(strFileName);
+    // A long name is shortened in the middle rather than running into the time; the tool tip
+    // keeps the whole path.
+    m_strShownName = strFileName;
+    ui->textLabel->setText(ui->textLabel->fontMetrics().elidedText(strFileName, Qt::ElideMiddle,
+                                                                   qMax(ui->textLabel->width(), 40)));
+    ui->progressBar->setTotalSeconds(nTotalTime);
     m_nShownElapsed = nElapsedTime;
     m_nShownTotal = nTotalTime;
     m_bTimeShown = true;
@@ -459,9 +476,28 @@ void dazidaz_player::setTextLabel(QString str)
     ui->textLabel->setText(str);
 }
 
+void dazidaz_player::showEmptyHint()
+{
+    if (!m_strFileName.isNull()) {
+        m_pEmptyHint->hide();
+        return;
+    }
+    QStringList lines{tr("Open a recording (%1)").arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText))};
+    const QStringList recent = m_pPreferences->recentFiles();
+    if (!recent.isEmpty()) {
+        lines << QString() << tr("Recently opened:");
+        for (const QString &file : recent.mid(0, 5))
+            lines << QFileInfo(file).fileName();
+    }
+    m_pEmptyHint->setText(lines.join(QLatin1Char('\n')));
+    m_pEmptyHint->show();
+}
+
 void dazidaz_player::setTextLabelToolTip(QString str)
 {
     ui->textLabel->setToolTip(str);
+    if (!str.isEmpty())
+        m_pEmptyHint->hide();
     updateTitle(str);
     if (!str.isEmpty() && QFileInfo(str).isFile())
         m_pPreferences->addRecentFile(str);

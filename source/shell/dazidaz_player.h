@@ -135,6 +135,8 @@ private:
     friend class CLoadingThread;
     // A second start without a file asked for the window.
     void bringToFront();
+    // The picture area's text while no recording is loaded.
+    void showEmptyHint();
     friend class PlayThread;
     static void playbackStopped();
 
@@ -220,6 +222,8 @@ private:
     // The time label's last figures, shown again when the speed changes.
     quint32 m_nShownElapsed = 0;
     quint32 m_nShownTotal = 0;
+    QString m_strShownName;  // the whole file name behind the shortened one shown
+    QLabel *m_pEmptyHint = nullptr;
     bool m_bTimeShown = false;
     // Places of the control strip's widgets in the form, moved along when the window resizes.
     QList<QPair<QWidget *, QRect>> m_formPlaces;

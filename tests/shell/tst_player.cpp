@@ -190,6 +190,10 @@ private slots:
     void converterSegment();
     void windowNeverWaitsForTheKey();
     void linkFromTheWizardAndEscape();
+    void seekBarTimeUnderTheMouse_data();
+    void seekBarTimeUnderTheMouse();
+    void longNameShortenedInTheMiddle();
+    void emptyWindowSaysWhatToDo();
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
@@ -1405,6 +1409,70 @@ void TestPlayer::linkFromTheWizardAndEscape()
     QTest::keyClick(settings, Qt::Key_Escape);
     QTRY_VERIFY(!settings->isVisible());
     QVERIFY(window->isVisible());
+}
+
+void TestPlayer::seekBarTimeUnderTheMouse_data()
+{
+    QTest::addColumn<uint>("total");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("start") << 600u << 0.0 << "0:00:00";
+    QTest::newRow("half of ten minutes") << 600u << 0.5 << "0:05:00";
+    QTest::newRow("end of two hours") << 7200u << 1.0 << "2:00:00";
+    QTest::newRow("no length yet") << 0u << 0.5 << "";
+}
+
+void TestPlayer::seekBarTimeUnderTheMouse()
+{
+    QFETCH(uint, total);
+    QFETCH(double, at);
+    QFETCH(QString, time);
+    SeekBar bar;
+    bar.resize(401, 8);
+    bar.setTotalSeconds(total);
+    const int x = int(at * (bar.width() - 1));
+    QCOMPARE(bar.timeAt(x), time);
+    // Moving over the bar without a button puts the time in its tool tip.
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, 4), bar.mapToGlobal(QPointF(x, 4)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &move);
+    QCOMPARE(bar.toolTip(), time);
+    QVERIFY(!bar.isDragging());
+}
+
+void TestPlayer::longNameShortenedInTheMiddle()
+{
+    auto window = openWindow();
+    const QString name = QStringLiteral("Quarterly review of the northern region sales team, second half, full recording.lumo");
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "SetTimeLabel", Qt::DirectConnection, Q_ARG(QString, name),
+                                      Q_ARG(quint32, 1), Q_ARG(quint32, 60)));
+    QLabel *shown = label(window.get(), "textLabel");
+    QVERIFY(shown->text() != name);
+    QVERIFY(shown->text().contains(QChar(0x2026)));
+    QVERIFY(shown->text().startsWith(name.left(4)));
+    QVERIFY(shown->text().endsWith(QStringLiteral(".lumo")));
+    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->width());
+    // A short name is shown whole.
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "SetTimeLabel", Qt::DirectConnection,
+                                      Q_ARG(QString, QStringLiteral("a.lumo")), Q_ARG(quint32, 1), Q_ARG(quint32, 60)));
+    QCOMPARE(shown->text(), QStringLiteral("a.lumo"));
+}
+
+void TestPlayer::emptyWindowSaysWhatToDo()
+{
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *hint = window->findChild<QLabel *>(QStringLiteral("emptyHint"));
+    QVERIFY(hint);
+    QVERIFY(hint->isVisible());
+    QVERIFY2(hint->text().startsWith(QStringLiteral("Open a recording (Ctrl+O)")), qPrintable(hint->text()));
+    window->openRecording(m_short);
+    QTRY_VERIFY(!hint->isVisible());
+    window.reset();
+    // The next start lists what was opened.
+    window = openWindow();
+    hint = window->findChild<QLabel *>(QStringLiteral("emptyHint"));
+    QVERIFY2(hint->text().contains(QStringLiteral("\nshort.lumo")), qPrintable(hint->text()));
 }
 
 QTEST_MAIN(TestPlayer)
