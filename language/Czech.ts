@@ -1009,6 +1009,14 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <source>From the start</source>
         <translation>Od začátku</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Další snímek</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Předchozí snímek</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

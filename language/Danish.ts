@@ -1008,6 +1008,14 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <source>From the start</source>
         <translation>Fra begyndelsen</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Næste billede</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Forrige billede</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

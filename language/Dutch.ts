@@ -1008,6 +1008,14 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <source>From the start</source>
         <translation>Vanaf het begin</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Volgend beeld</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Vorig beeld</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

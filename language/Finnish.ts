@@ -1008,6 +1008,14 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <source>From the start</source>
         <translation>Alusta</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Seuraava kuva</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Edellinen kuva</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1008,6 +1008,14 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
         <source>From the start</source>
         <translation>Depuis le début</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Image précédente</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -978,7 +978,7 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     </message>
     <message>
         <source>Resumed at %1 (Home: from the start)</source>
-        <translation>Ripreso da %1 (Home: dall'inizio)</translation>
+        <translation>Ripreso da %1 (Home: dall&apos;inizio)</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1006,7 +1006,15 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     </message>
     <message>
         <source>From the start</source>
-        <translation>Dall'inizio</translation>
+        <translation>Dall&apos;inizio</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Immagine successiva</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Immagine precedente</translation>
     </message>
 </context>
 <context>

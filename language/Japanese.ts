@@ -1006,6 +1006,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>From the start</source>
         <translation>最初から</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>次のコマ</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>前のコマ</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

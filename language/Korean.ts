@@ -1007,6 +1007,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>From the start</source>
         <translation>처음부터</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>다음 화면</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>이전 화면</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

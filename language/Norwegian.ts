@@ -1008,6 +1008,14 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <source>From the start</source>
         <translation>Fra begynnelsen</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Neste bilde</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Forrige bilde</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1009,6 +1009,14 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
         <source>From the start</source>
         <translation>Od początku</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Następna klatka</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Poprzednia klatka</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

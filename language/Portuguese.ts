@@ -1008,6 +1008,14 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
         <source>From the start</source>
         <translation>Desde o início</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Imagem seguinte</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Imagem anterior</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

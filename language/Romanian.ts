@@ -1009,6 +1009,14 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <source>From the start</source>
         <translation>De la început</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Imaginea următoare</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Imaginea anterioară</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1009,6 +1009,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>From the start</source>
         <translation>С начала</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Следующий кадр</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Предыдущий кадр</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

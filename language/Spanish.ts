@@ -1008,6 +1008,14 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
         <source>From the start</source>
         <translation>Desde el principio</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Imagen anterior</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1007,6 +1007,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>From the start</source>
         <translation>จากจุดเริ่มต้น</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>ภาพถัดไป</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>ภาพก่อนหน้า</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

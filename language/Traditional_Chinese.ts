@@ -1007,6 +1007,14 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>From the start</source>
         <translation>從頭開始</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>下一個畫面</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>上一個畫面</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>
