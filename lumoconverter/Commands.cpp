@@ -50,6 +50,7 @@ int printRecordingInfo(const QString& fileName)
     object.insert(QStringLiteral("content_bytes"), info.contentBytes);
     object.insert(QStringLiteral("audio_value"), info.audioValue);
     object.insert(QStringLiteral("duration_s"), info.durationSeconds);
+    object.insert(QStringLiteral("skipped_bytes"), qint64(survey.skippedBytes));
     object.insert(QStringLiteral("start"), qint64(header.startTime));
     object.insert(QStringLiteral("end"), qint64(header.endTime));
     object.insert(QStringLiteral("codecs"), codecs);

@@ -61,7 +61,9 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     m_freeSpace = [](const QString &path, quint64 &freeBytes) { return platform::volumeFreeBytes(path, freeBytes); };
     if (file)
         setFile(*file);
-    // The engine's default budget for this machine.
+    // The engine's default budget for this machine; no less than one encoder needs, so that a
+    // limit set here always holds.
+    m_ui->spinMemory->setMinimum(int(IfConvertAVI::planFor(1, 1).oneEncoderMB));
     m_ui->spinMemory->setValue(IfConvertAVI::defaultMemoryBudgetMB());
     m_pListView->setPopupParent(this);
     m_pListView->movePopup(QPoint(70, 0));

@@ -100,21 +100,20 @@ int scanRecordingFile(const QString& fileName, ScanTotals* out)
 
     ScanTotals totals;
     uint8_t info[16];
-    if (hasInfoBlock(file, info)) {
+    const bool fromInfo = hasInfoBlock(file, info);
+    // The chunks are walked either way: damage is counted the same whatever the header holds.
+    const int result = scanChunks(&file, totals);
+    if (result != ScanOk)
+        return result;
+    if (fromInfo) {
+        // The info block's totals win, as for getRecordingInfo().
         qCDebug(lcFormat) << "info";
         totals.fromInfoBlock = true;
         totals.local = be32(info);
         totals.remote = be32(info + 4);
         totals.content = be32(info + 8);
         totals.audioValue = be32(info + 12);
-        if (out)
-            *out = totals;
-        return ScanOk;
     }
-
-    const int result = scanChunks(&file, totals);
-    if (result != ScanOk)
-        return result;
     ScanCache& cache = scanCache();
     {
         QMutexLocker lock(&cache.mutex);

@@ -40,13 +40,13 @@ struct ScanTotals {
     bool fromInfoBlock = false;
 };
 
-// The scan behind the playback manager's scanRecording(): an info block ends it at once
-// (debug line "info"); otherwise every chunk is walked and the totals are kept for
-// getRecordingInfo().
+// The scan behind the playback manager's scanRecording(): every chunk is walked (chunk heads
+// only) and the totals are kept for getRecordingInfo(); with an info block (debug line
+// "info") its totals replace the walked ones, and the damage counted is kept all the same.
 int scanRecordingFile(const QString& fileName, ScanTotals* totals = nullptr);
 
 // Damaged bytes the last scan of fileName in this process passed over; 0 when it was not
-// scanned (or its info block made the walk unnecessary).
+// scanned.
 quint64 lastScanSkippedBytes(const QString& fileName);
 
 // Walks the chunks of an open device and adds up the element totals. Returns ScanOk, or

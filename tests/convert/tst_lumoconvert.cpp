@@ -464,6 +464,9 @@ private slots:
         auto *memory = host.page->findChild<QSpinBox *>(QStringLiteral("spinMemory"));
         QVERIFY(memory);
         QCOMPARE(memory->value(), IfConvertAVI::defaultMemoryBudgetMB());
+        memory->setValue(1);
+        QCOMPARE(memory->value(), int(IfConvertAVI::planFor(1, 1).oneEncoderMB));
+        QVERIFY(!IfConvertAVI::planFor(1, memory->value()).belowOneEncoder);
         memory->setValue(777);
         host.page->startConvert();
         QVERIFY(host.page->engine());

@@ -717,7 +717,8 @@ void TestLumoConverter::info()
     QCOMPARE(c.value("local").toInt(), codecs[0]);
     QCOMPARE(c.value("remote").toInt(), codecs[1]);
     QCOMPARE(c.value("content").toInt(), codecs[2]);
-    QCOMPARE(a.keys().size(), 9);
+    QCOMPARE(a.value("skipped_bytes").toInteger(), 0); // undamaged
+    QCOMPARE(a.keys().size(), 10);
 }
 
 void TestLumoConverter::infoFailures()

@@ -29,6 +29,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -152,6 +154,7 @@ private slots:
     void onlyRegularFilesOpened();
     void playbackEndingAtOnce();
     void notRecordingAfterRecording();
+    void damagedRecordingSaysSo_data();
     void damagedRecordingSaysSo();
     void pauseResumeAndRefusedSkip();
     void skipsOnALongRecording();
@@ -464,21 +467,36 @@ void TestPlayer::playbackEndingAtOnce()
     }
 }
 
+void TestPlayer::damagedRecordingSaysSo_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::newRow("without an info block") << "off";
+    QTest::newRow("with an info block") << "on";
+}
+
 void TestPlayer::damagedRecordingSaysSo()
 {
+    QFETCH(QString, info);
     QString damaged;
     QVERIFY(LumoFixtures::make({"--duration", "2", "--header-period", "500", "--local", "h264:160x120@10",
-                                "--audio", "--info", "off", "--damage", "badtag:20"},
-                               &damaged));
+                                "--audio", "--info", info.toLatin1(), "--damage", "badtag:20"},
+                               &damaged, QStringLiteral("damaged-%1.lumo").arg(info)));
+    // The converter's figure for the same file.
+    QProcess converter;
+    converter.start(QStringLiteral(ZD_APP_DIR "/LumoConverter"), {QStringLiteral("--info"), damaged});
+    QVERIFY(converter.waitForFinished(60000));
+    QCOMPARE(converter.exitCode(), 0);
+    const qint64 skipped = QJsonDocument::fromJson(converter.readAllStandardOutput())
+                               .object()
+                               .value(QStringLiteral("skipped_bytes"))
+                               .toInteger();
+    QVERIFY(skipped > 0);
+
     DialogAnswerer answerer;
     auto window = openWindow(damaged);
     QTRY_VERIFY(label(window.get(), "textLabel")->toolTip().startsWith(damaged));
-    const QString tip = label(window.get(), "textLabel")->toolTip();
-    QVERIFY2(QRegularExpression(QStringLiteral("^%1\\nDamaged: [1-9][0-9]* bytes skipped$")
-                                    .arg(QRegularExpression::escape(damaged)))
-                 .match(tip)
-                 .hasMatch(),
-             qPrintable(tip));
+    QCOMPARE(label(window.get(), "textLabel")->toolTip(),
+             damaged + QStringLiteral("\nDamaged: %1 bytes skipped").arg(skipped));
     QCOMPARE(stateOf(*window), 0);
 }
 
