@@ -46,3 +46,14 @@ function(zd_tool_executable name)
   add_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZD_BIN_DIR})
 endfunction()
+
+# zd_install_program(NAME): installs a program of the program folder (stripped by
+# cmake --install --strip) and its launcher on the PATH. The program finds its folder through
+# the real executable, so a relative link is enough as launcher, at any prefix.
+function(zd_install_program name)
+  install(TARGETS ${name} RUNTIME DESTINATION ${ZD_INSTALL_APPDIR})
+  set(link ${CMAKE_BINARY_DIR}/launchers/${name})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/launchers)
+  file(CREATE_LINK ../${ZD_INSTALL_APPDIR}/${name} ${link} SYMBOLIC)
+  install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()

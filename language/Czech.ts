@@ -628,6 +628,10 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Přidat kapitoly do popisu</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -627,6 +627,10 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Tilføj kapitlerne til beskrivelsen</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

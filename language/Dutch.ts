@@ -627,6 +627,10 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Hoofdstukken aan de beschrijving toevoegen</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -627,6 +627,10 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Lisää luvut kuvaukseen</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -627,6 +627,10 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Ajouter les chapitres à la description</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -627,6 +627,10 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Kapitel zur Beschreibung hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

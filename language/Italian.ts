@@ -627,6 +627,10 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Aggiungi i capitoli alla descrizione</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -625,6 +625,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>チャプターを説明に追加</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -626,6 +626,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>설명에 챕터 추가</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -627,6 +627,10 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Legg kapitlene til i beskrivelsen</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -628,6 +628,10 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Dodaj rozdziały do opisu</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

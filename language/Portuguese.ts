@@ -627,6 +627,10 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Adicionar os capítulos à descrição</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

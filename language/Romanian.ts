@@ -628,6 +628,10 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <source>Cancel</source>
         <translation>Anulare</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Adaugă capitolele la descriere</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

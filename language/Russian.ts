@@ -628,6 +628,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Добавить главы в описание</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -627,6 +627,10 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Añadir los capítulos a la descripción</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

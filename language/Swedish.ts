@@ -627,6 +627,10 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>Lägg till kapitlen i beskrivningen</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

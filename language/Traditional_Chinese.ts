@@ -626,6 +626,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Add the chapters to the description</source>
+        <translation>將章節加入說明</translation>
+    </message>
 </context>
 <context>
     <name>UiYouTubeUploadItem</name>

@@ -147,6 +147,10 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
             request.mode = Request::Help;
             return success();
         }
+        if (arg == QLatin1String("--version")) {
+            request.mode = Request::Version;
+            return success();
+        }
         if (arg == QLatin1String("--label")) {
             request.label = true;
             continue;
@@ -264,6 +268,12 @@ ParseResult parseCommandLine(const QStringList& args, Request& request)
     return parsePlainForm(args, request);
 }
 
+QString versionText()
+{
+    return QStringLiteral("LumoConverter " ZD_VERSION "\n"
+                          "License GPL-3.0-or-later: <https://www.gnu.org/licenses/gpl-3.0.html>\n");
+}
+
 QString helpText()
 {
     return QStringLiteral(
@@ -312,6 +322,7 @@ QString helpText()
         "  --shard K/N        convert only the K-th of N shares of the sorted list of\n"
         "                     recordings (every N-th from the K-th), one share per machine\n"
         "  --help             this text\n"
+        "  --version          the program's version\n"
         "A FOLDER stands for the *.lumo recordings in it, sorted by path. Several recordings\n"
         "are converted one after another; a failure does not stop the others and the exit code\n"
         "is that of the first failure. A batch (several recordings, a folder, --skip-existing\n"
@@ -323,7 +334,8 @@ QString helpText()
         "  -u B64SOURCE   source path as Base64 of its UTF-16LE code units\n"
         "  -o B64OUTPUT   output folder + \"/\" + the recording's file name, encoded the same way;\n"
         "                 without it the outputs go next to the source\n"
-        "  -l COUNT [N].. layout count and numbers; COUNT 0 or no numbers: the default layout\n"
+        "  -l COUNT [N]...\n"
+        "                 layout count and numbers; COUNT 0 or no numbers: the default layout\n"
         "  -s PORT        send progress to 127.0.0.1:PORT and read \"cancel\" from PORT+1;\n"
         "                 without it nothing is sent over TCP\n"
         "  Outputs are MOV. Progress messages are 5 bytes: a type byte, then a 32-bit\n"

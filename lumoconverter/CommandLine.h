@@ -8,6 +8,7 @@
 //                 [--shard K/N] SOURCE|FOLDER...
 //   LumoConverter --list-layouts SOURCE
 //   LumoConverter --info SOURCE
+//   LumoConverter --help | --version
 #pragma once
 
 #include <QList>
@@ -17,7 +18,7 @@
 namespace lumoconv {
 
 struct Request {
-    enum Mode { Convert, ListLayouts, Info, Help };
+    enum Mode { Convert, ListLayouts, Info, Help, Version };
     Mode mode = Convert;
     bool callerForm = false;
     QStringList sources;
@@ -51,5 +52,7 @@ struct ParseResult {
 ParseResult parseCommandLine(const QStringList& args, Request& request);
 
 QString helpText();
+// "LumoConverter VERSION" and the licence, one line each.
+QString versionText();
 
 }  // namespace lumoconv

@@ -11,17 +11,6 @@
 
 namespace lumoconv {
 
-namespace {
-
-bool hasInfoBlock(QFile& file)
-{
-    char tag[4];
-    return file.seek(lumo::kInfoBlockOffset) && file.read(tag, 4) == 4
-        && memcmp(tag, lumo::kInfoTag, 4) == 0;
-}
-
-}  // namespace
-
 qint64 RecordingSurvey::outputSeconds() const
 {
     const qint64 header = qMax<qint64>(info.durationSeconds, 0);
@@ -42,7 +31,7 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
         survey.result = RecordingSurvey::NotRecording;
         return survey;
     }
-    const bool infoBlock = hasInfoBlock(file);
+    const bool infoBlock = lumo::hasInfoBlock(file);
 
     lumo::ChunkWalker walker(&file);
     if (!walker.begin()) {

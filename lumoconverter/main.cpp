@@ -70,8 +70,8 @@ int main(int argc, char* argv[])
     if (gVerbose)
         QLoggingCategory::setFilterRules(QStringLiteral("zd.*.debug=true"));
     av_log_set_level(gVerbose ? AV_LOG_INFO : AV_LOG_FATAL);
-    if (request.mode == Request::Help) {
-        QTextStream(stdout) << helpText();
+    if (request.mode == Request::Help || request.mode == Request::Version) {
+        QTextStream(stdout) << (request.mode == Request::Help ? helpText() : versionText());
         return ExitSuccess;
     }
     // Held by every running converter, so that the player neither starts a second conversion

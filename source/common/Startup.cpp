@@ -95,7 +95,7 @@ QStringList Startup::absoluteFileArguments(const QStringList &arguments, const Q
 
 QString Startup::logFileFor(const QString &exeDir, const QString &dataDir)
 {
-    if (platform::canCreateFilesIn(exeDir))
+    if (platform::programFolderTakesUserFiles(exeDir))
         return exeDir + QStringLiteral("/dumpLog.txt");
     QDir().mkpath(dataDir);
     return dataDir + QStringLiteral("/dumpLog.txt");

@@ -1,6 +1,9 @@
 #include "Chapters.h"
 
+#include "ClockTime.h"
+
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace lumo {
 
@@ -48,6 +51,33 @@ QVector<Chapter> chaptersFor(const std::vector<StreamEvent>& events, qint64 play
         chapters.append(Chapter{at, end - fromMs, streamEventTitle(event)});
     }
     return chapters;
+}
+
+QVector<Chapter> youTubeChapters(const QVector<Chapter>& chapters, qint64 lengthMs)
+{
+    QVector<Chapter> kept;
+    if (chapters.isEmpty() || chapters.first().startMs != 0)
+        return kept;
+    for (const Chapter& chapter : chapters) {
+        if (!kept.isEmpty() && chapter.startMs - kept.last().startMs < kYouTubeChapterMinMs)
+            continue;
+        if (lengthMs - chapter.startMs < kYouTubeChapterMinMs)
+            break;
+        kept.append(chapter);
+    }
+    for (int i = 0; i < kept.size(); ++i)
+        kept[i].endMs = i + 1 < kept.size() ? kept[i + 1].startMs : lengthMs;
+    if (kept.size() < 3)
+        kept.clear();
+    return kept;
+}
+
+QString chapterStamps(const QVector<Chapter>& chapters)
+{
+    QStringList lines;
+    for (const Chapter& chapter : chapters)
+        lines.append(formatClockTime(chapter.startMs) + QLatin1Char(' ') + chapter.title);
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace lumo

@@ -27,4 +27,12 @@ QVector<Chapter> chaptersFor(const std::vector<StreamEvent>& events, qint64 play
 
 QString streamEventTitle(const StreamEvent& event);
 
+// The chapters YouTube makes of time stamps in a description: at least three, the first at
+// 0:00, each at least 10 s long. Chapters that start less than 10 s after the one before are
+// left out (as is a last one shorter than 10 s); empty when fewer than three remain.
+constexpr qint64 kYouTubeChapterMinMs = 10000;
+QVector<Chapter> youTubeChapters(const QVector<Chapter>& chapters, qint64 lengthMs);
+// One line per chapter: "0:00 Start", "12:34 Content sharing started", "1:02:03 ...".
+QString chapterStamps(const QVector<Chapter>& chapters);
+
 }  // namespace lumo

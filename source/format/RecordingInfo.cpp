@@ -42,6 +42,8 @@ bool readBytesAt(QFile& file, qint64 offset, uint8_t* dst, qint64 length)
     return file.seek(offset) && file.read(reinterpret_cast<char*>(dst), length) == length;
 }
 
+}  // namespace
+
 bool hasInfoBlock(QFile& file, uint8_t* totals16)
 {
     uint8_t tag[4];
@@ -49,8 +51,6 @@ bool hasInfoBlock(QFile& file, uint8_t* totals16)
         return false;
     return totals16 == nullptr || readBytesAt(file, kInfoTotalsOffset, totals16, 16);
 }
-
-}  // namespace
 
 int scanChunks(QIODevice* device, ScanTotals& totals)
 {

@@ -5,6 +5,7 @@
 #include "ChunkWalker.h"
 
 #include <QString>
+#include <QFile>
 #include <QtGlobal>
 
 struct RecordingInfo {
@@ -52,6 +53,10 @@ quint64 lastScanSkippedBytes(const QString& fileName);
 // Walks the chunks of an open device and adds up the element totals. Returns ScanOk, or
 // ScanCannotRead when a read fails.
 int scanChunks(QIODevice* device, ScanTotals& totals);
+
+// Whether the open file has an info block; totals16, when given, receives its 16 bytes of
+// totals. Moves the file's position.
+bool hasInfoBlock(QFile& file, uint8_t* totals16 = nullptr);
 
 // The first header chunk (start, end, indexOffset, codecs). False when the file cannot be
 // read or is not a recording.

@@ -29,4 +29,10 @@ bool canCreateFilesIn(const QString &folder)
     return probe.open();
 }
 
+bool programFolderTakesUserFiles(const QString &programFolder)
+{
+    return !QFileInfo::exists(programFolder + QLatin1Char('/') + QLatin1String(kInstalledMarker))
+        && canCreateFilesIn(programFolder);
+}
+
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace playback {
 
 QString recordingFolder(const QString& programFolder)
 {
-    if (platform::canCreateFilesIn(programFolder))
+    if (platform::programFolderTakesUserFiles(programFolder))
         return QDir::fromNativeSeparators(QDir::cleanPath(programFolder));
     const QString movies = QDir::fromNativeSeparators(QDir::cleanPath(platform::moviesLocation()));
     QDir().mkpath(movies);

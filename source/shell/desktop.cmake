@@ -1,24 +1,16 @@
-# cmake --install: the program folder, a launcher on the PATH, a desktop entry that opens
-# recordings, the icon and the *.lumo MIME type.
-include(GNUInstallDirs)
-set(ZD_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/zidadarero)
+# cmake --install for the desktop: the player's program and launcher, a desktop entry that
+# opens recordings, the icon and the *.lumo MIME type (the program folder's data files are
+# installed by data/ and language/).
+zd_install_program(zidadarero)
 
-# The whole program folder, as the build made it (INI files, img/, language/, programs).
-install(DIRECTORY ${ZD_APP_DIR}/ DESTINATION ${ZD_INSTALL_APPDIR} USE_SOURCE_PERMISSIONS)
-
-# The program changes into its own folder, found through the real executable, so plain
-# links are enough as launchers: the player and LumoConverter on the PATH. The desktop entry
-# names the launcher of the prefix used at install time (cmake --install --prefix P), not the
-# one chosen at configure time.
+# The desktop entry names the launcher of the prefix used at install time (cmake --install
+# --prefix P), not the one chosen at configure time; file(INSTALL) puts it in the manifest.
 install(CODE "
-  set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  file(MAKE_DIRECTORY \"\${bindir}\")
-  foreach(program zidadarero LumoConverter)
-    file(CREATE_LINK \"../${ZD_INSTALL_APPDIR}/\${program}\" \"\${bindir}/\${program}\" SYMBOLIC)
-  endforeach()
   set(ZD_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zidadarero\")
   configure_file(\"${CMAKE_SOURCE_DIR}/data/zidadarero.desktop.in\"
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/zidadarero.desktop\" @ONLY)
+    \"${CMAKE_BINARY_DIR}/install-time/zidadarero.desktop\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+    FILES \"${CMAKE_BINARY_DIR}/install-time/zidadarero.desktop\")
 ")
 install(FILES ${CMAKE_SOURCE_DIR}/data/zidadarero-lumo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

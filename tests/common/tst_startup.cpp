@@ -160,6 +160,12 @@ void TestStartup::logFileWhereItCanBeWritten()
     // folder, the log goes to the data folder, which is made for it.
     QCOMPARE(Startup::logFileFor(QStringLiteral("/proc"), data), data + QStringLiteral("/dumpLog.txt"));
     QVERIFY(QFileInfo(data).isDir());
+    // A writable folder marked as installed (the superuser's run of a packaged program) keeps
+    // no log either.
+    QFile marker(exeDir.filePath(QString::fromLatin1(platform::kInstalledMarker)));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QCOMPARE(Startup::logFileFor(exeDir.path(), data), data + QStringLiteral("/dumpLog.txt"));
 }
 
 void TestStartup::applicationName_data()

@@ -922,6 +922,12 @@ void TestLumoConverter::help()
         QVERIFY2(run.out.contains(QLatin1String(text)), text);
     for (int code = 0; code <= 10; ++code)
         QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("\\n  %1 ").arg(code))));
+
+    // --version prints and ends before anything else is looked at (no layout.ini needed).
+    const Run version = runConverter({"--version", "missing.lumo"});
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^LumoConverter \\d+\\.\\d+\\.\\d+\\n")).match(version.out).hasMatch(),
+             qPrintable(version.out));
 }
 
 void TestLumoConverter::damagedRecordingSummary()

@@ -171,6 +171,8 @@ void TestLumoConverterParts::plainForm_data()
                           << QStringList{"r.lumo"} << QList<int>{} << "mp4" << "" << false;
     QTest::newRow("help wins") << QStringList{"a.lumo", "--help", "--bogus"} << int(Request::Help)
                                << QStringList{"a.lumo"} << QList<int>{} << "mp4" << "" << false;
+    QTest::newRow("version wins") << QStringList{"a.lumo", "--version", "--bogus"} << int(Request::Version)
+                                  << QStringList{"a.lumo"} << QList<int>{} << "mp4" << "" << false;
 }
 
 void TestLumoConverterParts::plainForm()

@@ -1,4 +1,5 @@
-// Recordings go to the program's folder when files can be made there, else to the videos folder.
+// Recordings go to the program's folder when files can be made there and it is not an installed
+// one, else to the videos folder.
 #include "Paths.h"
 #include "RecordingFolder.h"
 
@@ -27,6 +28,11 @@ void TestRecordingFolder::folder()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(playback::recordingFolder(file.fileName()), movies);
     QCOMPARE(playback::recordingFolder(QString()), movies);
+    // An installed program folder takes no recordings, even when it is writable.
+    QFile marker(program.filePath(QString::fromLatin1(platform::kInstalledMarker)));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QCOMPARE(playback::recordingFolder(program.path()), movies);
 }
 
 QTEST_GUILESS_MAIN(TestRecordingFolder)

@@ -20,6 +20,16 @@ UiYouTubeUpload::UiYouTubeUpload(QWidget *parent)
     m_ui->lineEditTitle->setMaxLength(kTitleMax);
     m_ui->lineEditKeyword->setMaxLength(kKeywordsMax);
     m_ui->vLayoutUpload->addStretch();
+    // Below the permission, for videos that carry chapters.
+    m_pChapters = new QCheckBox(tr("Add the chapters to the description"), m_ui->widgetInfo);
+    m_pChapters->setObjectName(QStringLiteral("checkBoxChapters"));
+    m_pChapters->hide();
+    if (auto *grid = qobject_cast<QGridLayout *>(m_ui->widgetInfo->layout()))
+        grid->addWidget(m_pChapters, grid->rowCount(), 1);
+    connect(m_pChapters, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_pChosen)
+            m_pChosen->setAddChapters(on);
+    });
     hide();
 }
 
@@ -76,6 +86,9 @@ void UiYouTubeUpload::onItemClicked()
     m_ui->textEditDescription->setPlainText(record.description);
     m_ui->lineEditKeyword->setText(record.keywords);
     m_ui->cbxPermission->setCurrentIndex(record.permission == 0 ? 0 : 1);
+    m_pChapters->setChecked(record.addChapters);
+    m_pChapters->setToolTip(record.chapters);
+    m_pChapters->setVisible(!record.chapters.isEmpty());
     m_pChosen = row;
     m_ui->widgetInfo->setEnabled(true);
 }
@@ -93,20 +106,37 @@ QString UiYouTubeUpload::cleanDescription(const QString &text)
     QString clean = text;
     clean.remove(QLatin1Char('<'));
     clean.remove(QLatin1Char('>'));
-    if (clean.toUtf8().size() <= kDescriptionMaxBytes)
-        return clean;
+    return cutToBytes(clean, kDescriptionMaxBytes);
+}
+
+QString UiYouTubeUpload::cutToBytes(const QString &text, int maxBytes)
+{
+    if (text.toUtf8().size() <= maxBytes)
+        return text;
     // Cut at a whole character: drop characters from the end until the bytes fit.
     int bytes = 0;
     int end = 0;
-    while (end < clean.size()) {
-        const int step = clean.at(end).isHighSurrogate() && end + 1 < clean.size() ? 2 : 1;
-        const int size = int(clean.mid(end, step).toUtf8().size());
-        if (bytes + size > kDescriptionMaxBytes)
+    while (end < text.size()) {
+        const int step = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const int size = int(text.mid(end, step).toUtf8().size());
+        if (bytes + size > maxBytes)
             break;
         bytes += size;
         end += step;
     }
-    return clean.left(end);
+    return text.left(end);
+}
+
+QString UiYouTubeUpload::descriptionWithChapters(const QString &description, const QString &chapters)
+{
+    if (chapters.isEmpty())
+        return description;
+    const QString separator = QStringLiteral("\n\n");
+    const int room = kDescriptionMaxBytes - int(chapters.toUtf8().size()) - int(separator.size());
+    if (room < 0)
+        return description;  // stamps that do not fit are left out whole
+    const QString text = cutToBytes(description, room);
+    return text.isEmpty() ? chapters : text + separator + chapters;
 }
 
 void UiYouTubeUpload::on_textEditDescription_textChanged()
@@ -160,7 +190,10 @@ QList<YouTubeItemRecord> UiYouTubeUpload::takeItems()
     QList<YouTubeItemRecord> result;
     for (UiYouTubeUploadItem *row : rows()) {
         m_group.removeButton(row);
-        result.append(row->record());
+        YouTubeItemRecord record = row->record();
+        if (record.addChapters)
+            record.description = descriptionWithChapters(record.description, record.chapters);
+        result.append(record);
         m_ui->vLayoutUpload->removeWidget(row);
         delete row;
     }
@@ -180,13 +213,17 @@ void UiYouTubeUpload::removeItems()
     m_ui->textEditDescription->clear();
     m_ui->lineEditKeyword->clear();
     m_ui->cbxPermission->setCurrentIndex(0);
+    m_pChapters->hide();
     m_ui->widgetInfo->setEnabled(false);
     updateOkButton();
 }
 
 void UiYouTubeUpload::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        if (m_pChapters)
+            m_pChapters->setText(tr("Add the chapters to the description"));
+    }
     QFrame::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "UiYouTubeUploadItem.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFrame>
 #include <QList>
 #include <QRegularExpression>
@@ -36,6 +37,9 @@ public:
 
     // The description as it is stored: without angle brackets and cut to what YouTube takes.
     static QString cleanDescription(const QString &text);
+    // The description with the chapter stamps after it, within YouTube's limit: the user's
+    // text is cut, never the stamps.
+    static QString descriptionWithChapters(const QString &description, const QString &chapters);
 
 signals:
     void btnOKclicked();
@@ -57,9 +61,11 @@ protected:
 private:
     QList<UiYouTubeUploadItem *> rows() const;
     void updateOkButton();
+    static QString cutToBytes(const QString &text, int maxBytes);
 
     std::unique_ptr<Ui::UiYouTubeUpload> m_ui;
     QRegularExpression m_filePattern{QStringLiteral("MP4")};
     QButtonGroup m_group;
     UiYouTubeUploadItem *m_pChosen = nullptr;
+    QCheckBox *m_pChapters = nullptr;
 };

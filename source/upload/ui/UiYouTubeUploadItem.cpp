@@ -2,6 +2,8 @@
 
 #include "ui_UiYouTubeUploadItem.h"
 
+#include "FileChapters.h"
+
 #include <QEvent>
 #include <QLayout>
 
@@ -33,6 +35,13 @@ UiYouTubeUploadItem::UiYouTubeUploadItem(const QString &path, bool whiteBackgrou
     m_ui->labelTitle->setText(m_record.title);
     m_ui->labelFile->setText(fileName);
     showPermission();
+    // Chapters in the file (where the stream changes, from the conversion) become YouTube's
+    // time stamps when there are enough of them far enough apart.
+    QVector<lumo::Chapter> chapters;
+    qint64 lengthMs = 0;
+    if (media::readFileChapters(path, &chapters, &lengthMs))
+        m_record.chapters = lumo::chapterStamps(lumo::youTubeChapters(chapters, lengthMs));
+    m_record.addChapters = !m_record.chapters.isEmpty();
 }
 
 UiYouTubeUploadItem::~UiYouTubeUploadItem() = default;

@@ -17,6 +17,10 @@ struct YouTubeItemRecord
     QString keywords;
     int permission = 0; // 0 public, 1 private
     QString description;
+    // The video's own chapters as YouTube time stamps, one per line; empty when it has none
+    // that YouTube would take. addChapters: append them to the description.
+    QString chapters;
+    bool addChapters = false;
 };
 
 // One row of the YouTube details dialog: a checkable button showing a video's details.
@@ -31,6 +35,7 @@ public:
     void setDescription(const QString &description);
     void setKeyword(const QString &keywords);
     void setPermission(int permission);
+    void setAddChapters(bool add) { m_record.addChapters = add && !m_record.chapters.isEmpty(); }
 
     const YouTubeItemRecord &record() const { return m_record; }
 

@@ -257,7 +257,7 @@ void TestConvertAndUpload::checkBoxesAreNamed()
     // What a screen reader says for each tick box of both pages.
     make({QStringLiteral("youtube")});
     const QList<QCheckBox *> boxes = m_wizard->findChildren<QCheckBox *>();
-    QCOMPARE(boxes.size(), 7);  // three services on each page and the time label
+    QCOMPARE(boxes.size(), 8);  // three services on each page, the time label, YouTube's chapters
     for (QCheckBox *box : boxes) {
         const QString said = box->accessibleName().isEmpty() ? box->text() : box->accessibleName();
         QVERIFY2(!said.isEmpty(), qPrintable(box->objectName()));

@@ -138,7 +138,9 @@ void TestUploadManage::servicesFollowTheAccounts()
     QCOMPARE(namedChild<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Linked: box.user@example.org"));
     QVERIFY(namedChild<QWidget>(m_page.get(), "widgetYoutube")->isEnabled());
     QVERIFY(!namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
-    const QList<QCheckBox *> boxes = m_page->findChildren<QCheckBox *>();
+    QList<QCheckBox *> boxes = m_page->findChildren<QCheckBox *>();
+    // The YouTube details dialog (a child of the page) has its chapters box.
+    boxes.removeIf([this](QCheckBox *box) { return m_page->youTubeDialog()->isAncestorOf(box); });
     QCOMPARE(boxes.size(), 3);
     QStringList names;
     for (QCheckBox *box : boxes)

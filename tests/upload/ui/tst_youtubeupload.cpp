@@ -1,8 +1,12 @@
 // The YouTube details dialog: rows, the editing area and what OK and Cancel leave behind.
+#include "Chapters.h"
+#include "IfConvertAVI.h"
+#include "LumoFixtures.h"
 #include "NamedChild.h"
 #include "UiYouTubeUpload.h"
 #include "UiYouTubeUploadItem.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +29,11 @@ private slots:
     void emptyTitleKeepsOkDisabled();
     void okKeepsRowsCancelAndCloseDropThem_data();
     void okKeepsRowsCancelAndCloseDropThem();
+    void youTubeChapterRule_data();
+    void youTubeChapterRule();
+    void chaptersOfTheVideo_data();
+    void chaptersOfTheVideo();
+    void chaptersKeepWithinTheLimit();
 
 private:
     static QList<UiYouTubeUploadItem *> rows(UiYouTubeUpload &d)
@@ -218,6 +227,127 @@ void TestYouTubeUpload::okKeepsRowsCancelAndCloseDropThem()
     QCOMPARE(ok.size(), how == QLatin1String("ok") ? 1 : 0);
     QCOMPARE(cancel.size(), how == QLatin1String("ok") ? 0 : 1);
     QTRY_COMPARE(rows(dialog).size(), how == QLatin1String("ok") ? 1 : 0);
+}
+
+namespace {
+
+using Chapters = QVector<lumo::Chapter>;
+
+Chapters at(const QList<qint64> &startsMs)
+{
+    Chapters chapters;
+    for (const qint64 start : startsMs)
+        chapters.append(lumo::Chapter{start, 0, QStringLiteral("c%1").arg(start / 1000)});
+    return chapters;
+}
+
+// Converts a generated recording into an MP4 with the engine, as the conversion page does.
+bool convertToMp4(const QStringList &generator, const QString &mp4)
+{
+    QString recording;
+    if (!LumoFixtures::make(generator, &recording))
+        return false;
+    qputenv("ZD_X264_PRESET", "ultrafast");
+    IfConvertAVI engine(recording, QList<ConvertOutput>{ConvertOutput{mp4, 0}}, false);
+    int code = -1;
+    QObject::connect(&engine, &IfConvertAVI::receivedComplete, [&](COMPLETE_CODE c) { code = int(c); });
+    QElapsedTimer timer;
+    timer.start();
+    while (code < 0 && timer.elapsed() < 120000)
+        QTest::qWait(20);
+    return code == COMPLETE_SUCCESS;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Chapters)
+
+void TestYouTubeUpload::youTubeChapterRule_data()
+{
+    QTest::addColumn<Chapters>("chapters");
+    QTest::addColumn<qint64>("lengthMs");
+    QTest::addColumn<QString>("stamps");
+    QTest::newRow("three, 10 s apart") << at({0, 10000, 20000}) << qint64(30000) << "0:00 c0\n0:10 c10\n0:20 c20";
+    QTest::newRow("two") << at({0, 30000}) << qint64(60000) << "";
+    QTest::newRow("a close one left out") << at({0, 9999, 15000, 40000}) << qint64(60000)
+                                          << "0:00 c0\n0:15 c15\n0:40 c40";
+    QTest::newRow("too close to count three") << at({0, 5000, 12000}) << qint64(60000) << "";
+    QTest::newRow("last one too short") << at({0, 10000, 20000, 55000}) << qint64(60000)
+                                        << "0:00 c0\n0:10 c10\n0:20 c20";
+    QTest::newRow("last one under 10 s makes two") << at({0, 10000, 25000}) << qint64(34000) << "";
+    QTest::newRow("not starting at 0:00") << at({1000, 20000, 40000}) << qint64(60000) << "";
+    QTest::newRow("hours") << at({0, 600000, 3723000}) << qint64(4000000) << "0:00 c0\n10:00 c600\n1:02:03 c3723";
+}
+
+void TestYouTubeUpload::youTubeChapterRule()
+{
+    QFETCH(Chapters, chapters);
+    QFETCH(qint64, lengthMs);
+    QFETCH(QString, stamps);
+    const Chapters kept = lumo::youTubeChapters(chapters, lengthMs);
+    QCOMPARE(lumo::chapterStamps(kept), stamps);
+    for (int i = 0; i < kept.size(); ++i)
+        QVERIFY(kept[i].endMs - kept[i].startMs >= lumo::kYouTubeChapterMinMs);
+}
+
+void TestYouTubeUpload::chaptersOfTheVideo_data()
+{
+    QTest::addColumn<QStringList>("generator");
+    QTest::addColumn<QString>("stamps");
+    // Content shared from 12 s to 26 s of 40 s: three chapters, each over 10 s.
+    QTest::newRow("shared 12 s to 26 s")
+        << QStringList{"--duration", "40", "--local", "h264:160x120", "--audio", "--change", "content@6=h264:160x120",
+                       "--change", "content@13=none"}
+        << "0:00 Start\n0:12 Content sharing started\n0:26 Content sharing stopped";
+    // Shared from 4 s: the stop at 10 s comes too soon, two chapters are not enough.
+    QTest::newRow("too close") << QStringList{"--duration", "40", "--local", "h264:160x120", "--change",
+                                              "content@2=h264:160x120", "--change", "content@5=none"}
+                               << "";
+}
+
+void TestYouTubeUpload::chaptersOfTheVideo()
+{
+    QFETCH(QStringList, generator);
+    QFETCH(QString, stamps);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString mp4 = dir.filePath(QStringLiteral("meeting.mp4"));
+    QVERIFY(convertToMp4(generator, mp4));
+
+    UiYouTubeUpload dialog;
+    QVERIFY(dialog.setFiles({mp4}));
+    UiYouTubeUploadItem *row = rows(dialog).value(0);
+    QCOMPARE(row->record().chapters, stamps);
+    row->click();
+    auto *box = namedChild<QCheckBox>(&dialog, "checkBoxChapters");
+    QCOMPARE(box->isVisibleTo(&dialog), !stamps.isEmpty());
+    QCOMPARE(box->isChecked(), !stamps.isEmpty());
+    namedChild<QTextEdit>(&dialog, "textEditDescription")->setPlainText(QStringLiteral("Weekly review"));
+    const QString described = dialog.takeItems().value(0).description;
+    QCOMPARE(described, stamps.isEmpty() ? QStringLiteral("Weekly review")
+                                         : QStringLiteral("Weekly review\n\n") + stamps);
+
+    if (stamps.isEmpty())
+        return;
+    // Unticked, the description is the user's alone.
+    QVERIFY(dialog.setFiles({mp4}));
+    rows(dialog).value(0)->click();
+    box->setChecked(false);
+    QCOMPARE(dialog.takeItems().value(0).description, QString());
+}
+
+void TestYouTubeUpload::chaptersKeepWithinTheLimit()
+{
+    const QString stamps = QStringLiteral("0:00 Start\n0:12 Content sharing started\n0:26 Content sharing stopped");
+    // The user's text gives way, whole characters at a time; the stamps stay whole.
+    const QString full = UiYouTubeUpload::descriptionWithChapters(QString(5000, QChar(0x00E9)), stamps);
+    QVERIFY(full.endsWith(QStringLiteral("\n\n") + stamps));
+    QVERIFY(full.toUtf8().size() <= UiYouTubeUpload::kDescriptionMaxBytes);
+    QVERIFY(full.toUtf8().size() >= UiYouTubeUpload::kDescriptionMaxBytes - 1);
+    QCOMPARE(UiYouTubeUpload::descriptionWithChapters(QString(), stamps), stamps);
+    // Stamps that could never fit are left out whole.
+    const QString huge(5000, QLatin1Char('s'));
+    QCOMPARE(UiYouTubeUpload::descriptionWithChapters(QStringLiteral("text"), huge), QStringLiteral("text"));
 }
 
 QTEST_MAIN(TestYouTubeUpload)
