@@ -8,9 +8,15 @@ namespace {
 
 // Measured with the program's preset on 1280 x 720 pictures (peak resident memory of whole
 // runs, one lane against several): libraries, decoders and the reading window; each output's
-// canvas, waiting pictures, composer queue, sound encoder and file.
+// canvas, waiting pictures, sound encoder and file, and per item of its composer queue (a
+// decoded picture and its scaled copy).
 constexpr qint64 kRunMB = 70;
-constexpr qint64 kOutputMB = 40;
+constexpr qint64 kOutputMB = 24;
+constexpr qint64 kQueueItemMB = 1;
+// A single output's composer keeps this many items: half as many make the composition itself
+// a fifth slower; many outputs share it, at least kComposerQueueMin each.
+constexpr int kComposerQueue = 32;
+constexpr int kComposerQueueMin = 8;
 // A segment lane holds its segment's pictures in the encoder's lookahead, and a few more per
 // thread; a single encoder a longer lookahead and more per frame thread.
 constexpr qint64 kLaneMB = 100;
@@ -62,25 +68,31 @@ ConversionPlan plan(const PlanInput& input)
     p.budgetMB = input.limitMB > 0 ? input.limitMB : defaultBudgetMB(input.memoryMB);
     const bool segmented = cores > 2;
 
-    // Outputs of a pass: as many as fit with the smallest encoder each, in passes of equal
-    // size. A pass reads and decodes the recording once for all its outputs.
+    // Outputs of a pass: as many as fit with the smallest encoder and queue each, in passes of
+    // equal size. A pass reads and decodes the recording once for all its outputs.
     const qint64 smallest = segmented ? laneMB(1, w, h) : singleEncoderMB(1, w, h);
-    const qint64 most = qMax<qint64>(1, (p.budgetMB - kRunMB) / (kOutputMB + smallest));
+    const qint64 most =
+        qMax<qint64>(1, (p.budgetMB - kRunMB) / (kOutputMB + kComposerQueueMin * kQueueItemMB + smallest));
     p.passes = int((outputs + most - 1) / most);
     const int k = (outputs + p.passes - 1) / p.passes;
     p.outputsPerPass = k;
+    // One encoder per output: alone it may take the machine (the library's choice), beside
+    // others a share of it.
+    const int singleThreads = k > 1 ? qMax(1, cores * 5 / 4 / k) : 0;
+    const qint64 leastEncoderMB =
+        segmented ? smallest : singleEncoderMB(k > 1 ? singleThreads : libraryThreads(cores, h), w, h);
     // What keeps the encoders fed: pictures scaled well ahead of their placing, a few composed
-    // pictures in front of the encoders.
-    p.composerQueue = qMax(8, 16 / k);
+    // pictures in front of the encoders; the shortest queue when the budget is tight.
+    p.composerQueue = qMax(kComposerQueueMin, kComposerQueue / k);
+    if (kRunMB + k * (kOutputMB + p.composerQueue * kQueueItemMB + leastEncoderMB) > p.budgetMB)
+        p.composerQueue = kComposerQueueMin;
+    const qint64 outputMB = kOutputMB + p.composerQueue * kQueueItemMB;
+    p.oneEncoderMB = kRunMB + kOutputMB + kComposerQueueMin * kQueueItemMB + leastEncoderMB;
+    p.belowOneEncoder = p.budgetMB < p.oneEncoderMB;
 
     if (!segmented) {
-        // One encoder per output: alone it may take the machine (the library's choice), beside
-        // others a share of it.
-        p.encoder.threads = k > 1 ? qMax(1, cores * 5 / 4 / k) : 0;
-        const int threads = k > 1 ? p.encoder.threads : libraryThreads(cores, h);
-        p.oneEncoderMB = kRunMB + kOutputMB + singleEncoderMB(threads, w, h);
-        p.estimateMB = kRunMB + k * (kOutputMB + singleEncoderMB(threads, w, h));
-        p.belowOneEncoder = p.budgetMB < p.oneEncoderMB;
+        p.encoder.threads = singleThreads;
+        p.estimateMB = kRunMB + k * (outputMB + leastEncoderMB);
         return p;
     }
 
@@ -88,27 +100,25 @@ ConversionPlan plan(const PlanInput& input)
     // lookahead on one thread: one and a half threads per core in all. Fewer when the budget
     // says so; those then take more threads each, as far as the budget allows (a lane gains
     // little beyond a few threads, so lanes come first).
-    const qint64 available = p.budgetMB - kRunMB - k * kOutputMB;
+    const qint64 available = p.budgetMB - kRunMB - k * outputMB;
     const auto fits = [&](int n, int t) { return qint64(n) * k * laneMB(t, w, h) <= available; };
     const int wanted = qMax(1, (cores * 3 / 2 + kThreadsPerLane - 1) / kThreadsPerLane / k);
     int lanes = int(qBound(qint64(1), available / (k * laneMB(kThreadsPerLane, w, h)), qint64(wanted)));
     int threads = 1;
     if (fits(lanes, kThreadsPerLane)) {
         threads = kThreadsPerLane;
-        const int most = qMax(kThreadsPerLane, cores * 5 / 4 / (lanes * k));
-        while (threads < most && fits(lanes, threads + 1))
+        const int mostThreads = qMax(kThreadsPerLane, cores * 5 / 4 / (lanes * k));
+        while (threads < mostThreads && fits(lanes, threads + 1))
             ++threads;
     }
-    p.oneEncoderMB = kRunMB + kOutputMB + laneMB(1, w, h);
-    // Below one encoder: one lane of one thread, the least memory there is.
-    p.belowOneEncoder = !fits(lanes, threads);
+    // Below one encoder (nothing fits): one lane of one thread, the least memory there is.
     p.encoder.lanes = lanes;
     p.encoder.threads = threads;
     p.encoder.segmentPictures = kSegmentPictures;
     // A whole segment may wait for its encoder, so that the next segment can be handed to
     // another encoder while this one still takes its pictures in.
     p.encoder.queuePictures = kSegmentPictures;
-    p.estimateMB = kRunMB + k * (kOutputMB + lanes * laneMB(threads, w, h));
+    p.estimateMB = kRunMB + k * (outputMB + lanes * laneMB(threads, w, h));
     return p;
 }
 

@@ -54,16 +54,17 @@ void Startup::secondInstance(const QStringList &arguments)
 {
     qCDebug(lcCommon, "Attach to shared memory segment.\n");
     if (arguments.size() == 2) {
-        // A path cut at the end of the block would arrive as nothing at all.
-        if (serialiseHandOverPath(arguments.at(1)).size() > kHandOverSize) {
+        // A long path goes by way of a file; only when that fails too is it said, never
+        // dropped in silence.
+        if (!handOverPath(m_instance, arguments.at(1))
+            && serialiseHandOverPath(arguments.at(1)).size() > kHandOverSize)
             QMessageBox::warning(nullptr, tr("Warning"),
                                  tr("The file path is too long to be handed to the running program:\n%1")
                                      .arg(arguments.at(1)));
-            return;
-        }
-        handOverPath(m_instance, arguments.at(1));
     } else if (arguments.size() == 1) {
-        QMessageBox::warning(nullptr, tr("Warning"), tr("You've already opened this application!"));
+        // The running window comes to the front; the warning only when it cannot be asked to.
+        if (!handOverRaiseRequest(m_instance))
+            QMessageBox::warning(nullptr, tr("Warning"), tr("You've already opened this application!"));
     }
     // Two or more arguments: nothing to do.
 }

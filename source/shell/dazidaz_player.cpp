@@ -777,14 +777,26 @@ void dazidaz_player::checkLoadingThread()
     m_pLoadingThread->m_bForConvert = false;
 }
 
+void dazidaz_player::bringToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void dazidaz_player::checkSharedMemory()
 {
     m_bNoErrorBox = true;
     QString path;
     if (m_pHandOver) {
-        path = takeHandedOverPath(*m_pHandOver);
+        const HandedOver got = takeHandOver(*m_pHandOver);
+        path = got.path;
         if (!path.isEmpty())
             m_bFileReady = false;
+        if (got.raise)
+            bringToFront();
     }
 
     if (m_bInHandler || m_bConvertPrompt)

@@ -133,6 +133,8 @@ private slots:
 
 private:
     friend class CLoadingThread;
+    // A second start without a file asked for the window.
+    void bringToFront();
     friend class PlayThread;
     static void playbackStopped();
 

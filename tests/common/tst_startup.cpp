@@ -80,7 +80,7 @@ private slots:
     void pathLengthAtTheBlockLimit_data();
     void pathLengthAtTheBlockLimit();
     void fileArgumentsMadeAbsolute();
-    void secondWithoutArgumentWarns();
+    void secondWithoutArgumentAsksForTheWindow();
     void secondWithTwoArgumentsIsSilent();
     void unattachableSegmentIsSilent();
 };
@@ -216,7 +216,17 @@ void TestStartup::pathLengthAtTheBlockLimit_data()
     QTest::addColumn<int>("units");
     QTest::addColumn<bool>("fits");
     QTest::newRow("98 code units fit") << 98 << true;
-    QTest::newRow("99 do not") << 99 << false;
+    QTest::newRow("99 go by file") << 99 << false;
+    QTest::newRow("150 go by file") << 150 << false;
+}
+
+// What the first instance's poll takes from a block read out of its segment.
+static HandedOver takenFrom(const QByteArray &block, const QString &key)
+{
+    SingleInstance reader(key + QStringLiteral("Reader"), kHandOverSize);
+    if (reader.settle() != SingleInstance::FirstInstance || !reader.write(block))
+        return {};
+    return takeHandOver(reader);
 }
 
 void TestStartup::pathLengthAtTheBlockLimit()
@@ -231,21 +241,16 @@ void TestStartup::pathLengthAtTheBlockLimit()
     QCOMPARE(path.size(), units);
     BoxAnswerer boxes;
     QTest::ignoreMessage(QtDebugMsg, "Attach to shared memory segment.\n");
-    if (fits)
-        QTest::ignoreMessage(QtDebugMsg, "memcpy to shared memory");
+    QTest::ignoreMessage(QtDebugMsg, fits ? "memcpy to shared memory" : "path handed over by file");
     Startup startup(key);
     QVERIFY(!startup.run({QStringLiteral("zidadarero"), path}));
     QCOMPARE(startup.exitCode(), 0);
-    if (fits) {
-        QCOMPARE(boxes.boxes, 0);
-        QCOMPARE(deserialiseHandOverPath(first.take()), path);
-    } else {
-        // Said, not dropped in silence; the running one is not touched.
-        QCOMPARE(boxes.boxes, 1);
-        QCOMPARE(boxes.title, QStringLiteral("Warning"));
-        QVERIFY2(boxes.text.contains(path), qPrintable(boxes.text));
-        QCOMPARE(first.take(), QByteArray(kHandOverSize, '\0'));
-    }
+    QCOMPARE(boxes.boxes, 0);
+    const QByteArray block = first.take();
+    if (fits)
+        QCOMPARE(deserialiseHandOverPath(block), path);
+    // Either way the running instance gets the whole path.
+    QCOMPARE(takenFrom(block, key).path, path);
 }
 
 void TestStartup::fileArgumentsMadeAbsolute()
@@ -258,7 +263,7 @@ void TestStartup::fileArgumentsMadeAbsolute()
     QCOMPARE(Startup::absoluteFileArguments(given.mid(0, 2), QStringLiteral("/home/u/rec")), expected.mid(0, 2));
 }
 
-void TestStartup::secondWithoutArgumentWarns()
+void TestStartup::secondWithoutArgumentAsksForTheWindow()
 {
     const QString key = uniqueKey();
     InstanceHolder first(key);
@@ -270,14 +275,11 @@ void TestStartup::secondWithoutArgumentWarns()
     QVERIFY(!startup.run({QStringLiteral("zidadarero")}));
     QCOMPARE(startup.exitCode(), 0);
 
-    QCOMPARE(boxes.boxes, 1);
-    QCOMPARE(boxes.title, QStringLiteral("Warning"));
-    QCOMPARE(boxes.text, QStringLiteral("You've already opened this application!"));
-    QVERIFY(boxes.withoutParent);
-    QVERIFY(boxes.modal);
-    QCOMPARE(boxes.icon, QMessageBox::Warning);
-    QCOMPARE(boxes.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(first.take(), QByteArray(kHandOverSize, '\0'));  // the running one is not touched
+    // The running window is asked to come to the front instead of a box here.
+    QCOMPARE(boxes.boxes, 0);
+    const HandedOver got = takenFrom(first.take(), key);
+    QVERIFY(got.raise);
+    QVERIFY(got.path.isEmpty());
 }
 
 void TestStartup::secondWithTwoArgumentsIsSilent()

@@ -67,11 +67,11 @@ private slots:
         QTest::newRow("16 cores, 24 GB, 4 GB limit") << 16 << 24 * kGB << 4096 << 1 << 4096 << 1 << 1 << 12 << 2 << false;
         QTest::newRow("64 cores, 256 GB: the budget stops the lanes")
             << 64 << 256 * kGB << 0 << 1 << 4096 << 1 << 1 << 37 << 2 << false;
-        // 450 MB: three lanes fit; they take the threads that still fit.
-        QTest::newRow("8 cores, 8 GB, 450 MB") << 8 << 8 * kGB << 450 << 1 << 450 << 1 << 1 << 3 << 3 << false;
-        QTest::newRow("16 cores, 24 GB, 450 MB") << 16 << 24 * kGB << 450 << 1 << 450 << 1 << 1 << 3 << 3 << false;
+        // 450 MB: three lanes of two threads fit beside the composer's queue.
+        QTest::newRow("8 cores, 8 GB, 450 MB") << 8 << 8 * kGB << 450 << 1 << 450 << 1 << 1 << 3 << 2 << false;
+        QTest::newRow("16 cores, 24 GB, 450 MB") << 16 << 24 * kGB << 450 << 1 << 450 << 1 << 1 << 3 << 2 << false;
         QTest::newRow("16 cores, 2 GB: few lanes, more threads each")
-            << 16 << 2 * kGB << 0 << 1 << 512 << 1 << 1 << 3 << 6 << false;
+            << 16 << 2 * kGB << 0 << 1 << 512 << 1 << 1 << 3 << 5 << false;
         // Fourteen layouts share the budget: passes of equal size, the lanes split among them.
         QTest::newRow("4 cores, 2 GB, 14 layouts") << 4 << 2 * kGB << 0 << 14 << 512 << 5 << 3 << 1 << 2 << false;
         QTest::newRow("8 cores, 24 GB, 14 layouts") << 8 << 24 * kGB << 0 << 14 << 4096 << 1 << 14 << 1 << 2 << false;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real player under a virtual X server: plays a generated three-stream recording and
 # checks, on screenshots, that each stream's colour is where the default layout puts it and
-# where the next layout moves it; then a snapshot, a second start without a file (the
-# warning, answered with Return, exit code 0) and a second start with a file (hand-over).
+# where the next layout moves it; then a snapshot, a second start without a file (no
+# warning, exit code 0: the running window is asked to the front) and a second start with a
+# file (hand-over).
 #   screen_check.sh APP_DIR LUMOGEN WORK_DIR
 set -euo pipefail
 
@@ -104,23 +105,19 @@ sleep 1  # a second snapshot would be written by now
 shots=$(find "$HOME/Pictures" -name '*.bmp' | wc -l)
 [ "$shots" = 1 ] && echo "ok: one snapshot written" || fail "$shots snapshots written"
 
-# A second start without a file: the warning, nothing else.
-./zidadarero >"$work/second.log" 2>&1 &
-second=$!
-if box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Warning$' | head -n1) && [ -n "$box" ]; then
-  sleep 0.5
-  import -window root "$work/warning.png"
-  # No window manager gives focus: the key goes to the window under the pointer.
-  eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
-  xdotool mousemove --sync $((BOX_X + BOX_WIDTH / 2)) $((BOX_Y + BOX_HEIGHT / 2)) key Return
-  if timeout 30 tail --pid="$second" -f /dev/null; then
-    wait "$second" && echo "ok: second start without a file showed the warning and exited 0" \
-      || fail "second start exited with $?"
-  else
-    fail "second start did not end after the warning"; kill -KILL "$second"
-  fi
+# A second start without a file: it asks the running window to the front and ends, with no
+# warning.
+if timeout 30 ./zidadarero >"$work/second.log" 2>&1; then
+  echo "ok: second start without a file exited 0"
 else
-  fail "no warning from a second start without a file"; kill -KILL "$second" 2>/dev/null || true
+  fail "second start without a file exited with $? (or did not end)"
+fi
+sleep 0.5
+if xdotool search --onlyvisible --name '^Warning$' >/dev/null 2>&1; then
+  import -window root "$work/warning.png"
+  fail "a warning from a second start without a file"
+else
+  echo "ok: no warning from a second start without a file"
 fi
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
 

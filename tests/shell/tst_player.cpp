@@ -848,6 +848,33 @@ void TestPlayer::handOverFromSecondProcess()
     QCOMPARE(third.exitCode(), 0);
     QTest::qWait(500);
     QCOMPARE(window->manager()->currentFileName(), m_recB);
+
+    // A recording in a deep folder: its path, longer than the block, still arrives and plays.
+    QString deep = m_dir.path() + QStringLiteral("/deep");
+    while (deep.size() < 140)
+        deep += QStringLiteral("/Besprechungen 2026");
+    QVERIFY(QDir().mkpath(deep));
+    const QString deepFile = deep + QStringLiteral("/talk.lumo");
+    QVERIFY(deepFile.size() >= 150);
+    QVERIFY(QFile::copy(m_short, deepFile));
+    QProcess fourth;
+    fourth.start(QStringLiteral(ZD_BIN_DIR "/zd_second_start"), {key, deepFile});
+    QVERIFY(fourth.waitForFinished(10000));
+    QCOMPARE(fourth.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->manager()->currentFileName(), deepFile, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stateOf(*window), 0, 5000);
+    QVERIFY(answerer.boxTexts.isEmpty());
+
+    // No file: the minimised window comes back, and the second start says nothing.
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    QProcess fifth;
+    fifth.start(QStringLiteral(ZD_BIN_DIR "/zd_second_start"), {key});
+    QVERIFY(fifth.waitForFinished(10000));
+    QCOMPARE(fifth.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized(), 5000);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->manager()->currentFileName(), deepFile);
 }
 
 void TestPlayer::handOverDroppedWhileLoading()
