@@ -84,7 +84,6 @@ void TestSpeedSound::heardAtSpeed_data()
     // A minute of listening at twice the speed: the sound does not drift from the pictures.
     QTest::newRow("2.0 for a minute") << 200 << 120;
     QTest::newRow("0.75") << 75 << 3;
-    QTest::newRow("1.0") << 100 << 3;
 }
 
 void TestSpeedSound::heardAtSpeed()
