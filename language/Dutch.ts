@@ -1123,6 +1123,14 @@ Voor wie het programma installeert: registreer een client bij %1 (de README legt
         <source>Recently opened:</source>
         <translation>Recent geopend:</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Volgend beeld</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Vorig beeld</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1123,6 +1123,14 @@ Für die Person, die das Programm installiert: Registrieren Sie einen Client bei
         <source>Recently opened:</source>
         <translation>Zuletzt geöffnet:</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Voriges Bild</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1122,6 +1122,14 @@ A program telepítőjének: regisztráljon egy ügyfelet a(z) %1 szolgáltatásn
         <source>Recently opened:</source>
         <translation>Legutóbb megnyitott:</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Következő kép</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Előző kép</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

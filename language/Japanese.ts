@@ -1121,6 +1121,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>Recently opened:</source>
         <translation>最近開いたファイル:</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>次のコマ</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>前のコマ</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

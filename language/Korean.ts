@@ -1122,6 +1122,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>Recently opened:</source>
         <translation>최근에 연 파일:</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>다음 화면</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>이전 화면</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1124,6 +1124,14 @@ Dla osoby instalującej program: zarejestruj klienta w %1 (README wyjaśnia jak)
         <source>Recently opened:</source>
         <translation>Ostatnio otwierane:</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Następna klatka</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Poprzednia klatka</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1124,6 +1124,14 @@ Pentru cine instalează programul: înregistrați un client la %1 (README explic
         <source>Recently opened:</source>
         <translation>Deschise recent:</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Imaginea următoare</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Imaginea anterioară</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

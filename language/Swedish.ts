@@ -1123,6 +1123,14 @@ Till den som installerar programmet: registrera en klient hos %1 (README förkla
         <source>Recently opened:</source>
         <translation>Nyligen öppnade:</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Nästa bild</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Föregående bild</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1122,6 +1122,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>Recently opened:</source>
         <translation>เปิดล่าสุด:</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>ภาพถัดไป</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>ภาพก่อนหน้า</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1122,6 +1122,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>Recently opened:</source>
         <translation>最近開啟：</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>下一個畫面</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>上一個畫面</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>
