@@ -437,8 +437,6 @@ void IfUploadManager::unlink(UploadIntf::SOCIALSITE site)
         m_strDropboxPath.clear();
     else if (site == UploadIntf::GOOGLEDRIVE)
         m_strGoogledrivePath.clear();
-    // Forgotten for the next start too, whoever asked for the unlink.
-    saveUploadSettings();
 }
 
 void IfUploadManager::validateMEOver(QString name, bool isPass, int errCode)

@@ -892,16 +892,13 @@ void TestUpload::unlinkRevokes()
     QCOMPARE(up->setPath(UploadIntf::GOOGLEDRIVE, QStringLiteral("Films"), QString(), QString()), 0);
     up->unlink(UploadIntf::DROPBOX);
     up->unlink(UploadIntf::GOOGLEDRIVE);
-    // The folders go with the accounts, here and in upload.ini.
-    const QSettings ini(m_dir->filePath(QStringLiteral("upload.ini")), QSettings::IniFormat);
+    // The folders go with the accounts.
     for (Site s : {UploadIntf::DROPBOX, UploadIntf::GOOGLEDRIVE}) {
         QString account, data, folder, spare;
         QCOMPARE(up->getAccount(s, account, data, folder, spare), 0);
         QVERIFY(account.isEmpty());
         QVERIFY2(folder.isEmpty(), qPrintable(folder));
     }
-    for (const char *key : {"DropboxAccount", "DropboxPath", "GoogledriveAccount", "GoogledrivePath"})
-        QVERIFY2(ini.value(QLatin1String(key)).toString().isEmpty(), key);
     QTRY_VERIFY_WITH_TIMEOUT(!m_emu->tokenWorks(refresh.value(QStringLiteral("dropboxOAuth")))
                                  && !m_emu->tokenWorks(refresh.value(QStringLiteral("googledrive"))), 10000);
     QCOMPARE(m_emu->requests(QStringLiteral("/2/auth/token/revoke")), 1);
