@@ -152,75 +152,6 @@ private slots:
         useEncoders(4);
     }
 
-    // A segment's encoder is opened only once every segment `lanes` before it has been coded,
-    // even while an earlier lane is still slow; each segment holds its number of pictures.
-    void segmentStartsAfterTheOnesBefore()
-    {
-        constexpr int kLanes = 2;
-        constexpr int kPictures = 5;
-        QMutex mutex;
-        QSet<int> coded;
-        QList<int> pictures;
-        QStringList early;
-        int packets = 0;
-        IfSegmentEncoder encoder(
-            kLanes, kPictures, 4,
-            [&](int segment) {
-                if (segment == 0)
-                    QThread::msleep(300);  // the first lane is slow
-                QMutexLocker lock(&mutex);
-                for (int before = 0; before <= segment - kLanes; ++before)
-                    if (!coded.contains(before))
-                        early << QStringLiteral("%1 before %2").arg(segment).arg(before);
-                return tinyEncoder();
-            },
-            [&](media::PacketPtr) { ++packets; }, [] {},
-            [&](int segment, const AVCodecContext*, int count, qint64) {
-                QMutexLocker lock(&mutex);
-                coded.insert(segment);
-                if (pictures.size() <= segment)
-                    pictures.resize(segment + 1);
-                pictures[segment] = count;
-            });
-        for (int i = 0; i < 6 * kPictures + 2; ++i)
-            encoder.encode(greyPicture(i));
-        QVERIFY(encoder.finish());
-        QCOMPARE(early, QStringList());
-        QCOMPARE(pictures, (QList<int>{5, 5, 5, 5, 5, 5, 2}));
-        QCOMPARE(packets, 6 * kPictures + 2);
-    }
-
-    // While a lane cannot take pictures, at most its queue limit of them wait; encode() waits
-    // for room instead of queueing more.
-    void laneQueueIsBounded()
-    {
-        constexpr int kLimit = 3;
-        QSemaphore go;
-        int codedPictures = 0;
-        IfSegmentEncoder encoder(
-            1, 0, kLimit,
-            [&](int) {
-                go.acquire();
-                return tinyEncoder();
-            },
-            [](media::PacketPtr) {}, [] {}, [&](int, const AVCodecContext*, int count, qint64) { codedPictures += count; });
-        std::atomic<bool> fed{false};
-        std::unique_ptr<QThread> producer(QThread::create([&] {
-            for (int i = 0; i < 10; ++i)
-                encoder.encode(greyPicture(i));
-            fed = true;
-        }));
-        producer->start();
-        QTRY_COMPARE(encoder.waitingPictures(), kLimit);
-        QTest::qWait(200);
-        QCOMPARE(encoder.waitingPictures(), kLimit);
-        QVERIFY(!fed);
-        go.release();
-        QVERIFY(producer->wait(30000));
-        QVERIFY(encoder.finish());
-        QCOMPARE(codedPictures, 10);
-    }
-
     // Streams at 15 and 10 pictures a second leave gaps in the picture stamps; the segmented
     // file has the same pictures, stamps, key pictures and sound as the single-encoder one.
     void segmentedMatchesSingle()
@@ -449,6 +380,75 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &old);
         QCOMPARE(run.codes, QList<int>{10});
         QCOMPARE(leftovers(outDir.path()), QStringList());
+    }
+
+    // A segment's encoder is opened only once every segment `lanes` before it has been coded,
+    // even while an earlier lane is still slow; each segment holds its number of pictures.
+    void segmentStartsAfterTheOnesBefore()
+    {
+        constexpr int kLanes = 2;
+        constexpr int kPictures = 5;
+        QMutex mutex;
+        QSet<int> coded;
+        QList<int> pictures;
+        QStringList early;
+        int packets = 0;
+        IfSegmentEncoder encoder(
+            kLanes, kPictures, 4,
+            [&](int segment) {
+                if (segment == 0)
+                    QThread::msleep(300);  // the first lane is slow
+                QMutexLocker lock(&mutex);
+                for (int before = 0; before <= segment - kLanes; ++before)
+                    if (!coded.contains(before))
+                        early << QStringLiteral("%1 before %2").arg(segment).arg(before);
+                return tinyEncoder();
+            },
+            [&](media::PacketPtr) { ++packets; }, [] {},
+            [&](int segment, const AVCodecContext*, int count, qint64) {
+                QMutexLocker lock(&mutex);
+                coded.insert(segment);
+                if (pictures.size() <= segment)
+                    pictures.resize(segment + 1);
+                pictures[segment] = count;
+            });
+        for (int i = 0; i < 6 * kPictures + 2; ++i)
+            encoder.encode(greyPicture(i));
+        QVERIFY(encoder.finish());
+        QCOMPARE(early, QStringList());
+        QCOMPARE(pictures, (QList<int>{5, 5, 5, 5, 5, 5, 2}));
+        QCOMPARE(packets, 6 * kPictures + 2);
+    }
+
+    // While a lane cannot take pictures, at most its queue limit of them wait; encode() waits
+    // for room instead of queueing more.
+    void laneQueueIsBounded()
+    {
+        constexpr int kLimit = 3;
+        QSemaphore go;
+        int codedPictures = 0;
+        IfSegmentEncoder encoder(
+            1, 0, kLimit,
+            [&](int) {
+                go.acquire();
+                return tinyEncoder();
+            },
+            [](media::PacketPtr) {}, [] {}, [&](int, const AVCodecContext*, int count, qint64) { codedPictures += count; });
+        std::atomic<bool> fed{false};
+        std::unique_ptr<QThread> producer(QThread::create([&] {
+            for (int i = 0; i < 10; ++i)
+                encoder.encode(greyPicture(i));
+            fed = true;
+        }));
+        producer->start();
+        QTRY_COMPARE(encoder.waitingPictures(), kLimit);
+        QTest::qWait(200);
+        QCOMPARE(encoder.waitingPictures(), kLimit);
+        QVERIFY(!fed);
+        go.release();
+        QVERIFY(producer->wait(30000));
+        QVERIFY(encoder.finish());
+        QCOMPARE(codedPictures, 10);
     }
 };
 
