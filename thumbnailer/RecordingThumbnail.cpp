@@ -24,7 +24,7 @@ namespace {
 // damaged stamps put them far beyond what has been read and the declared length left out.
 class Clock {
 public:
-    Clock(const lumo::HeaderChunk& first)
+    explicit Clock(const lumo::HeaderChunk& first)
         : m_declared(first.endTime > first.startTime ? quint64(first.endTime - first.startTime) * 1000 : 0)
     {
         m_base.set(first.startTime, first.timeStamp);
