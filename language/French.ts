@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
-        <translation>Impossible de créer des fichiers dans le dossier de destination %1 : il est en lecture seule ou vous n&apos;avez pas le droit d&apos;y écrire. Choisissez un autre dossier.</translation>
+        <translation>Impossible de créer des fichiers dans le dossier de destination %1&#xa0;: il est en lecture seule ou vous n&apos;avez pas le droit d&apos;y écrire. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
-        <translation>Le dossier de destination %1 a disparu pendant la conversion ; rien n&apos;a été enregistré.</translation>
+        <translation>Le dossier de destination %1 a disparu pendant la conversion&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
-        <translation>Le dossier de destination %1 n&apos;acceptait plus de fichiers pendant la conversion ; rien n&apos;a été enregistré.</translation>
+        <translation>Le dossier de destination %1 n&apos;acceptait plus de fichiers pendant la conversion&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -159,12 +159,12 @@
         <translation>%1 a refusé l’envoi&#xa0;: trop de requêtes en peu de temps, même après une attente. Réessayez plus tard.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>L’envoi vers %1 nécessite les identifiants client de ce programme pour %1, et aucun n’est configuré.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Cette installation du programme n&apos;a pas d&apos;identifiants client pour %1 : impossible d&apos;associer des comptes ou d&apos;y envoyer quoi que ce soit.
 
-Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichier README explique comment enregistrer un client.</translation>
+Pour la personne qui installe le programme : enregistrez un client auprès de %1 (le README explique comment), puis définissez %2 et %3, ou %4 et %5 dans le fichier d&apos;identifiants %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -343,7 +343,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>Memory limit:</source>
-        <translation>Limite de mémoire :</translation>
+        <translation>Limite de mémoire&#xa0;:</translation>
     </message>
     <message>
         <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
@@ -379,7 +379,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>Range:</source>
-        <translation>Plage :</translation>
+        <translation>Plage&#xa0;:</translation>
     </message>
     <message>
         <source>From</source>
@@ -399,7 +399,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
-        <translation>Secondes, ou [h:]mm:ss ; vide : tout l&apos;enregistrement</translation>
+        <translation>Secondes, ou [h:]mm:ss&#xa0;; vide&#xa0;: tout l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Player position</source>
@@ -415,7 +415,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
-        <translation>%1 n&apos;est pas un temps : écrivez des secondes ou [h:]mm:ss.</translation>
+        <translation>%1 n&apos;est pas un temps&#xa0;: écrivez des secondes ou [h:]mm:ss.</translation>
     </message>
     <message>
         <source>The range must start before it ends, within the recording (%1).</source>
@@ -518,7 +518,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
-        <translation>L&apos;enregistrement est endommagé : %1 octets n&apos;ont pas pu être lus et ont été ignorés.</translation>
+        <translation>L&apos;enregistrement est endommagé&#xa0;: %1 octets n&apos;ont pas pu être lus et ont été ignorés.</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -542,6 +542,18 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     <message>
         <source>Linked: %1</source>
         <translation>Associé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Link…</source>
+        <translation>Associer…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Associer un compte %1 dans la fenêtre des paramètres</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Associer %1</translation>
     </message>
 </context>
 <context>
@@ -808,6 +820,18 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
         <source>Transporting file: %1</source>
         <translation>Transfert du fichier&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Vidéos, images et enregistrements</translation>
+    </message>
 </context>
 <context>
     <name>dazidaz_player</name>
@@ -997,35 +1021,35 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>&quot;%1&quot; is not a recording (.lumo file).</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement (fichier .lumo).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un enregistrement (fichier .lumo).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found in %2.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» est introuvable dans %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» est introuvable dans %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» n’est pas un fichier.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;»&#xa0;: %2.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement&#xa0;: il ne commence pas par un en-tête d’enregistrement.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un enregistrement&#xa0;: il ne commence pas par un en-tête d’enregistrement.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» est endommagé&#xa0;: il ne peut pas être lu au-delà de l’octet %2 sur %3.</translation>
+        <translation>«&#xa0;%1&#xa0;» est endommagé&#xa0;: il ne peut pas être lu au-delà de l’octet %2 sur %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;».</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be played.</source>
-        <translation>Impossible de lire l’enregistrement «&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;».</translation>
+        <translation>Impossible de lire l’enregistrement «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>
@@ -1061,7 +1085,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>Resumed at %1 (Home: from the start)</source>
-        <translation>Reprise à %1 (Début : depuis le début)</translation>
+        <translation>Reprise à %1 (Début&#xa0;: depuis le début)</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1090,6 +1114,14 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     <message>
         <source>From the start</source>
         <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Image précédente</translation>
     </message>
 </context>
 <context>

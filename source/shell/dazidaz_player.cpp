@@ -106,6 +106,16 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
         return true;
     });
     m_pSettings = new Settings(this);
+    // A wizard row's "Link…": the settings window's upload page, above the wizard; the rows
+    // follow what was linked there.
+    connect(m_pConvertAndUpload, &ConvertAndUpload::linkRequested, this, [this] {
+        m_pSettings->refresh();
+        m_pSettings->showUploadPage();
+        m_pSettings->show();
+        m_pSettings->raise();
+        m_pSettings->activateWindow();
+    });
+    connect(m_pSettings, &Settings::settingsApplied, m_pConvertAndUpload, &ConvertAndUpload::refreshServices);
     m_pPreferences = std::make_unique<PlayerPreferences>();
     gVolume = m_pPreferences->volume();
     m_pHandOver = Startup::handOverSegment();
@@ -950,6 +960,8 @@ void dazidaz_player::setupCommands()
         {C::NextMark, [this] { seekToMark(m_pMarks->next(m_pManager->currentTime())); }},
         {C::PreviousMark, [this] { seekToMark(m_pMarks->previous(m_pManager->currentTime())); }},
         {C::FromStart, [this] { fromStart(); }},
+        {C::NextPicture, [this] { m_pManager->stepPicture(true); }},
+        {C::PreviousPicture, [this] { m_pManager->stepPicture(false); }},
     };
     for (const auto &[id, handler] : handlers)
         connect(m_pCommands->action(id), &QAction::triggered, this, handler);
