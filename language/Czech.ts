@@ -167,6 +167,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor README vysvětluje, jak klienta zaregistrovat.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 přesměroval požadavek na jiný web. Přesměrování nebylo následováno, aby oprávnění účtu zůstalo u %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -366,6 +370,62 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <source>The output file %1 cannot be created.</source>
         <translation>Výstupní soubor %1 nelze vytvořit.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (jen zvuk)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (jen zvuk)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Rozsah:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>začátek</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>konec</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Sekundy nebo [h:]mm:ss; prázdné: celý záznam</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Pozice přehrávače</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Od místa, kde je přehrávač v tomto záznamu</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Přehrávač nepřehrává tento záznam.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 není čas: zadejte sekundy nebo [h:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Rozsah musí začínat před svým koncem a ležet v záznamu (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Rozsah leží mimo záznam.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -449,6 +509,25 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
     <message>
         <source>Marks</source>
         <translation>Značky</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 souborů ve složce %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Záznam je poškozený: %1 bajtů nebylo možné přečíst a byly přeskočeny.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
     </message>
 </context>
 <context>

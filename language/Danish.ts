@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen forklarer, hvordan en klient registreres.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 sendte anmodningen videre til et andet websted. Den blev ikke fulgt, så kontoens autorisation forbliver hos %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -365,6 +369,62 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <source>The output file %1 cannot be created.</source>
         <translation>Outputfilen %1 kan ikke oprettes.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (kun lyd)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (kun lyd)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Udsnit:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>slut</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Sekunder eller [t:]mm:ss; tom: hele optagelsen</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Afspillerens position</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Fra det sted afspilleren er i denne optagelse</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Afspilleren afspiller ikke denne optagelse.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 er ikke et tidspunkt: skriv sekunder eller [t:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Udsnittet skal starte før det slutter og ligge inden for optagelsen (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Udsnittet ligger uden for optagelsen.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -448,6 +508,25 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     <message>
         <source>Marks</source>
         <translation>Markeringer</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 filer i %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Optagelsen er beskadiget: %1 byte kunne ikke læses og blev sprunget over.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Åbn mappe</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspil</translation>
     </message>
 </context>
 <context>

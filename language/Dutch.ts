@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit hoe u een client registreert.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 stuurde het verzoek door naar een andere site. Dat is niet gevolgd, zodat de autorisatie van het account bij %1 blijft.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -365,6 +369,62 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <source>The output file %1 cannot be created.</source>
         <translation>Het uitvoerbestand %1 kan niet worden gemaakt.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (alleen geluid)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (alleen geluid)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Bereik:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>begin</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>einde</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Seconden of [u:]mm:ss; leeg: de hele opname</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Positie van de speler</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Vanaf waar de speler in deze opname is</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>De speler speelt deze opname niet af.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 is geen tijd: schrijf seconden of [u:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Het bereik moet beginnen voordat het eindigt, binnen de opname (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Het bereik ligt buiten de opname.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -448,6 +508,25 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
     <message>
         <source>Marks</source>
         <translation>Markeringen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 bestanden in %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>De opname is beschadigd: %1 bytes konden niet worden gelezen en zijn overgeslagen.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
     </message>
 </context>
 <context>

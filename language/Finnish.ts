@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, miten asiakas rekisteröidään.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 ohjasi pyynnön toiselle sivustolle. Ohjausta ei seurattu, jotta tilin valtuutus pysyy palvelulla %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -365,6 +369,62 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <source>The output file %1 cannot be created.</source>
         <translation>Tulostiedostoa %1 ei voi luoda.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (vain ääni)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (vain ääni)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Aikaväli:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Alkaen</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Asti</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>alku</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>loppu</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Sekunteina tai [h:]mm:ss; tyhjä: koko tallenne</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Soittimen kohta</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Siitä kohdasta, jossa soitin on tässä tallenteessa</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Soitin ei toista tätä tallennetta.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 ei ole aika: kirjoita sekunteina tai [h:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Aikavälin on alettava ennen loppuaan ja oltava tallenteen sisällä (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Aikaväli on tallenteen ulkopuolella.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -448,6 +508,25 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     <message>
         <source>Marks</source>
         <translation>Merkit</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 tiedostoa kansiossa %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Tallenne on vioittunut: %1 tavua ei voitu lukea, ja ne ohitettiin.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Avaa kansio</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Toista</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichier README explique comment enregistrer un client.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 a renvoyé la requête vers un autre site. Ce renvoi n&apos;a pas été suivi, afin que l&apos;autorisation du compte reste chez %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -365,6 +369,62 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
         <source>The output file %1 cannot be created.</source>
         <translation>Impossible de créer le fichier de sortie %1.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (son seul)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (son seul)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Plage :</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Secondes, ou [h:]mm:ss ; vide : tout l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Position du lecteur</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>À partir de l&apos;endroit où le lecteur se trouve dans cet enregistrement</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Le lecteur ne lit pas cet enregistrement.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 n&apos;est pas un temps : écrivez des secondes ou [h:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>La plage doit commencer avant sa fin, dans les limites de l&apos;enregistrement (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>La plage est en dehors de l&apos;enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -448,6 +508,25 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     <message>
         <source>Marks</source>
         <translation>Repères</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 fichiers dans %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>L&apos;enregistrement est endommagé : %1 octets n&apos;ont pas pu être lus et ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
     </message>
 </context>
 <context>

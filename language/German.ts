@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Datei erklärt, wie ein Client registriert wird.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 hat die Anfrage an eine andere Website weitergeleitet. Der Weiterleitung wurde nicht gefolgt, damit die Berechtigung des Kontos bei %1 bleibt.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -365,6 +369,62 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
         <source>The output file %1 cannot be created.</source>
         <translation>Die Ausgabedatei %1 kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (nur Ton)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (nur Ton)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Bereich:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Sekunden oder [h:]mm:ss; leer: die ganze Aufnahme</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Position im Player</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Ab der Stelle, an der der Player in dieser Aufnahme steht</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Der Player spielt diese Aufnahme nicht ab.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 ist keine Zeitangabe: Sekunden oder [h:]mm:ss eingeben.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Der Bereich muss vor seinem Ende beginnen und innerhalb der Aufnahme liegen (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Der Bereich liegt außerhalb der Aufnahme.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -448,6 +508,25 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
     <message>
         <source>Marks</source>
         <translation>Marken</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 Dateien in %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Die Aufzeichnung ist beschädigt: %1 Bytes konnten nicht gelesen werden und wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Állítsa be: %2 és %3, vagy %4 és %5 a(z) %6 hitelesítőadat-fájlban. A README ismerteti az ügyfél regisztrálását.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>A(z) %1 egy másik webhelyre továbbította a kérést. A továbbítás nem lett követve, hogy a fiók engedélye a(z) %1 szolgáltatásnál maradjon.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -364,6 +368,62 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The output file %1 cannot be created.</source>
         <translation>A(z) %1 kimeneti fájl nem hozható létre.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (csak hang)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (csak hang)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Tartomány:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ettől</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Eddig</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>eleje</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>vége</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Másodperc vagy [ó:]pp:mm; üresen: a teljes felvétel</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Lejátszó pozíciója</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Attól a ponttól, ahol a lejátszó ebben a felvételben tart</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>A lejátszó nem ezt a felvételt játssza.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 nem időpont: írjon másodpercet vagy [ó:]pp:mm formát.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>A tartománynak a vége előtt kell kezdődnie, a felvételen belül (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>A tartomány a felvételen kívül esik.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -447,6 +507,25 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Marks</source>
         <translation>Jelölések</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 fájl itt: %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>A felvétel sérült: %1 bájtot nem lehetett beolvasni, ezeket kihagyta.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lejátszás</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README spiega come registrare un client.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 ha inoltrato la richiesta a un altro sito. Il reindirizzamento non è stato seguito, così l&apos;autorizzazione dell&apos;account resta presso %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -365,6 +369,62 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
         <source>The output file %1 cannot be created.</source>
         <translation>Impossibile creare il file di output %1.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (solo audio)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (solo audio)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Intervallo:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inizio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Secondi, oppure [h:]mm:ss; vuoto: tutta la registrazione</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Posizione del lettore</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Dal punto in cui si trova il lettore in questa registrazione</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Il lettore non sta riproducendo questa registrazione.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 non è un tempo: scrivere secondi oppure [h:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>L&apos;intervallo deve iniziare prima di finire, entro la registrazione (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>L&apos;intervallo è fuori dalla registrazione.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -448,6 +508,25 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     <message>
         <source>Marks</source>
         <translation>Segni</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 file in %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>La registrazione è danneggiata: %1 byte non sono leggibili e sono stati saltati.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
     </message>
 </context>
 <context>
@@ -982,7 +1061,7 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     </message>
     <message>
         <source>Resumed at %1 (Home: from the start)</source>
-        <translation>Ripreso da %1 (Home: dall'inizio)</translation>
+        <translation>Ripreso da %1 (Home: dall&apos;inizio)</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1010,7 +1089,7 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     </message>
     <message>
         <source>From the start</source>
-        <translation>Dall'inizio</translation>
+        <translation>Dall&apos;inizio</translation>
     </message>
 </context>
 <context>

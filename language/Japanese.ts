@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 %2 と %3 を設定するか、資格情報ファイル %6 に %4 と %5 を設定してください。クライアントの登録方法は README に記載されています。</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 が要求を別のサイトへ転送しました。アカウントの認証情報を %1 の外に渡さないよう、転送先には接続しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -364,6 +368,62 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The output file %1 cannot be created.</source>
         <translation>出力ファイル %1 を作成できません。</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (音声のみ)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (音声のみ)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>範囲:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>先頭</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>末尾</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>秒、または [h:]mm:ss。空欄: 録画全体</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>プレーヤーの位置</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>このレコーディングでプレーヤーがいる位置から</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>プレーヤーはこのレコーディングを再生していません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 は時刻ではありません。秒、または [h:]mm:ss で入力してください。</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>範囲は終了より前に始まり、録画の中 (%1) に収まる必要があります。</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>範囲が録画の外にあります。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -447,6 +507,25 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Marks</source>
         <translation>マーク</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%2 内の %1 個のファイル</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>録画が破損しています。%1 バイトを読み取れなかったため、スキップしました。</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
     </message>
 </context>
 <context>

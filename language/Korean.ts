@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 %2 및 %3을(를) 설정하거나 자격 증명 파일 %6에 %4 및 %5을(를) 설정하세요. 클라이언트 등록 방법은 README에 설명되어 있습니다.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1에서 요청을 다른 사이트로 보냈습니다. 계정 인증이 %1에만 머물도록 이 전달을 따르지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -364,6 +368,62 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The output file %1 cannot be created.</source>
         <translation>출력 파일 %1을(를) 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (소리만)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (소리만)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>범위:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>처음</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>초 또는 [h:]mm:ss, 비워 두면 녹화 전체</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>플레이어 위치</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>플레이어가 이 녹화에서 있는 위치부터</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>플레이어가 이 녹화를 재생하고 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1은(는) 시간이 아닙니다. 초 또는 [h:]mm:ss로 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>범위는 끝보다 먼저 시작해야 하며 녹화 안(%1)에 있어야 합니다.</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>범위가 녹화 밖에 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -447,6 +507,25 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Marks</source>
         <translation>표시</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%2의 파일 %1개</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>녹화 파일이 손상되었습니다. %1바이트를 읽을 수 없어 건너뛰었습니다.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
     </message>
 </context>
 <context>

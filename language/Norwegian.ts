@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hvordan du registrerer en klient.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 sendte forespørselen videre til et annet nettsted. Den ble ikke fulgt, slik at kontoens autorisasjon blir hos %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -365,6 +369,62 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <source>The output file %1 cannot be created.</source>
         <translation>Utdatafilen %1 kan ikke opprettes.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (kun lyd)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (kun lyd)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Utsnitt:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>slutt</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Sekunder eller [t:]mm:ss; tomt: hele opptaket</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Spillerens posisjon</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Fra der spilleren er i dette opptaket</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Spilleren spiller ikke dette opptaket.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 er ikke et tidspunkt: skriv sekunder eller [t:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Utsnittet må starte før det slutter og ligge innenfor opptaket (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Utsnittet ligger utenfor opptaket.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -448,6 +508,25 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
     <message>
         <source>Marks</source>
         <translation>Merker</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 filer i %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Opptaket er skadet: %1 byte kunne ikke leses og ble hoppet over.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Åpne mappe</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spill av</translation>
     </message>
 </context>
 <context>

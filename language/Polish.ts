@@ -167,6 +167,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wyjaśnia, jak zarejestrować klienta.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 przekierował żądanie do innej witryny. Przekierowanie nie zostało wykonane, aby autoryzacja konta pozostała w %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -366,6 +370,62 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
         <source>The output file %1 cannot be created.</source>
         <translation>Nie można utworzyć pliku wyjściowego %1.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (tylko dźwięk)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (tylko dźwięk)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Zakres:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>początek</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>koniec</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Sekundy lub [g:]mm:ss; puste: całe nagranie</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Pozycja odtwarzacza</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Od miejsca, w którym odtwarzacz jest w tym nagraniu</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Odtwarzacz nie odtwarza tego nagrania.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 nie jest czasem: wpisz sekundy lub [g:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Zakres musi zaczynać się przed końcem i mieścić w nagraniu (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Zakres leży poza nagraniem.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -449,6 +509,25 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
     <message>
         <source>Marks</source>
         <translation>Znaczniki</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>Pliki: %1, w folderze %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Nagranie jest uszkodzone: nie udało się odczytać %1 bajtów i zostały pominięte.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README explica como registar um cliente.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 reencaminhou o pedido para outro site. O reencaminhamento não foi seguido, para que a autorização da conta fique no %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -365,6 +369,62 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
         <source>The output file %1 cannot be created.</source>
         <translation>Não é possível criar o ficheiro de saída %1.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (só som)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (só som)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Intervalo:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>início</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fim</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Segundos, ou [h:]mm:ss; vazio: a gravação inteira</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Posição do leitor</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>A partir do ponto em que o leitor está nesta gravação</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>O leitor não está a reproduzir esta gravação.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 não é um tempo: escreva segundos ou [h:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>O intervalo tem de começar antes de terminar, dentro da gravação (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>O intervalo está fora da gravação.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -448,6 +508,25 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
     <message>
         <source>Marks</source>
         <translation>Marcas</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 ficheiros em %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>A gravação está danificada: não foi possível ler %1 bytes, que foram ignorados.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul README explică cum se înregistrează un client.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 a trimis cererea mai departe către alt site. Redirecționarea nu a fost urmată, pentru ca autorizarea contului să rămână la %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -366,6 +370,62 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <source>The output file %1 cannot be created.</source>
         <translation>Fișierul de ieșire %1 nu poate fi creat.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (doar sunet)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (doar sunet)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De la</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Până la</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>început</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>sfârșit</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Secunde sau [h:]mm:ss; gol: toată înregistrarea</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Poziția playerului</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>De unde se află playerul în această înregistrare</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Playerul nu redă această înregistrare.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 nu este un timp: scrieți secunde sau [h:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Intervalul trebuie să înceapă înainte de a se termina, în cadrul înregistrării (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Intervalul se află în afara înregistrării.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -449,6 +509,25 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
     <message>
         <source>Marks</source>
         <translation>Marcaje</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 fișiere în %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Înregistrarea este deteriorată: %1 octeți nu au putut fi citiți și au fost săriți.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Redare</translation>
     </message>
 </context>
 <context>

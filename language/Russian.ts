@@ -167,6 +167,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Задайте %2 и %3 или %4 и %5 в файле учётных данных %6. В файле README описано, как зарегистрировать клиент.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 перенаправил запрос на другой сайт. Перенаправление не выполнено, чтобы авторизация учётной записи осталась у %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -366,6 +370,62 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The output file %1 cannot be created.</source>
         <translation>Не удаётся создать выходной файл %1.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (только звук)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (только звук)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Диапазон:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>начало</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Секунды или [ч:]мм:сс; пусто: вся запись</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Позиция плеера</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>С места, где плеер находится в этой записи</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Плеер не воспроизводит эту запись.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 — не время: укажите секунды или [ч:]мм:сс.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Диапазон должен начинаться раньше, чем заканчивается, и лежать внутри записи (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Диапазон лежит вне записи.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -449,6 +509,25 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Marks</source>
         <translation>Метки</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>Файлов: %1, в папке %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Запись повреждена: %1 байт не удалось прочитать, они пропущены.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 请设置 %2 和 %3，或在凭据文件 %6 中设置 %4 和 %5。README 中说明了如何注册客户端。</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 将请求转到了另一个网站。为使帐户授权只留在 %1，未跟随此转向。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -364,6 +368,62 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The output file %1 cannot be created.</source>
         <translation>无法创建输出文件 %1。</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A（仅声音）</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV（仅声音）</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>范围：</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>开头</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>结尾</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>秒，或 [h:]mm:ss；留空：整个录制</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>播放器位置</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>从播放器在此录制中的位置开始</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>播放器没有在播放此录制。</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 不是时间：请输入秒数，或 [h:]mm:ss。</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>范围必须在结束之前开始，并位于录制之内（%1）。</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>范围超出了录制。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -447,6 +507,25 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Marks</source>
         <translation>标记</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%2 中的 %1 个文件</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>录像文件已损坏：有 %1 个字节无法读取，已跳过。</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
     </message>
 </context>
 <context>

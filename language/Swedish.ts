@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-filen förklarar hur man registrerar en klient.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 skickade vidare begäran till en annan webbplats. Den följdes inte, så att kontots behörighet stannar hos %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -365,6 +369,62 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
         <source>The output file %1 cannot be created.</source>
         <translation>Utdatafilen %1 kan inte skapas.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (endast ljud)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (endast ljud)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Från</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Till</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>början</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>slut</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Sekunder eller [t:]mm:ss; tomt: hela inspelningen</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Spelarens position</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Från där spelaren är i den här inspelningen</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Spelaren spelar inte upp den här inspelningen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 är ingen tid: skriv sekunder eller [t:]mm:ss.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Intervallet måste börja innan det slutar och ligga inom inspelningen (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Intervallet ligger utanför inspelningen.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -448,6 +508,25 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     <message>
         <source>Marks</source>
         <translation>Markeringar</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 filer i %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Inspelningen är skadad: %1 byte kunde inte läsas och hoppades över.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spela upp</translation>
     </message>
 </context>
 <context>

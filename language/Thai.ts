@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 ตั้งค่า %2 และ %3 หรือ %4 และ %5 ในไฟล์ข้อมูลประจำตัว %6 ไฟล์ README อธิบายวิธีลงทะเบียนไคลเอ็นต์</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 ส่งคำขอต่อไปยังเว็บไซต์อื่น ระบบไม่ได้ติดตามไป เพื่อให้สิทธิ์ของบัญชีอยู่กับ %1 เท่านั้น</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -364,6 +368,62 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The output file %1 cannot be created.</source>
         <translation>ไม่สามารถสร้างไฟล์ผลลัพธ์ %1 ได้</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (เสียงเท่านั้น)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (เสียงเท่านั้น)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>ช่วงเวลา:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>จาก</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>ถึง</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>ต้น</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>ท้าย</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>วินาที หรือ [ชม.:]นน:วว ว่างไว้: ทั้งการบันทึก</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>ตำแหน่งของเครื่องเล่น</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>จากตำแหน่งที่เครื่องเล่นอยู่ในการบันทึกนี้</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>เครื่องเล่นไม่ได้เล่นการบันทึกนี้</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 ไม่ใช่เวลา: ให้พิมพ์เป็นวินาที หรือ [ชม.:]นน:วว</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>ช่วงเวลาต้องเริ่มก่อนสิ้นสุด และอยู่ภายในการบันทึก (%1)</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>ช่วงเวลาอยู่นอกการบันทึก</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -447,6 +507,25 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Marks</source>
         <translation>เครื่องหมาย</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%1 ไฟล์ใน %2</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>ไฟล์บันทึกเสียหาย: อ่านไม่ได้ %1 ไบต์และได้ข้ามไป</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>เล่น</translation>
     </message>
 </context>
 <context>

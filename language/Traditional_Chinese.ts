@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 請設定 %2 和 %3，或在憑證檔案 %6 中設定 %4 和 %5。README 中說明了如何註冊用戶端。</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 將要求轉到了另一個網站。為使帳戶授權只留在 %1，未跟隨此轉向。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -364,6 +368,62 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The output file %1 cannot be created.</source>
         <translation>無法建立輸出檔案 %1。</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A（僅聲音）</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV（僅聲音）</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>範圍：</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>從</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>開頭</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>結尾</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>秒，或 [h:]mm:ss；留空：整段錄製</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>播放器位置</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>從播放器在此錄製中的位置開始</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>播放器沒有在播放此錄製。</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 不是時間：請輸入秒數，或 [h:]mm:ss。</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>範圍必須在結束之前開始，並位於錄製之內（%1）。</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>範圍超出了錄製。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -447,6 +507,25 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Marks</source>
         <translation>標記</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%2 中的 %1 個檔案</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>錄影檔已損壞：有 %1 個位元組無法讀取，已略過。</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 %2 ve %3 değişkenini ya da %6 kimlik bilgisi dosyasında %4 ve %5 anahtarını ayarlayın. README dosyası bir istemcinin nasıl kaydedileceğini açıklar.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 isteği başka bir siteye yönlendirdi. Hesabın yetkisi %1 üzerinde kalsın diye bu yönlendirme izlenmedi.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>
@@ -364,6 +368,62 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The output file %1 cannot be created.</source>
         <translation>%1 çıktı dosyası oluşturulamıyor.</translation>
     </message>
+    <message>
+        <source>M4A (sound only)</source>
+        <translation>M4A (yalnızca ses)</translation>
+    </message>
+    <message>
+        <source>WAV (sound only)</source>
+        <translation>WAV (yalnızca ses)</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bitiş</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>baş</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
+        <translation>Saniye veya [s:]dd:ss; boş: kaydın tamamı</translation>
+    </message>
+    <message>
+        <source>Player position</source>
+        <translation>Oynatıcı konumu</translation>
+    </message>
+    <message>
+        <source>From where the player is in this recording</source>
+        <translation>Oynatıcının bu kayıtta bulunduğu yerden</translation>
+    </message>
+    <message>
+        <source>The player is not playing this recording.</source>
+        <translation>Oynatıcı bu kaydı oynatmıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
+        <translation>%1 bir zaman değil: saniye veya [s:]dd:ss yazın.</translation>
+    </message>
+    <message>
+        <source>The range must start before it ends, within the recording (%1).</source>
+        <translation>Aralık bitmeden başlamalı ve kaydın içinde olmalıdır (%1).</translation>
+    </message>
+    <message>
+        <source>The range lies outside the recording.</source>
+        <translation>Aralık kaydın dışında.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
@@ -447,6 +507,25 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Marks</source>
         <translation>İşaretler</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>%1 files in %2</source>
+        <translation>%2 içinde %1 dosya</translation>
+    </message>
+    <message>
+        <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
+        <translation>Kayıt hasarlı: %1 bayt okunamadı ve atlandı.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,35 @@ bool isMemoryLimit(const QString& arg)
     return arg == QLatin1String("--memory-limit") || arg.startsWith(QLatin1String("--memory-limit="));
 }
 
+// "--from TIME", "--to TIME": seconds or [h:]mm:ss[.mmm], in both forms.
+bool isRangeOption(const QString& arg)
+{
+    for (const QLatin1String name : {QLatin1String("--from"), QLatin1String("--to")})
+        if (arg == name || arg.startsWith(name + QLatin1Char('=')))
+            return true;
+    return false;
+}
+
+ParseResult parseRangeOption(const QStringList& args, int& i, Request& request)
+{
+    const bool isFrom = args.at(i).startsWith(QLatin1String("--from"));
+    const QString name = isFrom ? QStringLiteral("--from") : QStringLiteral("--to");
+    QString value;
+    bool matched = false;
+    qint64 ms = 0;
+    if (!takeValue(args, i, name, value, matched) || !lumo::parseClockTime(value, &ms))
+        return failure(ExitConvertFailed, QStringLiteral("%1 takes seconds or [h:]mm:ss[.mmm]: %2").arg(name, value));
+    (isFrom ? request.fromMs : request.toMs) = ms;
+    return success();
+}
+
+ParseResult checkRange(const Request& request)
+{
+    if (request.toMs >= 0 && request.fromMs >= request.toMs)
+        return failure(ExitBadRange, QStringLiteral("the range is empty: --from must come before --to"));
+    return success();
+}
+
 ParseResult parseMemoryLimit(const QStringList& args, int& i, Request& request)
 {
     QString value;
@@ -119,13 +148,17 @@ ParseResult parseCallerForm(const QStringList& args, Request& request)
             const ParseResult limit = parseMemoryLimit(args, i, request);
             if (!limit.ok)
                 return limit;
+        } else if (isRangeOption(arg)) {
+            const ParseResult range = parseRangeOption(args, i, request);
+            if (!range.ok)
+                return range;
         } else {
             return failure(ExitConvertFailed, QStringLiteral("unknown argument: %1").arg(arg));
         }
     }
     if (!haveSource)
         return failure(ExitBadInput, QStringLiteral("no source recording (-u)"));
-    return success();
+    return checkRange(request);
 }
 
 ParseResult parsePlainForm(const QStringList& args, Request& request)
@@ -199,14 +232,10 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
             request.outputDir = value;
             continue;
         }
-        const bool isFrom = arg.startsWith(QLatin1String("--from"));
-        if (takeValue(args, i, QStringLiteral("--from"), value, matched) || matched
-            || takeValue(args, i, QStringLiteral("--to"), value, matched) || matched) {
-            qint64 ms = 0;
-            if (!lumo::parseClockTime(value, &ms))
-                return failure(ExitConvertFailed, QStringLiteral("%1 takes seconds or [h:]mm:ss[.mmm]: %2")
-                                                      .arg(isFrom ? QStringLiteral("--from") : QStringLiteral("--to"), value));
-            (isFrom ? request.fromMs : request.toMs) = ms;
+        if (isRangeOption(arg)) {
+            const ParseResult range = parseRangeOption(args, i, request);
+            if (!range.ok)
+                return range;
             conversionOption = true;
             continue;
         }
@@ -248,8 +277,8 @@ ParseResult parsePlainForm(const QStringList& args, Request& request)
             return failure(ExitConvertFailed,
                            QStringLiteral("--info and --list-layouts take no conversion options"));
     }
-    if (request.toMs >= 0 && request.fromMs >= request.toMs)
-        return failure(ExitBadRange, QStringLiteral("the range is empty: --from must come before --to"));
+    if (const ParseResult range = checkRange(request); !range.ok)
+        return range;
     for (QString& source : request.sources)
         source.replace(QLatin1Char('\\'), QLatin1Char('/'));
     request.outputDir.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -284,6 +313,7 @@ QString helpText()
         "  LumoConverter --list-layouts SOURCE.lumo\n"
         "  LumoConverter --info SOURCE.lumo\n"
         "  LumoConverter -u B64SOURCE [-o B64OUTPUT] [-l COUNT [N]...] [-s PORT] [--memory-limit MB]\n"
+        "                [--from TIME] [--to TIME]\n"
         "\n"
         "Converts .lumo recordings into 1280x720 H.264/AAC files, one file per layout. Layouts\n"
         "are the sections of layout.ini next to the program; each output is named after the\n"
@@ -338,6 +368,7 @@ QString helpText()
         "                 layout count and numbers; COUNT 0 or no numbers: the default layout\n"
         "  -s PORT        send progress to 127.0.0.1:PORT and read \"cancel\" from PORT+1;\n"
         "                 without it nothing is sent over TCP\n"
+        "  --from/--to    a time range, as in the plain form\n"
         "  Outputs are MOV. Progress messages are 5 bytes: a type byte, then a 32-bit\n"
         "  little-endian value. Type 0 progress: 0..100 while the recording is parsed,\n"
         "  101..200 while it is transcoded (195 and above: writing). Type 1: seconds left.\n"
@@ -356,7 +387,8 @@ QString helpText()
         "  8  the source is not a recording or cannot be parsed\n"
         "  9  an output file cannot be created, started or finished\n"
         "  10 a stream shown by a chosen layout is H.261, which cannot be converted\n"
-        "  11 --from/--to: the range is empty, reversed or outside the recording\n");
+        "  11 --from/--to: the range is empty, reversed or outside the recording\n"
+        "     (codes above 10 are not in the player's table)\n");
 }
 
 }  // namespace lumoconv

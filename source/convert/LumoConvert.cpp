@@ -1,5 +1,6 @@
 #include "LumoConvert.h"
 
+#include "ClockTime.h"
 #include "DestinationCheck.h"
 #include "DiskSpace.h"
 #include "FrontendLog.h"
@@ -23,7 +24,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 
 namespace {
@@ -47,6 +53,11 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     registerConvertMetaTypes();
     m_ui->setupUi(this);
     m_pListView = m_ui->listView;
+    addRangeFields();
+    // The sound alone, from the same engine as MP4.
+    m_ui->cbxFormat->addItem(QString());
+    m_ui->cbxFormat->addItem(QString());
+    retranslateRange();
     // The time label box keeps its whole text; the window grows for it instead.
     m_ui->ckxAddTime->setSizePolicy(QSizePolicy::Minimum, m_ui->ckxAddTime->sizePolicy().verticalPolicy());
     // Mouse moves over the page outside the list hide the preview; its widgets take moves
@@ -104,6 +115,7 @@ bool LumoConvert::setFile(const QString &path)
     RecordingInfo info;
     // A file that cannot be read still becomes the source: its conversion reports it.
     getRecordingInfo(path, mask, info);
+    m_info = info;
 
     qCDebug(lcFrontend) << "LumoConvert::setFile" << "mask" << mask;
     showStreams(mask);
@@ -133,6 +145,7 @@ void LumoConvert::loadLayouts(int mask, const RecordingInfo &info)
     m_pListView->clearItems();
     m_layoutNumbers.clear();
     m_nStreamMask = mask;
+    m_info = info;
 
     // A missing file lists nothing, silently.
     lumoconv::LayoutFile file;
@@ -140,14 +153,17 @@ void LumoConvert::loadLayouts(int mask, const RecordingInfo &info)
     QStringList pictures;
     QStringList descriptions;
     QList<quint64> sizes;
+    // The estimates are those of the range.
+    const RecordingInfo ranged = rangedInfo();
     for (const lumoconv::LayoutEntry &layout : file.fitting(mask)) {
         pictures << gExePath + QStringLiteral("/img/") + layout.fileName + QStringLiteral(".png");
         descriptions << layout.description;
         m_layoutNumbers << layout.number;
-        sizes << lumoconv::movEstimate(layout, info);
+        sizes << lumoconv::movEstimate(layout, ranged);
     }
-    sizes << quint64(info.durationSeconds);
+    sizes << quint64(ranged.durationSeconds);
     m_pListView->setItems(pictures, sizes, descriptions);
+    m_pListView->setEnabled(m_ui->cbxFormat->currentIndex() <= FormatMov);
     m_pListView->updateSizeTexts(m_ui->cbxFormat->currentIndex() != 0);
 }
 
@@ -216,6 +232,15 @@ void LumoConvert::applyListToolTip()
 void LumoConvert::on_cbxFormat_currentIndexChanged(int index)
 {
     m_pListView->clearSelection();
+    // The sound alone has no layout, no picture to label, nothing for YouTube.
+    const bool sound = index >= FormatM4a;
+    m_pListView->setEnabled(!sound);
+    if (sound) {
+        m_ui->ckxYoutube->setChecked(false);
+        m_ui->ckxYoutube->setEnabled(false);
+        m_ui->ckxAddTime->setVisible(false);
+        return;
+    }
     const bool mp4 = index == 0;
     m_pListView->setSelectionMode(mp4 ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
     applyListToolTip();
@@ -265,14 +290,142 @@ void LumoConvert::startConvert()
         if (m_strSource.isNull())
             return;
     }
-    if (m_ui->cbxFormat->currentIndex() == 0)
-        startConvertMP4();
-    else
-        startConvertMOV();
+    switch (m_ui->cbxFormat->currentIndex()) {
+    case FormatMp4: startConvertMP4(); break;
+    case FormatMov: startConvertMOV(); break;
+    case FormatM4a: startConvertSound(QStringLiteral("m4a")); break;
+    default: startConvertSound(QStringLiteral("wav")); break;
+    }
+}
+
+void LumoConvert::addRangeFields()
+{
+    auto *grid = qobject_cast<QGridLayout *>(m_ui->grpConvert->layout());
+    if (!grid)
+        return;
+    auto *row = new QWidget(m_ui->grpConvert);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    m_pRangeLabel = new QLabel(m_ui->grpConvert);
+    m_pFromLabel = new QLabel(row);
+    m_pToLabel = new QLabel(row);
+    m_pFrom = new QLineEdit(row);
+    m_pTo = new QLineEdit(row);
+    m_pPlayerPosition = new QPushButton(row);
+    m_pFrom->setObjectName(QStringLiteral("lineEditFrom"));
+    m_pTo->setObjectName(QStringLiteral("lineEditTo"));
+    m_pPlayerPosition->setObjectName(QStringLiteral("btnPlayerPosition"));
+    m_pPlayerPosition->setEnabled(false);
+    m_pFromLabel->setBuddy(m_pFrom);
+    m_pToLabel->setBuddy(m_pTo);
+    line->addWidget(m_pFromLabel);
+    line->addWidget(m_pFrom, 1);
+    line->addWidget(m_pToLabel);
+    line->addWidget(m_pTo, 1);
+    line->addWidget(m_pPlayerPosition);
+    const int at = grid->rowCount();
+    grid->addWidget(m_pRangeLabel, at, 0);
+    grid->addWidget(row, at, 1, 1, grid->columnCount() - 1);
+    // The estimates follow the range once it is typed.
+    for (QLineEdit *field : {m_pFrom, m_pTo})
+        connect(field, &QLineEdit::editingFinished, this, [this] {
+            if (!m_strSource.isNull())
+                loadLayouts(m_nStreamMask, m_info);
+        });
+    connect(m_pPlayerPosition, &QPushButton::clicked, this, &LumoConvert::fillFromPlayer);
+}
+
+void LumoConvert::retranslateRange()
+{
+    m_ui->cbxFormat->setItemText(FormatM4a, tr("M4A (sound only)"));
+    m_ui->cbxFormat->setItemText(FormatWav, tr("WAV (sound only)"));
+    if (!m_pRangeLabel)
+        return;
+    m_pRangeLabel->setText(tr("Range:"));
+    m_pFromLabel->setText(tr("From"));
+    m_pToLabel->setText(tr("To"));
+    m_pFrom->setPlaceholderText(tr("start"));
+    m_pTo->setPlaceholderText(tr("end"));
+    const QString tip = tr("Seconds, or [h:]mm:ss; empty: the whole recording");
+    m_pFrom->setToolTip(tip);
+    m_pTo->setToolTip(tip);
+    m_pPlayerPosition->setText(tr("Player position"));
+    m_pPlayerPosition->setToolTip(tr("From where the player is in this recording"));
+}
+
+void LumoConvert::setPositionSource(PositionSource source)
+{
+    m_position = std::move(source);
+    m_pPlayerPosition->setEnabled(bool(m_position));
+}
+
+void LumoConvert::fillFromPlayer()
+{
+    QString file;
+    qint64 ms = 0;
+    if (!m_position || !m_position(&file, &ms) || file != m_strSource) {
+        warn(tr("The player is not playing this recording."));
+        return;
+    }
+    m_pFrom->setText(lumo::formatClockTime(ms));
+    loadLayouts(m_nStreamMask, m_info);
+}
+
+bool LumoConvert::readRange(ExportOptions *range)
+{
+    *range = ExportOptions();
+    const QString from = m_pFrom->text().trimmed();
+    const QString to = m_pTo->text().trimmed();
+    for (const QString &text : {from, to}) {
+        qint64 ms = 0;
+        if (!text.isEmpty() && !lumo::parseClockTime(text, &ms)) {
+            warn(tr("%1 is not a time: write seconds, or [h:]mm:ss.").arg(text));
+            return false;
+        }
+    }
+    if (!from.isEmpty())
+        lumo::parseClockTime(from, &range->fromMs);
+    if (!to.isEmpty())
+        lumo::parseClockTime(to, &range->toMs);
+    const qint64 length = m_info.durationSeconds * 1000;
+    const bool outside = length > 0 && (range->fromMs >= length || range->toMs > length);
+    if ((range->toMs >= 0 && range->fromMs >= range->toMs) || outside) {
+        warn(tr("The range must start before it ends, within the recording (%1).")
+                 .arg(lumo::formatClockTime(length)));
+        return false;
+    }
+    return true;
+}
+
+RecordingInfo LumoConvert::rangedInfo() const
+{
+    ExportOptions range;
+    qint64 from = 0;
+    qint64 to = -1;
+    if (m_pFrom && lumo::parseClockTime(m_pFrom->text(), &from))
+        range.fromMs = from;
+    if (m_pTo && lumo::parseClockTime(m_pTo->text(), &to))
+        range.toMs = to;
+    const qint64 length = m_info.durationSeconds * 1000;
+    if (length <= 0)
+        return m_info;
+    const qint64 end = range.toMs >= 0 ? qMin(range.toMs, length) : length;
+    const qint64 kept = qMax<qint64>(end - qMin(range.fromMs, end), 0);
+    RecordingInfo info = m_info;
+    const auto share = [&](qint64 bytes) { return qint64(double(bytes) * double(kept) / double(length)); };
+    info.localBytes = share(info.localBytes);
+    info.remoteBytes = share(info.remoteBytes);
+    info.contentBytes = share(info.contentBytes);
+    info.audioValue = share(info.audioValue);
+    info.durationSeconds = (kept + 999) / 1000;
+    return info;
 }
 
 void LumoConvert::startConvertMP4()
 {
+    ExportOptions range;
+    if (!readRange(&range))
+        return;
     QItemSelectionModel *selection = m_pListView->selectionModel();
     int layout;
     int row;
@@ -293,9 +446,29 @@ void LumoConvert::startConvertMP4()
     if (QFile::exists(output) && askReplace(output, false) != QMessageBox::Ok)
         return;
     m_outputFiles = QStringList{output};
+    startEngine(QList<ConvertOutput>{ConvertOutput{output, layout}}, m_ui->ckxAddTime->isChecked(), range);
+}
 
-    m_pEngine = std::make_unique<IfConvertAVI>(m_strSource, output, layout, m_ui->ckxAddTime->isChecked(), this,
-                                               m_ui->spinMemory->value());
+void LumoConvert::startConvertSound(const QString &suffix)
+{
+    ExportOptions range;
+    if (!readRange(&range))
+        return;
+    // 16-bit PCM, the larger of the two, in MiB.
+    const quint64 estimate = quint64(rangedInfo().durationSeconds) * 32000 / (1024 * 1024) + 1;
+    if (!destinationFits(estimate))
+        return;
+    const QString pattern = m_ui->lineEditDes->text() + m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
+    const QString output = lumoconv::soundOutputName(pattern, suffix);
+    if (QFile::exists(output) && askReplace(output, false) != QMessageBox::Ok)
+        return;
+    m_outputFiles = QStringList{output};
+    startEngine(QList<ConvertOutput>{ConvertOutput{output, defaultLayout(m_nStreamMask)}}, false, range);
+}
+
+void LumoConvert::startEngine(const QList<ConvertOutput> &outputs, bool addTime, const ExportOptions &range)
+{
+    m_pEngine = std::make_unique<IfConvertAVI>(m_strSource, outputs, addTime, range, this, m_ui->spinMemory->value());
     connect(m_pEngine.get(), &IfConvertAVI::sendProgress, this, &LumoConvert::onReceivedProgress, Qt::QueuedConnection);
     connect(m_pEngine.get(), &IfConvertAVI::receivedComplete, this, &LumoConvert::onReceivedComplete,
             Qt::QueuedConnection);
@@ -342,6 +515,9 @@ void LumoConvert::showProgress()
 
 void LumoConvert::startConvertMOV()
 {
+    ExportOptions range;
+    if (!readRange(&range))
+        return;
     const QString destination = m_ui->lineEditDes->text();
 
     const QModelIndexList rows = m_pListView->selectionModel()->selectedIndexes();
@@ -415,6 +591,7 @@ void LumoConvert::startConvertMOV()
     m_pConvertThread->setOutput(destination);
     m_pConvertThread->setPort(port);
     m_pConvertThread->setMemoryLimit(m_ui->spinMemory->value());
+    m_pConvertThread->setRange(range.fromMs, range.toMs);
     // A fresh secret per run: the server takes only the converter's own connections.
     const QByteArray token = lumoconv::makeProgressToken();
     m_pServer->setToken(token);
@@ -525,6 +702,7 @@ void LumoConvert::onFinishedConvertMOV()
         case 8: text = tr("Fail to parse .lumo file!"); break;
         case 9: text = tr("Fail to build .mov file!"); break;
         case 10: text = tr("Can't convert file with format H261."); break;
+        case 11: text = tr("The range lies outside the recording."); break;
         default:
             qCDebug(lcFrontend) << "Unexpected error" << code;
             text = tr("Unexpected error");
@@ -600,6 +778,7 @@ void LumoConvert::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        retranslateRange();
         applyListToolTip();
         if (!m_strSource.isNull())
             showStreams(m_nStreamMask);

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "CompleteCode.h"
+#include "ExportOptions.h"
+#include "IfConvertAVI.h"
+#include "RecordingInfo.h"
 #include "ServiceRow.h"
 
 #include <QFrame>
@@ -23,9 +26,11 @@ class IfConvertAVI;
 class LumoConvert_thread;
 class UiProgress;
 class UploadIntf;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class myListView;
 class server_thread;
-struct RecordingInfo;
 
 class LumoConvert : public QFrame
 {
@@ -51,6 +56,15 @@ public:
     // the platform's query.
     using FreeSpaceQuery = std::function<bool(const QString &path, quint64 &freeBytes)>;
     void setFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpace = std::move(query); }
+
+    // The player's recording and position (ms), for "Player position"; false when nothing
+    // plays. Without a source the button stays disabled.
+    using PositionSource = std::function<bool(QString *file, qint64 *ms)>;
+    void setPositionSource(PositionSource source);
+    // Format box entries.
+    enum Format { FormatMp4 = 0, FormatMov = 1, FormatM4a = 2, FormatWav = 3 };
+    // The range typed in From and To; false (with a warning) when it cannot be converted.
+    bool readRange(ExportOptions *range);
 
     bool isConverting() const { return m_bConverting; }
     QString sourcePath() const { return m_strSource; }
@@ -81,6 +95,14 @@ protected:
 private:
     void startConvertMP4();
     void startConvertMOV();
+    void startConvertSound(const QString &suffix);
+    // Starts the engine on outputs with the page's range; progress as for MP4.
+    void startEngine(const QList<ConvertOutput> &outputs, bool addTime, const ExportOptions &range);
+    void addRangeFields();
+    void retranslateRange();
+    // The recording's figures for the size estimates: those of the range.
+    RecordingInfo rangedInfo() const;
+    void fillFromPlayer();
     // Row of a layout number in the list, or -1.
     int rowOfLayout(int number) const;
     QString rowDescription(int row) const;
@@ -122,4 +144,12 @@ private:
     bool m_bAbandoned = false;   // reset while the converter ran: its end is not reported
     std::unique_ptr<IfConvertAVI> m_pEngine;
     FreeSpaceQuery m_freeSpace;
+    RecordingInfo m_info;
+    QLabel *m_pRangeLabel = nullptr;
+    QLabel *m_pFromLabel = nullptr;
+    QLabel *m_pToLabel = nullptr;
+    QLineEdit *m_pFrom = nullptr;
+    QLineEdit *m_pTo = nullptr;
+    QPushButton *m_pPlayerPosition = nullptr;
+    PositionSource m_position;
 };

@@ -39,6 +39,12 @@ QStringList LumoConvert_thread::arguments() const
     args << QStringLiteral("-s") << QString::number(m_nPort);
     if (m_nMemoryLimitMB > 0)
         args << QStringLiteral("--memory-limit") << QString::number(m_nMemoryLimitMB);
+    // Seconds with the milliseconds: the converter's own time form.
+    const auto seconds = [](qint64 ms) { return QStringLiteral("%1.%2").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0')); };
+    if (m_nFromMs > 0)
+        args << QStringLiteral("--from") << seconds(m_nFromMs);
+    if (m_nToMs >= 0)
+        args << QStringLiteral("--to") << seconds(m_nToMs);
     return args;
 }
 

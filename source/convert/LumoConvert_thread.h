@@ -25,6 +25,12 @@ public:
     void setPort(quint16 port) { m_nPort = port; }
     // Megabytes the conversion may use; 0: the converter's default.
     void setMemoryLimit(int megabytes) { m_nMemoryLimitMB = megabytes; }
+    // The time range in ms from the recording's start; toMs < 0: to its end.
+    void setRange(qint64 fromMs, qint64 toMs)
+    {
+        m_nFromMs = fromMs;
+        m_nToMs = toMs;
+    }
     // Handed to the converter in its environment, never on its command line; empty for none.
     void setToken(const QByteArray &token) { m_token = token; }
 
@@ -54,6 +60,8 @@ private:
     uint m_nExitCode = 0;
     quint16 m_nPort = 4500;
     int m_nMemoryLimitMB = 0;
+    qint64 m_nFromMs = 0;
+    qint64 m_nToMs = -1;
     QByteArray m_token;
     std::atomic<bool> m_bStartFailed{false};
 };

@@ -4,6 +4,7 @@
 #include "CManager.h"
 #include "CVideoThread.h"
 #include "ConvertAndUpload.h"
+#include "LumoConvert.h"
 #include "Globals.h"
 #include "HandOver.h"
 #include "LoadFailure.h"
@@ -96,6 +97,14 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     ui->setupUi(this);
     m_pSnapshot = new Snapshot(this);
     m_pConvertAndUpload = new ConvertAndUpload(this);
+    // The conversion page's "Player position" takes where this window plays.
+    m_pConvertAndUpload->convertPage()->setPositionSource([this](QString *file, qint64 *ms) {
+        if (!m_pManager || m_strFileName.isEmpty())
+            return false;
+        *file = m_strFileName;
+        *ms = m_pManager->currentTime();
+        return true;
+    });
     m_pSettings = new Settings(this);
     m_pPreferences = std::make_unique<PlayerPreferences>();
     gVolume = m_pPreferences->volume();

@@ -963,7 +963,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("3") << QByteArray("exit 3") << false << "Can't open layout.ini!";
         QTest::newRow("10") << QByteArray("exit 10") << false << "Can't convert file with format H261.";
-        QTest::newRow("11") << QByteArray("exit 11") << false << "Unexpected error";
+        QTest::newRow("11") << QByteArray("exit 11") << false << "The range lies outside the recording.";
+        QTest::newRow("12") << QByteArray("exit 12") << false << "Unexpected error";
         QTest::newRow("crash") << QByteArray("kill -SEGV $$") << false << "Unexpected error";
         QTest::newRow("4 after cancel") << QByteArray("exit 4") << true << kCanceled;
         QTest::newRow("0 after cancel") << QByteArray("exit 0") << true << QString();

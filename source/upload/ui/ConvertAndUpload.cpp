@@ -3,6 +3,8 @@
 #include "ui_ConvertAndUpload.h"
 
 #include "LumoConvert.h"
+#include "RecordingInfo.h"
+#include "ResultMessage.h"
 #include "UiProgress.h"
 #include "UploadManage.h"
 
@@ -62,10 +64,12 @@ bool ConvertAndUpload::setFile(const QString &path)
 
 void ConvertAndUpload::on_btnOK_clicked()
 {
-    if (m_ui->btnConvert->isChecked())
+    if (m_ui->btnConvert->isChecked()) {
         m_ui->pageConvert->startConvert();
-    else
+    } else {
+        m_uploadFiles = m_ui->pageUpload->uploadList();
         m_ui->pageUpload->startUpload();
+    }
 }
 
 void ConvertAndUpload::on_btnCancel_clicked()
@@ -92,10 +96,13 @@ void ConvertAndUpload::onConvertCompleted()
     if (mask != 0) {
         // Goes on as if started on the upload page, YouTube details first.
         m_ui->pageUpload->setUploadRequest(mask, files, false);
+        m_uploadFiles = files;
         m_ui->pageUpload->startUpload();
         return;
     }
-    QMessageBox::information(this, QString(), tr("Conversion completed."), QMessageBox::Ok);
+    // The run is over: nothing is left to cancel while the message is up.
+    m_pProgress->setCancelEnable(false);
+    ResultMessage::show(this, tr("Conversion completed."), files, skippedBytesOf(m_ui->pageConvert->sourcePath()), true);
     m_pProgress->hide();
     m_ui->pageConvert->resetConversion();
 }
@@ -103,9 +110,10 @@ void ConvertAndUpload::onConvertCompleted()
 void ConvertAndUpload::onUploadCompleted(UPLOAD_COMPLETE_CODE code)
 {
     const QString warning = QCoreApplication::translate("QObject", "Warning");
+    m_pProgress->setCancelEnable(false);
     switch (code) {
     case UPLOAD_COMPLETED:
-        QMessageBox::information(this, QString(), tr("Uploading completed."), QMessageBox::Ok);
+        ResultMessage::show(this, tr("Uploading completed."), m_uploadFiles, 0, false);
         break;
     case UPLOAD_CANCELED:
     case UPLOAD_CANCELED_BEFORE_START:
@@ -118,6 +126,15 @@ void ConvertAndUpload::onUploadCompleted(UPLOAD_COMPLETE_CODE code)
     m_ui->pageConvert->resetConversion();
     m_ui->pageUpload->resetPage();
     m_pProgress->hide();
+}
+
+quint64 ConvertAndUpload::skippedBytesOf(const QString &source)
+{
+    // The player scanned its recording; one chosen here is walked now (chunk heads only).
+    lumo::ScanTotals totals;
+    if (lumo::lastScanSkippedBytes(source) == 0 && lumo::scanRecordingFile(source, &totals) == lumo::ScanOk)
+        return totals.skippedBytes;
+    return lumo::lastScanSkippedBytes(source);
 }
 
 void ConvertAndUpload::fitContents()

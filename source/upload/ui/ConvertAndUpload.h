@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -48,7 +49,10 @@ protected:
 private:
     // At least the form's size, more when a language's texts need it.
     void fitContents();
+    // Damaged bytes the recording's scan passed over.
+    static quint64 skippedBytesOf(const QString &source);
 
     std::unique_ptr<Ui::ConvertAndUpload> m_ui;
     UiProgress *m_pProgress = nullptr;
+    QStringList m_uploadFiles;  // of the upload under way, for its final message
 };

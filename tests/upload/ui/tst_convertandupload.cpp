@@ -8,6 +8,7 @@
 #include "UiYouTubeUpload.h"
 #include "UiYouTubeUploadItem.h"
 #include "UploadManage.h"
+#include "ResultMessage.h"
 #include "NamedChild.h"
 #include "UploadUiFixture.h"
 #include "TextsFit.h"
@@ -16,6 +17,8 @@
 #include "MessageBoxAnswerer.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
@@ -32,6 +35,58 @@
 #include <QStandardItemModel>
 #include <QHeaderView>
 #include <QTableView>
+
+// Stands in for the desktop: records the addresses it is asked to open.
+class DesktopStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    DesktopStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl"); }
+    ~DesktopStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+};
+
+// Presses the button of the given text in the next message box; keeps its text and buttons.
+class ButtonPresser : public QObject
+{
+public:
+    explicit ButtonPresser(const QString &press) : m_press(press)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible() || box->property("answered").toBool())
+                    continue;
+                box->setProperty("answered", true);
+                texts << box->text();
+                if (onBox)
+                    onBox();
+                QAbstractButton *chosen = nullptr;
+                QStringList names;
+                for (QAbstractButton *b : box->buttons()) {
+                    names << b->text();
+                    if (b->text() == m_press)
+                        chosen = b;
+                }
+                buttons << names;
+                if (chosen)
+                    chosen->click();
+                else
+                    box->reject();
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+    QList<QStringList> buttons;
+    std::function<void()> onBox;  // called while each box is up
+
+private:
+    QString m_press;
+    QTimer m_timer;
+};
 
 class TestConvertAndUpload : public QObject
 {
@@ -52,6 +107,8 @@ private slots:
     void styleSheetsParse();
     void uploadEndings_data();
     void uploadEndings();
+    void resultTexts_data();
+    void resultTexts();
 
 private:
     void make(const QStringList &linked);
@@ -155,7 +212,7 @@ void TestConvertAndUpload::convertAndUploadToThreeServices()
     namedChild<QPushButton>(details, "btnOK")->click();
 
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 60000);
-    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Uploading completed.")});
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Uploading completed.\n\n") + mp4});
     QCOMPARE(answerer.titles, QStringList{QString()});
     QList<int> values;
     for (const auto &args : bar)
@@ -187,12 +244,19 @@ void TestConvertAndUpload::conversionWithoutServices()
 {
     make({QStringLiteral("dropboxOAuth")});
     QVERIFY(m_wizard->setFile(recording(QStringLiteral("talk.lumo"))));
-    MessageBoxAnswerer answerer;
+    // The message names the output and opens its folder on the desktop.
+    DesktopStandIn desktop;
+    ButtonPresser answerer(QStringLiteral("Open folder"));
+    bool cancelWhileAsking = true;
+    answerer.onBox = [&] { cancelWhileAsking = namedChild<QPushButton>(m_wizard->progressDialog(), "btnCancel")->isEnabled(); };
     namedChild<QPushButton>(m_wizard.get(), "btnOK")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 120000);
-    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Conversion completed.")});
-    QCOMPARE(answerer.titles, QStringList{QString()});
-    QCOMPARE(QDir(m_fx->dir.path()).entryList({QStringLiteral("*.mp4")}).size(), 1);
+    const QStringList outputs = QDir(m_fx->dir.path()).entryList({QStringLiteral("*.mp4")});
+    QCOMPARE(outputs.size(), 1);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Conversion completed.\n\n%1/%2").arg(m_fx->dir.path(), outputs.first())});
+    QCOMPARE(answerer.buttons, (QList<QStringList>{{QStringLiteral("OK"), QStringLiteral("Open folder"), QStringLiteral("Play")}}));
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(m_fx->dir.path())});
+    QVERIFY(!cancelWhileAsking); // the run had ended
     QVERIFY(!m_wizard->progressDialog()->isVisible());
     QCOMPARE(m_wizard->progressDialog()->state(), PROGRESS_IDLE);
     QVERIFY(!m_wizard->convertPage()->isConverting());
@@ -413,6 +477,9 @@ void TestConvertAndUpload::uploadEndings()
         namedChild<QPushButton>(m_wizard->progressDialog(), "btnCancel")->click();
     }
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 30000);
+    if (ending.isEmpty()) // the files uploaded, by name
+        message += QStringLiteral("\n\n%1\n%2").arg(m_fx->dir.filePath(QStringLiteral("first talk.mp4")),
+                                                   m_fx->dir.filePath(QStringLiteral("second.MP4")));
     QCOMPARE(answerer.texts, QStringList{message});
     QCOMPARE(answerer.titles, QStringList{ending.isEmpty() ? QString() : QStringLiteral("Warning")});
     QCOMPARE(m_fx->emulator.uploads().size(), uploads);
@@ -427,6 +494,32 @@ void TestConvertAndUpload::uploadEndings()
     expectPagesReset();
     QTest::qWait(100);
     QCOMPARE(answerer.texts.size(), 1);
+}
+
+void TestConvertAndUpload::resultTexts_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<quint64>("skipped");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1 << quint64(0) << "Done.\n\n/out/f1.mp4";
+    QTest::newRow("five are named") << 5 << quint64(0)
+                                    << "Done.\n\n/out/f1.mp4\n/out/f2.mp4\n/out/f3.mp4\n/out/f4.mp4\n/out/f5.mp4";
+    QTest::newRow("six are counted") << 6 << quint64(0) << "Done.\n\n6 files in /out";
+    QTest::newRow("damaged source") << 1 << quint64(4242)
+                                    << "Done.\n\n/out/f1.mp4\n\nThe recording is damaged: 4242 bytes could not be "
+                                       "read and were skipped.";
+    QTest::newRow("nothing made") << 0 << quint64(0) << "Done.";
+}
+
+void TestConvertAndUpload::resultTexts()
+{
+    QFETCH(int, files);
+    QFETCH(quint64, skipped);
+    QFETCH(QString, text);
+    QStringList paths;
+    for (int i = 1; i <= files; ++i)
+        paths << QStringLiteral("/out/f%1.mp4").arg(i);
+    QCOMPARE(ResultMessage::text(QStringLiteral("Done."), paths, skipped), text);
 }
 
 QTEST_MAIN(TestConvertAndUpload)
