@@ -217,10 +217,7 @@ private:
     QString m_strResumeFile;
     quint32 m_nResumePosition = 0;
     quint32 m_nResumeDuration = 0;
-    // The time label's last figures, shown again when the speed changes.
-    quint32 m_nShownElapsed = 0;
-    quint32 m_nShownTotal = 0;
-    bool m_bTimeShown = false;
+    QLabel *m_pSpeedLabel = nullptr;
     // Places of the control strip's widgets in the form, moved along when the window resizes.
     QList<QPair<QWidget *, QRect>> m_formPlaces;
     // Seek bar: the latest place asked for, applied once the jump before it has landed.
