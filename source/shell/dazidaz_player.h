@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: video area on top, control strip below. Turns button presses into
 // playback manager operations, shows file name and times, opens files from the command line
 // or handed over by a second start, and loads the interface language.

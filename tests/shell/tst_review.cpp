@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reviewing a meeting in the player window, with the real manager and threads: playback
 // speed (how long a recording lasts, the clock through pauses and skips, the label), the
 // place kept between starts, and the marks of content and cameras on the bar and in the menu.
