@@ -421,6 +421,34 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <source>The range lies outside the recording.</source>
         <translation>Het bereik ligt buiten de opname.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>%1 wordt geconverteerd (%2 van %3), even geduld...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 opnamen</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wacht</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>bezig</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>klaar</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>geannuleerd</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -421,6 +421,34 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
         <source>The range lies outside the recording.</source>
         <translation>L&apos;intervallo è fuori dalla registrazione.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Conversione di %1 (%2 di %3), attendere...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 registrazioni</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>in conversione</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>completato</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

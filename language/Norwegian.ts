@@ -421,6 +421,34 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <source>The range lies outside the recording.</source>
         <translation>Utsnittet ligger utenfor opptaket.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Konverterer %1 (%2 av %3), vent litt...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 opptak</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>venter</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>konverteres</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>ferdig</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislyktes</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>avbrutt</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

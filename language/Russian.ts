@@ -422,6 +422,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The range lies outside the recording.</source>
         <translation>Диапазон лежит вне записи.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Преобразование %1 (%2 из %3), подождите...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>Записей: %1</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>ожидает</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>преобразуется</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>готово</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>отменено</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -420,6 +420,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The range lies outside the recording.</source>
         <translation>范围超出了录制。</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>正在转换 %1（第 %2 个，共 %3 个），请稍候...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 个录制</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>正在转换</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

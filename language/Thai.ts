@@ -420,6 +420,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The range lies outside the recording.</source>
         <translation>ช่วงเวลาอยู่นอกการบันทึก</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>กำลังแปลง %1 (%2 จาก %3) โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>การบันทึก %1 รายการ</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>รอ</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>กำลังแปลง</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>เสร็จ</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ล้มเหลว</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>ยกเลิกแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -420,6 +420,34 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>The range lies outside the recording.</source>
         <translation>Aralık kaydın dışında.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>%1 dönüştürülüyor (%2 / %3), lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 kayıt</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>bekliyor</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>tamam</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>başarısız</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>iptal edildi</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>
