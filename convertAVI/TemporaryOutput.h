@@ -1,7 +1,9 @@
-// The file an output is written under until it is complete: ".NAME.XXXXXX.part" beside its
+// The file an output is written under until it is complete: ".zd-NAME.XXXXXX.part" beside its
 // final name, so that an existing file of that name survives a cancelled or failed run. It is
-// locked while this object holds it; a later run in the same folder removes such files that
-// nobody holds any more (left by a run that was killed or crashed).
+// made with the mode the umask gives, marked by an extended attribute of ours and locked while
+// this object holds it; a later run in the same folder removes such files of the user's that
+// carry the mark and that nobody holds any more (left by a run that was killed or crashed),
+// and never a file of that form without the mark.
 #pragma once
 
 #include <QString>
@@ -22,7 +24,8 @@ public:
     // Deletes the file, if it is still there, and releases it.
     void remove();
 
-    // Our temporary names whose lock nobody holds, in folder, are removed; returns how many.
+    // Our marked temporary files whose lock nobody holds, in folder, are removed; returns how
+    // many.
     static int removeLeftovers(const QString& folder);
 
 private:

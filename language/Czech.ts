@@ -167,6 +167,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor README vysvětluje, jak klienta zaregistrovat.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 přesměroval požadavek na jiný web. Přesměrování nebylo následováno, aby oprávnění účtu zůstalo u %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen forklarer, hvordan en klient registreres.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 sendte anmodningen videre til et andet websted. Den blev ikke fulgt, så kontoens autorisation forbliver hos %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

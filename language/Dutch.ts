@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit hoe u een client registreert.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 stuurde het verzoek door naar een andere site. Dat is niet gevolgd, zodat de autorisatie van het account bij %1 blijft.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

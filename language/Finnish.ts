@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, miten asiakas rekisteröidään.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 ohjasi pyynnön toiselle sivustolle. Ohjausta ei seurattu, jotta tilin valtuutus pysyy palvelulla %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichier README explique comment enregistrer un client.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 a renvoyé la requête vers un autre site. Ce renvoi n&apos;a pas été suivi, afin que l&apos;autorisation du compte reste chez %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Datei erklärt, wie ein Client registriert wird.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 hat die Anfrage an eine andere Website weitergeleitet. Der Weiterleitung wurde nicht gefolgt, damit die Berechtigung des Kontos bei %1 bleibt.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Állítsa be: %2 és %3, vagy %4 és %5 a(z) %6 hitelesítőadat-fájlban. A README ismerteti az ügyfél regisztrálását.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>A(z) %1 egy másik webhelyre továbbította a kérést. A továbbítás nem lett követve, hogy a fiók engedélye a(z) %1 szolgáltatásnál maradjon.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README spiega come registrare un client.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 ha inoltrato la richiesta a un altro sito. Il reindirizzamento non è stato seguito, così l&apos;autorizzazione dell&apos;account resta presso %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

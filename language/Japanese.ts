@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 %2 と %3 を設定するか、資格情報ファイル %6 に %4 と %5 を設定してください。クライアントの登録方法は README に記載されています。</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 が要求を別のサイトへ転送しました。アカウントの認証情報を %1 の外に渡さないよう、転送先には接続しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

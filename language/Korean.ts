@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 %2 및 %3을(를) 설정하거나 자격 증명 파일 %6에 %4 및 %5을(를) 설정하세요. 클라이언트 등록 방법은 README에 설명되어 있습니다.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1에서 요청을 다른 사이트로 보냈습니다. 계정 인증이 %1에만 머물도록 이 전달을 따르지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hvordan du registrerer en klient.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 sendte forespørselen videre til et annet nettsted. Den ble ikke fulgt, slik at kontoens autorisasjon blir hos %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -167,6 +167,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wyjaśnia, jak zarejestrować klienta.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 przekierował żądanie do innej witryny. Przekierowanie nie zostało wykonane, aby autoryzacja konta pozostała w %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

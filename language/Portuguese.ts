@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README explica como registar um cliente.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 reencaminhou o pedido para outro site. O reencaminhamento não foi seguido, para que a autorização da conta fique no %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

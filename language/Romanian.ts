@@ -167,6 +167,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul README explică cum se înregistrează un client.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 a trimis cererea mai departe către alt site. Redirecționarea nu a fost urmată, pentru ca autorizarea contului să rămână la %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -167,6 +167,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Задайте %2 и %3 или %4 и %5 в файле учётных данных %6. В файле README описано, как зарегистрировать клиент.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 перенаправил запрос на другой сайт. Перенаправление не выполнено, чтобы авторизация учётной записи осталась у %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 请设置 %2 和 %3，或在凭据文件 %6 中设置 %4 和 %5。README 中说明了如何注册客户端。</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 将请求转到了另一个网站。为使帐户授权只留在 %1，未跟随此转向。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README explica cómo registrar un cliente.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 reenvió la solicitud a otro sitio. No se siguió, para que la autorización de la cuenta se quede en %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -166,6 +166,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-filen förklarar hur man registrerar en klient.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 skickade vidare begäran till en annan webbplats. Den följdes inte, så att kontots behörighet stannar hos %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 ตั้งค่า %2 และ %3 หรือ %4 และ %5 ในไฟล์ข้อมูลประจำตัว %6 ไฟล์ README อธิบายวิธีลงทะเบียนไคลเอ็นต์</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 ส่งคำขอต่อไปยังเว็บไซต์อื่น ระบบไม่ได้ติดตามไป เพื่อให้สิทธิ์ของบัญชีอยู่กับ %1 เท่านั้น</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 請設定 %2 和 %3，或在憑證檔案 %6 中設定 %4 和 %5。README 中說明了如何註冊用戶端。</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 將要求轉到了另一個網站。為使帳戶授權只留在 %1，未跟隨此轉向。</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

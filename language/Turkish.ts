@@ -165,6 +165,10 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
 
 %2 ve %3 değişkenini ya da %6 kimlik bilgisi dosyasında %4 ve %5 anahtarını ayarlayın. README dosyası bir istemcinin nasıl kaydedileceğini açıklar.</translation>
     </message>
+    <message>
+        <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
+        <translation>%1 isteği başka bir siteye yönlendirdi. Hesabın yetkisi %1 üzerinde kalsın diye bu yönlendirme izlenmedi.</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert</name>

@@ -14,5 +14,6 @@ enum SNErrorCode : int {
     SN_ERR_CANCELLED = int(0xE0040000u),           // job cancelled
     SN_ERR_SERVICE = int(0xE0050000u),             // the service refused the request
     SN_ERR_QUOTA = int(0xE0050001u),               // the account's quota or storage is used up
-    SN_ERR_RATE_LIMIT = int(0xE0050002u)           // too many requests, still refused after the retries
+    SN_ERR_RATE_LIMIT = int(0xE0050002u),          // too many requests, still refused after the retries
+    SN_ERR_REDIRECT = int(0xE0050003u)             // an authorised request was sent on to another site
 };

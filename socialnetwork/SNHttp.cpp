@@ -95,9 +95,22 @@ int SNReply::checkFailureCode() const
     return rc;
 }
 
+bool SNHttp::redirectAllowed(const QUrl &from, const QUrl &to, bool authorised)
+{
+    const bool secureFrom = from.scheme() == QLatin1String("https");
+    if (secureFrom && to.scheme() != QLatin1String("https"))
+        return false;
+    if (!authorised)
+        return to.scheme() == QLatin1String("https") || to.scheme() == QLatin1String("http");
+    // The bearer token goes only where it was meant to: the same scheme, host and port.
+    const int defaultPort = secureFrom ? 443 : 80;
+    return from.scheme() == to.scheme() && from.host().compare(to.host(), Qt::CaseInsensitive) == 0
+        && from.port(defaultPort) == to.port(defaultPort);
+}
+
 SNHttp::SNHttp(SNJob &job, const SNSettings &settings) : m_job(job), m_settings(settings)
 {
-    m_nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_nam.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
     m_job.attachHttp(this);
 }
 
@@ -137,6 +150,19 @@ SNReply SNHttp::send(const QByteArray &verb, const QUrl &url, const SNHeaders &h
     idle.setInterval(m_settings.timeoutMs);
     bool timedOut = false;
     bool aborted = false;
+    bool refusedRedirect = false;
+    const bool authorised = req.hasRawHeader("Authorization");
+    QUrl current = url;
+    connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl &target) {
+        const QUrl next = current.resolved(target);
+        if (redirectAllowed(current, next, authorised)) {
+            current = next;
+            emit reply->redirectAllowed();
+        } else {
+            refusedRedirect = true;
+            reply->abort();
+        }
+    });
     connect(&idle, &QTimer::timeout, &loop, [&] { timedOut = true; reply->abort(); });
     connect(this, &SNHttp::aborted, &loop, [&] { aborted = true; reply->abort(); });
     connect(reply, &QNetworkReply::uploadProgress, &loop, [&](qint64 sent, qint64) {
@@ -157,6 +183,8 @@ SNReply SNHttp::send(const QByteArray &verb, const QUrl &url, const SNHeaders &h
         out.headers.append({pair.first.toLower(), pair.second});
     if (aborted || cancelled())
         out.code = SN_ERR_CANCELLED;
+    else if (refusedRedirect)
+        out.code = SN_ERR_REDIRECT;
     else if (timedOut)
         out.code = SN_ERR_TIMEOUT;
     else if (out.status == 0)

@@ -58,6 +58,9 @@ public:
     bool backoff(int attempt, const SNReply &reply);
     bool pause(int ms);
     bool cancelled() const;
+    // Whether a redirect from one address to the next is followed: never from https to
+    // anything else, and for a request carrying an authorisation only within its origin.
+    static bool redirectAllowed(const QUrl &from, const QUrl &to, bool authorised);
     const SNSettings &settings() const { return m_settings; }
 
 public slots:

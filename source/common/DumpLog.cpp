@@ -1,5 +1,7 @@
 #include "DumpLog.h"
 
+#include "HiddenFile.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -39,8 +41,9 @@ void dumpLog(int level, const char *file, int line, const char *function, const 
     QMutexLocker locker(&gLogMutex);
     if (gLogFileName.isEmpty())
         gLogFileName = QStringLiteral("dumpLog.txt");
+    // It names the files uploaded: owner-only from its creation on.
     QFile log(gLogFileName);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!platform::openHiddenFile(log, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
 
     // The message bytes are Latin-1 text and are written as they are.

@@ -32,6 +32,7 @@ const int kTimeout = int(0xE0020004u);
 const int kNoClient = int(0xE0030001u);
 const int kQuota = int(0xE0050001u);
 const int kRateLimit = int(0xE0050002u);
+const int kRedirect = int(0xE0050003u);
 
 std::function<QByteArray()> &keySource()
 {
@@ -172,6 +173,10 @@ bool IfUploadManager::warnLimit(int service, int code)
     else if (code == kRateLimit)
         warn(tr("%1 refused the upload: too many requests in a short time, even after waiting. Try again later.")
                  .arg(displayName(service)));
+    else if (code == kRedirect)
+        warn(tr("%1 sent the request on to another site. It was not followed, so that the account's "
+                "authorisation stays with %1.")
+                 .arg(displayName(service)));
     else
         return false;
     return true;
@@ -246,6 +251,12 @@ void IfUploadManager::refreshRecords()
 void IfUploadManager::saveUploadSettings()
 {
     {
+        // QSettings writes the new file with the mode of the one it replaces: made owner-only
+        // first, the file is never readable by others, not even for a moment.
+        QFile file(m_strIniPath);
+        if (!platform::openHiddenFile(file, QIODevice::ReadWrite))
+            return;
+        file.close();
         QSettings ini(m_strIniPath, QSettings::IniFormat);
         ini.clear();
         ini.setValue(QStringLiteral("YoutubeAccount"), m_youtubeAccount.key());
@@ -255,9 +266,6 @@ void IfUploadManager::saveUploadSettings()
         ini.setValue(QStringLiteral("GoogledrivePath"), m_strGoogledrivePath);
         ini.sync();
     }
-    // The rewritten file must stay private to its owner.
-    if (QFile::exists(m_strIniPath))
-        QFile::setPermissions(m_strIniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void IfUploadManager::configureServices()
@@ -454,7 +462,7 @@ void IfUploadManager::validateMEOver(QString name, bool isPass, int errCode)
         return;
     }
 
-    // A quota or rate limit is no reason to log in again.
+    // A quota or rate limit, or a redirect not followed, is no reason to log in again.
     if (warnLimit(service, errCode)) {
         if (inRun)
             endRun(UPLOAD_FAILED);

@@ -18,5 +18,5 @@ public:
     // first non-empty hardware address. Only used to read such a store once.
     static QByteArray legacy();
 
-    static const int kBytes = 32;
+    static constexpr int kBytes = 32;
 };

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QList<QByteArray> linesOf(const QString &path)
@@ -163,6 +165,7 @@ void TestDumpLog::setDumpLogFileAppends()
 {
     const QString first = m_dir.filePath(QStringLiteral("Lumo_combine_1.txt"));
     const QString second = m_dir.filePath(QStringLiteral("Lumo_combine_2.txt"));
+    const mode_t savedMask = ::umask(022);  // files are made readable by others unless kept from it
     QFile file(first);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("earlier content\n");
@@ -174,6 +177,7 @@ void TestDumpLog::setDumpLogFileAppends()
     DUMP_LOG(LOG_TRACE, "two");
     setDumpLogFile(second);
     DUMP_LOG(LOG_TRACE, "three");
+    ::umask(savedMask);
 
     const QList<QByteArray> lines = linesOf(first);
     QCOMPARE(lines.size(), 3);
@@ -183,6 +187,10 @@ void TestDumpLog::setDumpLogFileAppends()
     const QList<QByteArray> later = linesOf(second);
     QCOMPARE(later.size(), 1);
     QVERIFY(later.at(0).contains("| MSG:three|"));
+    // The log names uploaded files: owner-only, the file it made and the one it found alike.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const QString &path : {first, second})
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
 }
 
 void TestDumpLog::unopenableFileIsIgnored()

@@ -4,6 +4,7 @@
 #include "ConvertRun.h"
 #include "ChunkWalker.h"
 #include "LumoFixtures.h"
+#include "TemporaryOutput.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <functional>
 
@@ -532,7 +535,8 @@ private slots:
     }
 
     // Temporary files of a run that died (nobody holds their lock) are removed by the next run
-    // in the folder; one that a live run holds, and files of other names, stay.
+    // in the folder; one that a live run holds, and every file not marked as ours, stay: a
+    // browser's download, a file named like ours, others.
     void deadRunsLeftovers()
     {
         QTemporaryDir outDir;
@@ -540,22 +544,69 @@ private slots:
             QFile f(outDir.path() + "/" + name);
             return f.open(QIODevice::WriteOnly) && f.write("data") == 4;
         };
-        const QStringList others{".held.mp4.Ef34Gh.part", ".notes.txt", "plain.mp4.Ab12Cd.part"};
-        QVERIFY(make(".dead.mp4.Ab12Cd.part"));
+        QStringList others{".holiday-video.mkv.a1B2c3.part", ".zd-copy.mp4.Ab12Cd.part", ".notes.txt",
+                           "plain.mp4.Ab12Cd.part"};
         for (const QString& name : others)
             QVERIFY(make(name));
-        const int held = ::open(QFile::encodeName(outDir.path() + "/" + others[0]).constData(), O_RDWR);
-        QVERIFY(held >= 0);
-        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        {
+            TemporaryOutput dead;
+            QVERIFY(dead.create(outDir.path() + "/dead.mp4"));
+            QVERIFY(QFileInfo(dead.fileName()).fileName().startsWith(".zd-dead.mp4."));
+            QFile f(dead.fileName());
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("data") == 4);
+        }  // its run is gone: the lock with it
+        TemporaryOutput held;
+        QVERIFY(held.create(outDir.path() + "/held.mp4"));
+        others << QFileInfo(held.fileName()).fileName();
         ConvertRun run;
         run.run(m_threeStreams, {ConvertOutput{outDir.path() + "/new.mp4", 0}}, false);
-        ::close(held);
         QCOMPARE(run.codes, QList<int>{0});
         QStringList expected = others + QStringList{"new.mp4"};
         expected.sort();
         QStringList got = leftovers(outDir.path());
         got.sort();
         QCOMPARE(got, expected);
+        // The finished output carries no mark of an unfinished one.
+        QVERIFY(::getxattr(QFile::encodeName(outDir.path() + "/new.mp4").constData(), "user.zidadarero.output",
+                           nullptr, 0) < 0);
+    }
+
+    // Outputs get the mode the user's umask gives, as files of every other tool do.
+    void outputsFollowTheUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("077") << 077;
+        QTest::newRow("022") << 022;
+        QTest::newRow("002") << 002;
+    }
+    void outputsFollowTheUmask()
+    {
+        QFETCH(int, mask);
+        QTemporaryDir outDir;
+        const mode_t saved = ::umask(mode_t(mask));
+        ConvertRun run;
+        run.run(m_threeStreams, {ConvertOutput{outDir.path() + "/masked.mp4", 0}}, false);
+        ::umask(saved);
+        QCOMPARE(run.codes, QList<int>{0});
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(outDir.path() + "/masked.mp4").constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0666 & ~mask);
+    }
+
+    // A final name that cannot be taken (a folder with files in it) fails the commit and leaves
+    // no temporary file behind.
+    void failedCommitLeavesNothing()
+    {
+        QTemporaryDir outDir;
+        const QString taken = outDir.path() + "/taken.mp4";
+        QVERIFY(QDir().mkpath(taken));
+        QVERIFY(QFile(taken + "/inside").open(QIODevice::WriteOnly));
+        TemporaryOutput output;
+        QVERIFY(output.create(taken));
+        QVERIFY(QFile::exists(output.fileName()));
+        QVERIFY(!output.commit(taken));
+        QCOMPARE(leftovers(outDir.path()), QStringList());
+        QVERIFY(QFileInfo(taken + "/inside").exists());
     }
 
     // Damaged recordings convert what can be read.

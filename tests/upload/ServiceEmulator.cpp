@@ -40,6 +40,7 @@ QByteArray reason(int status)
     switch (status) {
     case 200: return "OK";
     case 201: return "Created";
+    case 307: return "Temporary Redirect";
     case 308: return "Resume Incomplete";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
@@ -188,7 +189,10 @@ private:
     static Response injected(const QString &path, const ServiceEmulator::Fault &f)
     {
         Response r;
-        if (f.reason.isEmpty()) {
+        if (f.status >= 300 && f.status < 400) {
+            r.status = f.status;
+            r.headers.append(qMakePair(QByteArray("Location"), f.reason.toUtf8()));
+        } else if (f.reason.isEmpty()) {
             r = Response::json(f.status, {{QStringLiteral("error"), QStringLiteral("injected")}});
         } else if (path.startsWith(QLatin1String("/2/"))) {
             r = Response::json(f.status, {{QStringLiteral("error_summary"), f.reason + QStringLiteral("/")},
@@ -701,6 +705,12 @@ void ServiceEmulator::dropNext(const QString &pathPart, qint64 afterBytes, int c
 {
     QMutexLocker lock(&m_mutex);
     m_faults.append({Fault::Drop, pathPart, 0, afterBytes, count, QString(), -1});
+}
+
+void ServiceEmulator::redirectNext(const QString &pathPart, const QString &location, int count)
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.append({Fault::Status, pathPart, 307, 0, count, location, -1});
 }
 
 void ServiceEmulator::stallNext(const QString &pathPart, int count)

@@ -59,6 +59,8 @@ public:
     void loseAnswerNext(const QString &pathPart, int count = 1);
     void dropNext(const QString &pathPart, qint64 afterBytes, int count = 1);
     void stallNext(const QString &pathPart, int count = 1);
+    // Answers with a 307 redirect to location.
+    void redirectNext(const QString &pathPart, const QString &location, int count = 1);
 
     QString addDriveFolder(const QString &name, const QString &parent = QStringLiteral("root"));
     QString driveFolderName(const QString &id) const;

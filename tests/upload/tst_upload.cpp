@@ -17,11 +17,16 @@
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Site = UploadIntf::SOCIALSITE;
 
@@ -58,6 +63,8 @@ private slots:
     void folderFromRootEndsAtOnce();
     void failedListingEndsRun();
     void uploadIniKeys();
+    void uploadIniNeverOpen_data();
+    void uploadIniNeverOpen();
     void accountReportSetsDefaultFolder();
     void unsupportedServices();
     void instanceCounting();
@@ -376,6 +383,13 @@ void TestUpload::runFailureMessages_data()
     QTest::newRow("drive rate limit") << 0x40 << "/upload/session/" << "403:userRateLimitExceeded" << rate.arg("Google Drive");
     QTest::newRow("dropbox rate limit") << 0x04 << "/2/files/upload" << "429:too_many_requests" << rate.arg("Dropbox");
     QTest::newRow("dropbox full") << 0x04 << "/2/files/upload" << "409:path/insufficient_space" << quota.arg("Dropbox");
+    // An authorised request sent on to another site is not followed: the token stays home.
+    const QString elsewhere = QStringLiteral("%1 sent the request on to another site. It was not followed, so that the "
+                                             "account's authorisation stays with %1.");
+    QTest::newRow("drive check sent elsewhere") << 0x40 << "/drive/v3/about" << "redirect" << elsewhere.arg("Google Drive");
+    QTest::newRow("youtube upload sent elsewhere") << 0x01 << "/upload/youtube/v3/videos" << "redirect"
+                                                   << elsewhere.arg("YouTube");
+    QTest::newRow("dropbox upload sent elsewhere") << 0x04 << "/2/files/upload" << "redirect" << elsewhere.arg("Dropbox");
 }
 
 void TestUpload::runFailureMessages()
@@ -386,7 +400,11 @@ void TestUpload::runFailureMessages()
     QFETCH(QString, message);
     qputenv("ZELTSOCIAL_CONFIG", m_emu->writeConfig(m_dir->path(), 1000, 64 * 1024).toLocal8Bit());
     seed({QStringLiteral("youtube"), QStringLiteral("dropboxOAuth"), QStringLiteral("googledrive")});
-    if (fault == QLatin1String("stall"))
+    QTcpServer otherSite;
+    if (fault == QLatin1String("redirect")) {
+        QVERIFY(otherSite.listen(QHostAddress::LocalHost, 0));
+        m_emu->redirectNext(path, QStringLiteral("http://127.0.0.1:%1/elsewhere").arg(otherSite.serverPort()), 10);
+    } else if (fault == QLatin1String("stall"))
         m_emu->stallNext(path);
     else if (fault == QLatin1String("revoke"))
         m_emu->revokeAll();
@@ -409,6 +427,7 @@ void TestUpload::runFailureMessages()
         QCOMPARE(answerer.buttons.value(0), QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     QVERIFY(m_emu->uploads().isEmpty());
+    QVERIFY(!otherSite.hasPendingConnections());
 }
 
 void TestUpload::folderCreatedOnEmptyDropbox()
@@ -509,6 +528,56 @@ void TestUpload::uploadIniKeys()
     QSettings reread(ini, QSettings::IniFormat);
     QCOMPARE(reread.value(QStringLiteral("GoogledriveAccount")).toString(), QStringLiteral("me"));
     QCOMPARE(reread.value(QStringLiteral("GoogledrivePath")).toString(), QStringLiteral("Clips"));
+}
+
+void TestUpload::uploadIniNeverOpen_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing") << false;
+    QTest::newRow("readable by others") << true;
+}
+
+// upload.ini is owner-only whenever it lies under its name: its mode is never put right after
+// it appeared (which would leave it readable by others for that moment).
+void TestUpload::uploadIniNeverOpen()
+{
+    QFETCH(bool, present);
+    UploadIntf *up = instance();
+    const QString ini = m_dir->filePath(QStringLiteral("upload.ini"));
+    if (present)
+        QVERIFY(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    else
+        QVERIFY(QFile::remove(ini));
+    const mode_t savedMask = ::umask(022);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(m_dir->path()).constData(), IN_CREATE | IN_MOVED_TO | IN_ATTRIB) >= 0);
+    const int result = up->setAccountName(UploadIntf::GOOGLEDRIVE, QStringLiteral("me"), QString(), QString());
+    ::umask(savedMask);
+    QCOMPARE(result, 0);
+
+    bool appeared = false;
+    bool changedAfter = false;
+    alignas(inotify_event) char buffer[16384];
+    ssize_t n;
+    while ((n = ::read(watch, buffer, sizeof buffer)) > 0) {
+        for (ssize_t at = 0; at < n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+            if (event->len == 0 || qstrcmp(event->name, "upload.ini") != 0)
+                continue;
+            if (event->mask & (IN_CREATE | IN_MOVED_TO))
+                appeared = true;
+            else if ((event->mask & IN_ATTRIB) && appeared)
+                changedAfter = true;
+        }
+    }
+    ::close(watch);
+    QVERIFY(appeared);
+    QVERIFY(!changedAfter);
+    QCOMPARE(QFile::permissions(ini) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("GoogledriveAccount")).toString(), QStringLiteral("me"));
 }
 
 void TestUpload::accountReportSetsDefaultFolder()

@@ -1,6 +1,7 @@
 // The ZeltSocial library against the local service emulator.
 #include "RC4SimpleSNAccountFileStore.h"
 #include "SNErrors.h"
+#include "SNHttp.h"
 #include "SNJob.h"
 #include "SNListeners.h"
 #include "ServiceEmulator.h"
@@ -102,6 +103,8 @@ private slots:
     void storeUnreadableWithoutKey();
     void plainHttpOnlyOnLoopback_data();
     void plainHttpOnlyOnLoopback();
+    void redirectsKeepTheToken_data();
+    void redirectsKeepTheToken();
 
     void accountChecks_data();
     void accountChecks();
@@ -261,6 +264,33 @@ void TestZeltSocial::plainHttpOnlyOnLoopback()
     QFETCH(QString, url);
     QFETCH(bool, accepted);
     QCOMPARE(SNSettings::acceptableUrl(QUrl(url)), accepted);
+}
+
+void TestZeltSocial::redirectsKeepTheToken_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("authorised");
+    QTest::addColumn<bool>("followed");
+    const QString api = QStringLiteral("https://api.example.org/v1/files");
+    QTest::newRow("same origin") << api << "https://api.example.org/v2/files" << true << true;
+    QTest::newRow("same origin, port spelt out") << api << "https://API.example.org:443/v2" << true << true;
+    QTest::newRow("another host") << api << "https://upload.example.net/x" << true << false;
+    QTest::newRow("a subdomain") << api << "https://eu.api.example.org/x" << true << false;
+    QTest::newRow("another port") << api << "https://api.example.org:8443/x" << true << false;
+    QTest::newRow("down to http") << api << "http://api.example.org/x" << true << false;
+    QTest::newRow("unauthorised, another host") << api << "https://cdn.example.net/x" << false << true;
+    QTest::newRow("unauthorised, down to http") << api << "http://cdn.example.net/x" << false << false;
+    QTest::newRow("unauthorised, another scheme") << api << "ftp://cdn.example.net/x" << false << false;
+    QTest::newRow("loopback, another port") << "http://127.0.0.1:4000/a" << "http://127.0.0.1:4001/a" << true << false;
+}
+
+void TestZeltSocial::redirectsKeepTheToken()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, authorised);
+    QTEST(SNHttp::redirectAllowed(QUrl(from), QUrl(to), authorised), "followed");
 }
 
 void TestZeltSocial::accountChecks_data()

@@ -22,9 +22,9 @@ class UiYouTubeUpload : public QFrame
     Q_OBJECT
 public:
     // What YouTube accepts.
-    static const int kTitleMax = 100;           // characters
-    static const int kDescriptionMaxBytes = 5000; // bytes of UTF-8
-    static const int kKeywordsMax = 500;        // characters in all
+    static constexpr int kTitleMax = 100;          // characters
+    static constexpr int kDescriptionMaxBytes = 5000; // bytes of UTF-8
+    static constexpr int kKeywordsMax = 500;       // characters in all
 
     explicit UiYouTubeUpload(QWidget *parent = nullptr);
     ~UiYouTubeUpload() override;
