@@ -96,6 +96,14 @@ void TestYouTubeUpload::editsGoToTheChosenRow()
     QCOMPARE(namedChild<QLabel>(r[1], "labelDes")->text(), QStringLiteral("a bbold/b claim\\nline 2"));
     QCOMPARE(namedChild<QLabel>(r[1], "labelKeyword")->text(), QStringLiteral("talk, demo"));
     QCOMPARE(namedChild<QLabel>(r[1], "labelPermission")->text(), QStringLiteral("Private"));
+    // A language change keeps what the row shows.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(r[1], &change);
+    QCOMPARE(namedChild<QLabel>(r[1], "labelTitle")->text(), QStringLiteral("Second talk"));
+    QCOMPARE(namedChild<QLabel>(r[1], "labelFile")->text(), QStringLiteral("two.mp4"));
+    QCOMPARE(namedChild<QLabel>(r[1], "labelDes")->text(), QStringLiteral("a bbold/b claim\\nline 2"));
+    QCOMPARE(namedChild<QLabel>(r[1], "labelKeyword")->text(), QStringLiteral("talk, demo"));
+    QCOMPARE(namedChild<QLabel>(r[1], "labelPermission")->text(), QStringLiteral("Private"));
 
     // Choosing another row shows its own values and leaves the edited one alone.
     r[0]->click();
