@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>No files can be created in the destination folder %1: it is read-only or you may not write there. Choose another folder.</source>
-        <translation>Impossible de créer des fichiers dans le dossier de destination %1 : il est en lecture seule ou vous n&apos;avez pas le droit d&apos;y écrire. Choisissez un autre dossier.</translation>
+        <translation>Impossible de créer des fichiers dans le dossier de destination %1&#xa0;: il est en lecture seule ou vous n&apos;avez pas le droit d&apos;y écrire. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>The destination folder %1 has %2 MB free, but this conversion needs about %3 MB. Free some space or choose another folder.</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>The destination folder %1 went away during the conversion; nothing was saved.</source>
-        <translation>Le dossier de destination %1 a disparu pendant la conversion ; rien n&apos;a été enregistré.</translation>
+        <translation>Le dossier de destination %1 a disparu pendant la conversion&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The destination folder %1 stopped taking files during the conversion; nothing was saved.</source>
-        <translation>Le dossier de destination %1 n&apos;acceptait plus de fichiers pendant la conversion ; rien n&apos;a été enregistré.</translation>
+        <translation>Le dossier de destination %1 n&apos;acceptait plus de fichiers pendant la conversion&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>Memory limit:</source>
-        <translation>Limite de mémoire :</translation>
+        <translation>Limite de mémoire&#xa0;:</translation>
     </message>
     <message>
         <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
@@ -379,7 +379,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>Range:</source>
-        <translation>Plage :</translation>
+        <translation>Plage&#xa0;:</translation>
     </message>
     <message>
         <source>From</source>
@@ -399,7 +399,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
-        <translation>Secondes, ou [h:]mm:ss ; vide : tout l&apos;enregistrement</translation>
+        <translation>Secondes, ou [h:]mm:ss&#xa0;; vide&#xa0;: tout l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Player position</source>
@@ -415,7 +415,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>%1 is not a time: write seconds, or [h:]mm:ss.</source>
-        <translation>%1 n&apos;est pas un temps : écrivez des secondes ou [h:]mm:ss.</translation>
+        <translation>%1 n&apos;est pas un temps&#xa0;: écrivez des secondes ou [h:]mm:ss.</translation>
     </message>
     <message>
         <source>The range must start before it ends, within the recording (%1).</source>
@@ -546,7 +546,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>The recording is damaged: %1 bytes could not be read and were skipped.</source>
-        <translation>L&apos;enregistrement est endommagé : %1 octets n&apos;ont pas pu être lus et ont été ignorés.</translation>
+        <translation>L&apos;enregistrement est endommagé&#xa0;: %1 octets n&apos;ont pas pu être lus et ont été ignorés.</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -1025,35 +1025,35 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>&quot;%1&quot; is not a recording (.lumo file).</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement (fichier .lumo).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un enregistrement (fichier .lumo).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found in %2.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» est introuvable dans %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» est introuvable dans %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» n’est pas un fichier.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;»&#xa0;: %2.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a recording: it does not begin with a recording header.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» n’est pas un enregistrement&#xa0;: il ne commence pas par un en-tête d’enregistrement.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un enregistrement&#xa0;: il ne commence pas par un en-tête d’enregistrement.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is damaged: it cannot be read past byte %2 of %3.</source>
-        <translation>«&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;» est endommagé&#xa0;: il ne peut pas être lu au-delà de l’octet %2 sur %3.</translation>
+        <translation>«&#xa0;%1&#xa0;» est endommagé&#xa0;: il ne peut pas être lu au-delà de l’octet %2 sur %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation>Impossible de lire «&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;».</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be played.</source>
-        <translation>Impossible de lire l’enregistrement «&#xa0;&#xa0;&#xa0;&#xa0;%1&#xa0;&#xa0;&#xa0;&#xa0;».</translation>
+        <translation>Impossible de lire l’enregistrement «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 large, %2 and %3 small</source>
@@ -1089,7 +1089,7 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     </message>
     <message>
         <source>Resumed at %1 (Home: from the start)</source>
-        <translation>Reprise à %1 (Début : depuis le début)</translation>
+        <translation>Reprise à %1 (Début&#xa0;: depuis le début)</translation>
     </message>
     <message>
         <source>Speed</source>

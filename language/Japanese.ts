@@ -342,7 +342,7 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
     <message>
         <source>Memory limit:</source>
-        <translation>メモリ上限:</translation>
+        <translation>メモリ上限：</translation>
     </message>
     <message>
         <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>
@@ -378,7 +378,7 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
     <message>
         <source>Range:</source>
-        <translation>範囲:</translation>
+        <translation>範囲：</translation>
     </message>
     <message>
         <source>From</source>
@@ -398,7 +398,7 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
     <message>
         <source>Seconds, or [h:]mm:ss; empty: the whole recording</source>
-        <translation>秒、または [h:]mm:ss。空欄: 録画全体</translation>
+        <translation>秒、または [h:]mm:ss。空欄：録画全体</translation>
     </message>
     <message>
         <source>Player position</source>

@@ -342,7 +342,7 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     </message>
     <message>
         <source>Memory limit:</source>
-        <translation>内存上限:</translation>
+        <translation>内存上限：</translation>
     </message>
     <message>
         <source>Memory the conversion may use. The default is a quarter of this computer&apos;s memory, from 400 MB to 4096 MB.</source>

@@ -71,7 +71,9 @@ void TestTranslations::placeholdersKept()
         } else if ((xml.name() == QLatin1String("translation") && !plural) || xml.name() == QLatin1String("numerusform")) {
             // A plural translation holds its forms; each of them is checked by itself.
             const QString text = xml.readElementText();
-            if (text.isEmpty() || placeholders(text) != placeholders(source))
+            // A doubled no-break space is a typing slip the eye does not see.
+            if (text.isEmpty() || placeholders(text) != placeholders(source)
+                || text.contains(QStringLiteral("\u00a0\u00a0")))
                 wrong << source + QStringLiteral(" -> ") + text;
         }
     }
