@@ -160,12 +160,12 @@
         <translation>Služba %1 odmítla nahrávání: příliš mnoho požadavků v krátké době, i po čekání. Zkuste to později.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Nahrávání na %1 vyžaduje klientské přihlašovací údaje tohoto programu pro %1 a žádné nejsou nastaveny.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Tato instalace programu nemá klientské údaje pro %1, takže nelze propojit účty ani tam nic nahrát.
 
-Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor README vysvětluje, jak klienta zaregistrovat.</translation>
+Pro toho, kdo program instaluje: zaregistrujte klienta u %1 (postup je v README) a nastavte %2 a %3, nebo %4 a %5 v souboru s údaji %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -572,6 +572,18 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
         <source>Linked: %1</source>
         <translation>Propojeno: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Propojit…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Propojit účet %1 v okně nastavení</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Propojit %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -836,6 +848,18 @@ Nastavte %2 a %3 nebo %4 a %5 v souboru s přihlašovacími údaji %6. Soubor RE
     <message>
         <source>Transporting file: %1</source>
         <translation>Přenos souboru: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Přidat soubory…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Přidat soubory</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Videa, obrázky a záznamy</translation>
     </message>
 </context>
 <context>

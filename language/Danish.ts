@@ -159,12 +159,12 @@
         <translation>%1 afviste uploadet: for mange anmodninger på kort tid, også efter at have ventet. Prøv igen senere.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Upload til %1 kræver dette programs klientoplysninger til %1, og der er ikke konfigureret nogen.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Denne installation af programmet har ingen klientoplysninger til %1, så konti kan ikke tilknyttes, og intet kan uploades dertil.
 
-Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen forklarer, hvordan en klient registreres.</translation>
+Til den, der installerer programmet: registrer en klient hos %1 (README forklarer hvordan), og angiv derefter %2 og %3, eller %4 og %5 i oplysningsfilen %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
         <source>Linked: %1</source>
         <translation>Tilknyttet: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Tilknyt…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Tilknyt en %1-konto i indstillingsvinduet</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Tilknyt %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Angiv %2 og %3, eller %4 og %5 i filen med loginoplysninger %6. README-filen for
     <message>
         <source>Transporting file: %1</source>
         <translation>Overfører fil: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Tilføj filer…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Tilføj filer</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Videoer, billeder og optagelser</translation>
     </message>
 </context>
 <context>

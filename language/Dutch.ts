@@ -159,12 +159,12 @@
         <translation>%1 heeft de upload geweigerd: te veel verzoeken in korte tijd, ook na wachten. Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Uploaden naar %1 vereist de clientgegevens van dit programma voor %1, maar er zijn er geen ingesteld.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Deze installatie van het programma heeft geen clientgegevens voor %1, dus er kunnen geen accounts worden gekoppeld en er kan niets naartoe worden geüpload.
 
-Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit hoe u een client registreert.</translation>
+Voor wie het programma installeert: registreer een client bij %1 (de README legt uit hoe) en stel daarna %2 en %3 in, of %4 en %5 in het gegevensbestand %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
         <source>Linked: %1</source>
         <translation>Gekoppeld: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Koppelen…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Een %1-account koppelen in het instellingenvenster</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>%1 koppelen</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Stel %2 en %3 in, of %4 en %5 in het referentiebestand %6. De README legt uit ho
     <message>
         <source>Transporting file: %1</source>
         <translation>Bestand overdragen: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Bestanden toevoegen…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Video&apos;s, afbeeldingen en opnamen</translation>
     </message>
 </context>
 <context>

@@ -159,12 +159,12 @@
         <translation>%1 hylkäsi lähetyksen: liikaa pyyntöjä lyhyessä ajassa, myös odotuksen jälkeen. Yritä myöhemmin uudelleen.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Lähetys palveluun %1 vaatii tämän ohjelman asiakastunnukset palvelulle %1, eikä niitä ole määritetty.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Tässä ohjelman asennuksessa ei ole asiakastunnuksia palveluun %1, joten tilejä ei voi yhdistää eikä sinne voi lähettää mitään.
 
-Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, miten asiakas rekisteröidään.</translation>
+Ohjelman asentajalle: rekisteröi asiakas palveluun %1 (README kertoo miten) ja aseta sitten %2 ja %3 tai %4 ja %5 tunnustiedostoon %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
         <source>Linked: %1</source>
         <translation>Linkitetty: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Yhdistä…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Yhdistä %1-tili asetusikkunassa</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Yhdistä %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Aseta %2 ja %3 tai %4 ja %5 tunnistetiedostossa %6. README-tiedosto kertoo, mite
     <message>
         <source>Transporting file: %1</source>
         <translation>Siirretään tiedostoa: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Lisää tiedostoja…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Lisää tiedostoja</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Videot, kuvat ja tallenteet</translation>
     </message>
 </context>
 <context>

@@ -159,12 +159,12 @@
         <translation>%1 a refusé l’envoi&#xa0;: trop de requêtes en peu de temps, même après une attente. Réessayez plus tard.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>L’envoi vers %1 nécessite les identifiants client de ce programme pour %1, et aucun n’est configuré.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Cette installation du programme n&apos;a pas d&apos;identifiants client pour %1 : impossible d&apos;associer des comptes ou d&apos;y envoyer quoi que ce soit.
 
-Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichier README explique comment enregistrer un client.</translation>
+Pour la personne qui installe le programme : enregistrez un client auprès de %1 (le README explique comment), puis définissez %2 et %3, ou %4 et %5 dans le fichier d&apos;identifiants %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
         <source>Linked: %1</source>
         <translation>Associé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Associer…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Associer un compte %1 dans la fenêtre des paramètres</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Associer %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Définissez %2 et %3, ou %4 et %5 dans le fichier d’identifiants %6. Le fichie
     <message>
         <source>Transporting file: %1</source>
         <translation>Transfert du fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Vidéos, images et enregistrements</translation>
     </message>
 </context>
 <context>

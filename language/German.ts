@@ -159,12 +159,12 @@
         <translation>%1 hat den Upload abgelehnt: zu viele Anfragen in kurzer Zeit, auch nach dem Warten. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Für das Hochladen zu %1 werden die Client-Zugangsdaten dieses Programms für %1 benötigt, es sind aber keine eingerichtet.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Diese Installation des Programms hat keine Client-Zugangsdaten für %1, daher können keine Konten verknüpft und nichts dorthin hochgeladen werden.
 
-Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Datei erklärt, wie ein Client registriert wird.</translation>
+Für die Person, die das Programm installiert: Registrieren Sie einen Client bei %1 (die README erklärt, wie), und setzen Sie dann %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
         <source>Linked: %1</source>
         <translation>Verknüpft: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Verknüpfen…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Ein %1-Konto im Einstellungsfenster verknüpfen</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>%1 verknüpfen</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Setzen Sie %2 und %3 oder %4 und %5 in der Zugangsdatendatei %6. Die README-Date
     <message>
         <source>Transporting file: %1</source>
         <translation>Datei wird übertragen: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Dateien hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Videos, Bilder und Aufzeichnungen</translation>
     </message>
 </context>
 <context>

@@ -158,12 +158,12 @@
         <translation>A(z) %1 elutasította a feltöltést: túl sok kérés rövid idő alatt, várakozás után is. Próbálja újra később.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>A(z) %1 szolgáltatásba való feltöltéshez szükség van a program %1 ügyfél-hitelesítő adataira, de nincs beállítva egy sem.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>A program ezen telepítésének nincsenek ügyfél-hitelesítő adatai a(z) %1 szolgáltatáshoz, ezért fiók nem kapcsolható, és oda semmi sem tölthető fel.
 
-Állítsa be: %2 és %3, vagy %4 és %5 a(z) %6 hitelesítőadat-fájlban. A README ismerteti az ügyfél regisztrálását.</translation>
+A program telepítőjének: regisztráljon egy ügyfelet a(z) %1 szolgáltatásnál (a README leírja, hogyan), majd állítsa be a(z) %2 és %3 értéket, vagy a(z) %4 és %5 kulcsot a(z) %6 hitelesítőadat-fájlban.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -570,6 +570,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Linked: %1</source>
         <translation>Összekapcsolva: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Kapcsolás…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>%1-fiók kapcsolása a beállítások ablakban</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>%1 kapcsolása</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -834,6 +846,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Transporting file: %1</source>
         <translation>Fájl átvitele: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Fájlok hozzáadása…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Fájlok hozzáadása</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Videók, képek és felvételek</translation>
     </message>
 </context>
 <context>

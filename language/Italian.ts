@@ -159,12 +159,12 @@
         <translation>%1 ha rifiutato il caricamento: troppe richieste in poco tempo, anche dopo l&apos;attesa. Riprova più tardi.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Il caricamento su %1 richiede le credenziali client di questo programma per %1, ma non ne è configurata nessuna.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Questa installazione del programma non ha credenziali client per %1, quindi non è possibile collegare account né caricare nulla.
 
-Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README spiega come registrare un client.</translation>
+Per chi installa il programma: registrare un client presso %1 (il README spiega come), quindi impostare %2 e %3, oppure %4 e %5 nel file delle credenziali %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
         <source>Linked: %1</source>
         <translation>Collegato: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Collega…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Collega un account %1 nella finestra delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Collega %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Imposta %2 e %3, oppure %4 e %5 nel file delle credenziali %6. Il file README sp
     <message>
         <source>Transporting file: %1</source>
         <translation>Trasferimento del file: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Aggiungi file…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Video, immagini e registrazioni</translation>
     </message>
 </context>
 <context>

@@ -158,12 +158,12 @@
         <translation>%1 がアップロードを拒否しました：短時間にリクエストが多すぎます (待機後も同様)。後でもう一度お試しください。</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>%1 へのアップロードには、このプログラムの %1 用クライアント資格情報が必要ですが、設定されていません。
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>このプログラムのインストールには %1 のクライアント資格情報がないため、アカウントを連携できず、アップロードもできません。
 
-%2 と %3 を設定するか、資格情報ファイル %6 に %4 と %5 を設定してください。クライアントの登録方法は README に記載されています。</translation>
+プログラムをインストールする方へ：%1 でクライアントを登録し（方法は README にあります）、%2 と %3 を設定するか、資格情報ファイル %6 に %4 と %5 を設定してください。</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -570,6 +570,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Linked: %1</source>
         <translation>リンク済み：%1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>連携…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>設定ウィンドウで %1 アカウントを連携します</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>%1 を連携</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -833,6 +845,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Transporting file: %1</source>
         <translation>ファイルを転送しています：%1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>ファイルを追加…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>動画、画像、録画</translation>
     </message>
 </context>
 <context>

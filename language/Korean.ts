@@ -158,12 +158,12 @@
         <translation>%1에서 업로드를 거부했습니다: 짧은 시간에 요청이 너무 많습니다(대기 후에도 동일). 나중에 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>%1에 업로드하려면 이 프로그램의 %1 클라이언트 자격 증명이 필요하지만 구성된 것이 없습니다.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>이 프로그램 설치에는 %1용 클라이언트 자격 증명이 없어 계정을 연결하거나 업로드할 수 없습니다.
 
-%2 및 %3을(를) 설정하거나 자격 증명 파일 %6에 %4 및 %5을(를) 설정하세요. 클라이언트 등록 방법은 README에 설명되어 있습니다.</translation>
+프로그램을 설치하는 분께: %1에 클라이언트를 등록한 다음(방법은 README 참조) %2 및 %3을 설정하거나 자격 증명 파일 %6에 %4 및 %5를 설정하십시오.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -570,6 +570,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Linked: %1</source>
         <translation>연결됨: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>연결…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>설정 창에서 %1 계정 연결</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>%1 연결</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -834,6 +846,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Transporting file: %1</source>
         <translation>파일 전송 중: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>파일 추가…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>동영상, 사진 및 녹화 파일</translation>
     </message>
 </context>
 <context>

@@ -159,12 +159,12 @@
         <translation>%1 avviste opplastingen: for mange forespørsler på kort tid, selv etter venting. Prøv igjen senere.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Opplasting til %1 krever programmets klientlegitimasjon for %1, og ingen er konfigurert.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Denne installasjonen av programmet har ingen klientlegitimasjon for %1, så kontoer kan ikke kobles til og ingenting kan lastes opp dit.
 
-Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hvordan du registrerer en klient.</translation>
+For den som installerer programmet: registrer en klient hos %1 (README forklarer hvordan), og angi deretter %2 og %3, eller %4 og %5 i legitimasjonsfilen %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
         <source>Linked: %1</source>
         <translation>Koblet til: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Koble til…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Koble til en %1-konto i innstillingsvinduet</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Koble til %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Angi %2 og %3, eller %4 og %5 i legitimasjonsfilen %6. README-filen forklarer hv
     <message>
         <source>Transporting file: %1</source>
         <translation>Overfører fil: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Legg til filer…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Legg til filer</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Videoer, bilder og opptak</translation>
     </message>
 </context>
 <context>

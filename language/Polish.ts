@@ -160,12 +160,12 @@
         <translation>Usługa %1 odrzuciła przesyłanie: zbyt wiele żądań w krótkim czasie, nawet po odczekaniu. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Przesyłanie do %1 wymaga danych uwierzytelniających klienta tego programu dla %1, a żadne nie są skonfigurowane.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Ta instalacja programu nie ma danych uwierzytelniających klienta dla %1, więc nie można połączyć kont ani niczego tam przesłać.
 
-Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wyjaśnia, jak zarejestrować klienta.</translation>
+Dla osoby instalującej program: zarejestruj klienta w %1 (README wyjaśnia jak), a następnie ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -572,6 +572,18 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
         <source>Linked: %1</source>
         <translation>Połączone: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Połącz…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Połącz konto %1 w oknie ustawień</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Połącz %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -836,6 +848,18 @@ Ustaw %2 i %3 lub %4 i %5 w pliku danych uwierzytelniających %6. Plik README wy
     <message>
         <source>Transporting file: %1</source>
         <translation>Przenoszenie pliku: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Dodaj pliki…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Filmy, obrazy i nagrania</translation>
     </message>
 </context>
 <context>

@@ -159,12 +159,12 @@
         <translation>%1 recusou o carregamento: demasiados pedidos num curto espaço de tempo, mesmo após esperar. Tente novamente mais tarde.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>O carregamento para %1 requer as credenciais de cliente deste programa para %1 e nenhuma está configurada.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Esta instalação do programa não tem credenciais de cliente para %1, por isso não é possível associar contas nem enviar nada para lá.
 
-Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README explica como registar um cliente.</translation>
+Para quem instala o programa: registe um cliente em %1 (o README explica como) e defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
         <source>Linked: %1</source>
         <translation>Associado: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Associar…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Associar uma conta %1 na janela de definições</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Associar %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Defina %2 e %3, ou %4 e %5 no ficheiro de credenciais %6. O ficheiro README expl
     <message>
         <source>Transporting file: %1</source>
         <translation>A transferir o ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Adicionar ficheiros…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Adicionar ficheiros</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Vídeos, imagens e gravações</translation>
     </message>
 </context>
 <context>

@@ -160,12 +160,12 @@
         <translation>%1 a refuzat încărcarea: prea multe cereri într-un timp scurt, chiar și după așteptare. Încercați din nou mai târziu.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Încărcarea în %1 necesită datele de autentificare de client ale acestui program pentru %1 și nu este configurată niciuna.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Această instalare a programului nu are date de autentificare de client pentru %1, deci nu se pot asocia conturi și nu se poate încărca nimic acolo.
 
-Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul README explică cum se înregistrează un client.</translation>
+Pentru cine instalează programul: înregistrați un client la %1 (README explică cum), apoi setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -572,6 +572,18 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
         <source>Linked: %1</source>
         <translation>Conectat: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Asociază…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Asociați un cont %1 în fereastra de setări</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Asociază %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -836,6 +848,18 @@ Setați %2 și %3 sau %4 și %5 în fișierul de autentificare %6. Fișierul REA
     <message>
         <source>Transporting file: %1</source>
         <translation>Se transferă fișierul: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Adaugă fișiere…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Adaugă fișiere</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Videoclipuri, imagini și înregistrări</translation>
     </message>
 </context>
 <context>

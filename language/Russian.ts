@@ -160,12 +160,12 @@
         <translation>%1 отклонил загрузку: слишком много запросов за короткое время, даже после ожидания. Повторите попытку позже.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Для загрузки в %1 нужны клиентские учётные данные этой программы для %1, но они не настроены.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>В этой установке программы нет учётных данных клиента для %1, поэтому нельзя привязать учётные записи и что-либо туда загрузить.
 
-Задайте %2 и %3 или %4 и %5 в файле учётных данных %6. В файле README описано, как зарегистрировать клиент.</translation>
+Для того, кто устанавливает программу: зарегистрируйте клиент в %1 (как — описано в README), затем задайте %2 и %3 или %4 и %5 в файле учётных данных %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -572,6 +572,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Linked: %1</source>
         <translation>Привязано: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Привязать…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Привязать учётную запись %1 в окне настроек</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Привязать %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -836,6 +848,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Transporting file: %1</source>
         <translation>Передача файла: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Добавить файлы…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Видео, изображения и записи</translation>
     </message>
 </context>
 <context>

@@ -158,12 +158,12 @@
         <translation>%1 拒绝了上传：短时间内请求过多，等待后仍然如此。请稍后重试。</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>上传到 %1 需要本程序的 %1 客户端凭据，但尚未配置。
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>此程序的安装没有 %1 的客户端凭据，因此无法关联账户，也无法上传到该处。
 
-请设置 %2 和 %3，或在凭据文件 %6 中设置 %4 和 %5。README 中说明了如何注册客户端。</translation>
+致安装程序的人：请在 %1 注册客户端（README 中有说明），然后设置 %2 和 %3，或在凭据文件 %6 中设置 %4 和 %5。</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -570,6 +570,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Linked: %1</source>
         <translation>已关联：%1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>关联…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>在设置窗口中关联 %1 账户</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>关联 %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -834,6 +846,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Transporting file: %1</source>
         <translation>正在传输文件：%1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>添加文件…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>视频、图片和录像文件</translation>
     </message>
 </context>
 <context>

@@ -159,12 +159,12 @@
         <translation>%1 rechazó la subida: demasiadas solicitudes en poco tiempo, incluso tras esperar. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Para subir a %1 se necesitan las credenciales de cliente de este programa para %1, y no hay ninguna configurada.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Esta instalación del programa no tiene credenciales de cliente para %1, por lo que no se pueden vincular cuentas ni subir nada allí.
 
-Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README explica cómo registrar un cliente.</translation>
+Para quien instala el programa: registre un cliente en %1 (el README explica cómo) y luego configure %2 y %3, o %4 y %5 en el archivo de credenciales %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
         <source>Linked: %1</source>
         <translation>Vinculado: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Vincular…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Vincular una cuenta de %1 en la ventana de configuración</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Vincular %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Defina %2 y %3, o %4 y %5 en el archivo de credenciales %6. El archivo README ex
     <message>
         <source>Transporting file: %1</source>
         <translation>Transfiriendo archivo: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Añadir archivos…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Vídeos, imágenes y grabaciones</translation>
     </message>
 </context>
 <context>

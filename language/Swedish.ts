@@ -159,12 +159,12 @@
         <translation>%1 nekade uppladdningen: för många förfrågningar på kort tid, även efter väntan. Försök igen senare.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>Uppladdning till %1 kräver programmets klientuppgifter för %1, och inga är konfigurerade.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Den här installationen av programmet saknar klientuppgifter för %1, så konton kan inte länkas och inget kan laddas upp dit.
 
-Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-filen förklarar hur man registrerar en klient.</translation>
+Till den som installerar programmet: registrera en klient hos %1 (README förklarar hur) och ange sedan %2 och %3, eller %4 och %5 i uppgiftsfilen %6.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -571,6 +571,18 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
         <source>Linked: %1</source>
         <translation>Kopplad: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Länka…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Länka ett %1-konto i inställningsfönstret</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Länka %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -835,6 +847,18 @@ Ange %2 och %3, eller %4 och %5 i filen med inloggningsuppgifter %6. README-file
     <message>
         <source>Transporting file: %1</source>
         <translation>Överför fil: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Lägg till filer…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Videor, bilder och inspelningar</translation>
     </message>
 </context>
 <context>

@@ -158,12 +158,12 @@
         <translation>%1 ปฏิเสธการอัปโหลด: มีคำขอมากเกินไปในเวลาสั้น ๆ แม้จะรอแล้วก็ตาม โปรดลองอีกครั้งในภายหลัง</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>การอัปโหลดไปยัง %1 ต้องใช้ข้อมูลประจำตัวไคลเอ็นต์ของโปรแกรมนี้สำหรับ %1 แต่ยังไม่ได้กำหนดค่าไว้
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>การติดตั้งโปรแกรมนี้ไม่มีข้อมูลรับรองไคลเอนต์สำหรับ %1 จึงเชื่อมโยงบัญชีและอัปโหลดไปที่นั่นไม่ได้
 
-ตั้งค่า %2 และ %3 หรือ %4 และ %5 ในไฟล์ข้อมูลประจำตัว %6 ไฟล์ README อธิบายวิธีลงทะเบียนไคลเอ็นต์</translation>
+สำหรับผู้ติดตั้งโปรแกรม: ลงทะเบียนไคลเอนต์กับ %1 (README อธิบายวิธีไว้) แล้วตั้งค่า %2 และ %3 หรือ %4 และ %5 ในไฟล์ข้อมูลรับรอง %6</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -570,6 +570,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Linked: %1</source>
         <translation>เชื่อมโยงแล้ว: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>เชื่อมโยง…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>เชื่อมโยงบัญชี %1 ในหน้าต่างการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>เชื่อมโยง %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -834,6 +846,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Transporting file: %1</source>
         <translation>กำลังถ่ายโอนไฟล์: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>เพิ่มไฟล์…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>เพิ่มไฟล์</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>วิดีโอ รูปภาพ และไฟล์บันทึก</translation>
     </message>
 </context>
 <context>

@@ -158,12 +158,12 @@
         <translation>%1 拒絕了上傳：短時間內要求過多，等待後仍然如此。請稍後再試。</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>上傳至 %1 需要本程式的 %1 用戶端憑證，但尚未設定。
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>此程式的安裝沒有 %1 的用戶端憑證，因此無法連結帳戶，也無法上傳到該處。
 
-請設定 %2 和 %3，或在憑證檔案 %6 中設定 %4 和 %5。README 中說明了如何註冊用戶端。</translation>
+給安裝程式的人：請在 %1 註冊用戶端（README 中有說明），然後設定 %2 和 %3，或在憑證檔 %6 中設定 %4 和 %5。</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -570,6 +570,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Linked: %1</source>
         <translation>已連結：%1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>連結…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>在設定視窗中連結 %1 帳戶</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>連結 %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -834,6 +846,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Transporting file: %1</source>
         <translation>正在傳輸檔案：%1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>新增檔案…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>影片、圖片與錄影檔</translation>
     </message>
 </context>
 <context>

@@ -158,12 +158,12 @@
         <translation>%1 yüklemeyi reddetti: kısa sürede çok fazla istek, beklemeden sonra bile. Daha sonra yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Uploading to %1 needs this program&apos;s client credentials for %1, and none are configured.
+        <source>This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing can be uploaded there.
 
-Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.</source>
-        <translation>%1 hizmetine yükleme için bu programın %1 istemci kimlik bilgileri gerekir, ancak hiçbiri yapılandırılmamış.
+For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or %4 and %5 in the credentials file %6.</source>
+        <translation>Programın bu kurulumunda %1 için istemci kimlik bilgileri yok; bu yüzden hesap bağlanamaz ve oraya hiçbir şey yüklenemez.
 
-%2 ve %3 değişkenini ya da %6 kimlik bilgisi dosyasında %4 ve %5 anahtarını ayarlayın. README dosyası bir istemcinin nasıl kaydedileceğini açıklar.</translation>
+Programı kuran kişi için: %1 üzerinde bir istemci kaydedin (README nasıl yapılacağını anlatır), ardından %2 ve %3 değerlerini veya %6 kimlik bilgileri dosyasında %4 ve %5 anahtarlarını ayarlayın.</translation>
     </message>
     <message>
         <source>%1 sent the request on to another site. It was not followed, so that the account&apos;s authorisation stays with %1.</source>
@@ -570,6 +570,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
         <source>Linked: %1</source>
         <translation>Bağlı: %1</translation>
     </message>
+    <message>
+        <source>Link…</source>
+        <translation>Bağla…</translation>
+    </message>
+    <message>
+        <source>Link a %1 account in the settings window</source>
+        <translation>Ayarlar penceresinde bir %1 hesabı bağlayın</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>%1 bağla</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -834,6 +846,18 @@ Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how 
     <message>
         <source>Transporting file: %1</source>
         <translation>Dosya aktarılıyor: %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Dosya ekle…</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Dosya ekle</translation>
+    </message>
+    <message>
+        <source>Videos, pictures and recordings</source>
+        <translation>Videolar, resimler ve kayıtlar</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     connect(m_pConvertThread.get(), &QThread::finished, this, &LumoConvert::onFinishedConvertMOV);
     connect(m_pConvertThread.get(), &LumoConvert_thread::warning, this, &LumoConvert::warn);
     m_pUpload = UploadIntf::getInstance();
+    for (const ServiceRow &row : serviceRows()) {
+        const UploadIntf::SOCIALSITE site = row.site;
+        connect(row.linkButton(), &QPushButton::clicked, this, [this, site] { emit linkRequested(site); });
+    }
     updateUploadAccounts();
 }
 

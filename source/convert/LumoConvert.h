@@ -9,6 +9,7 @@
 #include "IfConvertAVI.h"
 #include "RecordingInfo.h"
 #include "ServiceRow.h"
+#include "UploadIntf.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
@@ -86,6 +87,8 @@ public:
 
 signals:
     void chooseFileChanged(QString file);
+    // A row's "Link…" was pressed: the account is linked in the settings window.
+    void linkRequested(UploadIntf::SOCIALSITE site);
     void convertCompleted();
 
 private slots:

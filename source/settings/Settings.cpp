@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include <QAction>
+
 #include "Branding.h"
 #include "Globals.h"
 #include "Paths.h"
@@ -47,7 +49,19 @@ Settings::Settings(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::Se
     ui->buttonGroup->setId(ui->btnAbout, 2);
     connect(ui->buttonGroup, &QButtonGroup::idClicked, ui->stackedWidget, &QStackedWidget::setCurrentIndex);
     ui->stackedWidget->setCurrentIndex(ui->buttonGroup->checkedId());
+    // Escape does what Cancel does.
+    auto *cancel = new QAction(this);
+    cancel->setShortcut(QKeySequence::Cancel);
+    cancel->setShortcutContext(Qt::WindowShortcut);
+    connect(cancel, &QAction::triggered, this, &Settings::on_btnCancel_clicked);
+    addAction(cancel);
     hide();
+}
+
+void Settings::showUploadPage()
+{
+    ui->btnUpload->setChecked(true);
+    ui->stackedWidget->setCurrentIndex(ui->buttonGroup->id(ui->btnUpload));
 }
 
 Settings::~Settings() = default;

@@ -41,6 +41,8 @@ public:
     // Before showing: the image page gets the stored values back, the upload page asks the
     // upload service. The page shown last stays current.
     void refresh();
+    // Shows the upload page (where accounts are linked).
+    void showUploadPage();
 
     // vendor and product name the folder under the pictures folder.
     static QString defaultImagePath(const QString &vendor, const QString &product);

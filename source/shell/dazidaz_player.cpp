@@ -106,6 +106,16 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
         return true;
     });
     m_pSettings = new Settings(this);
+    // A wizard row's "Link…": the settings window's upload page, above the wizard; the rows
+    // follow what was linked there.
+    connect(m_pConvertAndUpload, &ConvertAndUpload::linkRequested, this, [this] {
+        m_pSettings->refresh();
+        m_pSettings->showUploadPage();
+        m_pSettings->show();
+        m_pSettings->raise();
+        m_pSettings->activateWindow();
+    });
+    connect(m_pSettings, &Settings::settingsApplied, m_pConvertAndUpload, &ConvertAndUpload::refreshServices);
     m_pPreferences = std::make_unique<PlayerPreferences>();
     gVolume = m_pPreferences->volume();
     m_pHandOver = Startup::handOverSegment();

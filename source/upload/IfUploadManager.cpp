@@ -1,5 +1,6 @@
 #include "IfUploadManager.h"
 
+#include "Branding.h"
 #include "DropboxTokenRequestDialog.h"
 #include "DumpLog.h"
 #include "FolderChecker.h"
@@ -196,14 +197,23 @@ bool IfUploadManager::credentialsMissing(int service) const
 void IfUploadManager::warnNoCredentials(int service)
 {
     const bool box = service == UploadIntf::DROPBOX;
+    // Written for whoever installs the program: the person linking can do nothing about it.
     // The names are those of environment variables and of the file's keys: never translated.
-    warn(tr("Uploading to %1 needs this program's client credentials for %1, and none are configured.\n\n"
-            "Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.")
-             .arg(displayName(service), box ? QStringLiteral("ZD_DROPBOX_APP_KEY") : QStringLiteral("ZD_GOOGLE_CLIENT_NUMBER"),
-                  box ? QStringLiteral("ZD_DROPBOX_APP_SECRET") : QStringLiteral("ZD_GOOGLE_CLIENT_SECRET"),
-                  box ? QStringLiteral("dropbox/appKey") : QStringLiteral("google/clientNumber"),
-                  box ? QStringLiteral("dropbox/appSecret") : QStringLiteral("google/clientSecret"),
-                  QDir::toNativeSeparators(UploadCredentials::filePath(gExePath))));
+    const QString text =
+        tr("This installation of the program has no client credentials for %1, so accounts cannot be linked "
+           "and nothing can be uploaded there.\n\n"
+           "For whoever installs the program: register a client with %1 (the README explains how), then set "
+           "%2 and %3, or %4 and %5 in the credentials file %6.")
+            .arg(displayName(service), box ? QStringLiteral("ZD_DROPBOX_APP_KEY") : QStringLiteral("ZD_GOOGLE_CLIENT_NUMBER"),
+                 box ? QStringLiteral("ZD_DROPBOX_APP_SECRET") : QStringLiteral("ZD_GOOGLE_CLIENT_SECRET"),
+                 box ? QStringLiteral("dropbox/appKey") : QStringLiteral("google/clientNumber"),
+                 box ? QStringLiteral("dropbox/appSecret") : QStringLiteral("google/clientSecret"),
+                 QDir::toNativeSeparators(UploadCredentials::filePath(gExePath)));
+    // Titled with the product's name, as the installer shows it.
+    QString product = readBranding(gExePath).productName;
+    if (product.isEmpty())
+        product = QCoreApplication::applicationName();
+    QMessageBox::warning(nullptr, product, text, QMessageBox::Ok);
 }
 
 // ---- accounts and their files

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 struct ServiceRow
@@ -18,8 +19,11 @@ struct ServiceRow
     QLabel *state;
 
     // Enables the row and writes its state for the account linked now; the tick is kept, so
-    // that a language change can call it again.
+    // that a language change can call it again. An unlinked row shows its "Link…" button.
     void showState(UploadIntf *upload) const;
+    // The "Link…" button beside the state, made on the first call in the state's grid row:
+    // the page connects it to where accounts are linked.
+    QPushButton *linkButton() const;
 
     // "Not linked", or "Linked: NAME".
     static QString stateText(bool linked, const QString &account);

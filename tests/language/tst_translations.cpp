@@ -24,8 +24,10 @@ QSet<QString> placeholders(const QString &text)
 }
 
 const QString kCredentials = QStringLiteral(
-    "Uploading to %1 needs this program's client credentials for %1, and none are configured.\n\n"
-    "Set %2 and %3, or %4 and %5 in the credentials file %6. The README explains how to register a client.");
+    "This installation of the program has no client credentials for %1, so accounts cannot be linked and nothing "
+    "can be uploaded there.\n\n"
+    "For whoever installs the program: register a client with %1 (the README explains how), then set %2 and %3, or "
+    "%4 and %5 in the credentials file %6.");
 }  // namespace
 
 class TestTranslations : public QObject

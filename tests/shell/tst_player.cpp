@@ -11,6 +11,8 @@
 #include "LumoFixtures.h"
 #include "PlayThread.h"
 #include "RecordingInfo.h"
+#include "ConvertAndUpload.h"
+#include "LumoConvert.h"
 #include "Settings.h"
 #include "PlayerCommands.h"
 #include "PlayerPreferences.h"
@@ -37,6 +39,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QStackedWidget>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
@@ -186,6 +189,7 @@ private slots:
     void converterSegment_data();
     void converterSegment();
     void windowNeverWaitsForTheKey();
+    void linkFromTheWizardAndEscape();
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
@@ -1367,6 +1371,40 @@ void TestPlayer::windowNeverWaitsForTheKey()
     answer.release();
     QTRY_COMPARE(answered.loadAcquire(), 1);
     window->settings()->hide();
+}
+
+void TestPlayer::linkFromTheWizardAndEscape()
+{
+    // A new user: no account linked in this data folder.
+    auto window = openWindow();
+    ConvertAndUpload *wizard = window->convertAndUpload();
+    wizard->refreshServices();
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    auto *link = wizard->convertPage()->findChild<QPushButton *>(QStringLiteral("btnLink%1").arg(int(UploadIntf::DROPBOX)));
+    QVERIFY(link);
+    QVERIFY(link->isVisible());
+    link->click();
+    Settings *settings = window->settings();
+    QTRY_VERIFY(settings->isVisible());
+    QCOMPARE(settings->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+             QStringLiteral("pageUpload"));
+
+    settings->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+    QTRY_VERIFY(!settings->isVisible());
+
+    // Escape closes each window as its Cancel does.
+    wizard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(wizard));
+    QTest::keyClick(wizard, Qt::Key_Escape);
+    QTRY_VERIFY(!wizard->isVisible());
+    button(window.get(), "settingsButton")->click();
+    QTRY_VERIFY(settings->isVisible());
+    settings->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(settings));
+    QTest::keyClick(settings, Qt::Key_Escape);
+    QTRY_VERIFY(!settings->isVisible());
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestPlayer)

@@ -828,6 +828,10 @@ void TestUpload::noCredentialsSaysWhatToSet()
     }
     TestBrowser browser(*m_emu);
     MessageBoxAnswerer answerer;
+    QFile about(m_dir->filePath(QStringLiteral("about.ini")));
+    QVERIFY(about.open(QIODevice::WriteOnly));
+    about.write("[BRAND]\nPRODUCT_NAME=Branded Product\n");
+    about.close();
     UploadIntf *up = instance();
     for (int i = 0; i < 4; ++i)
         qputenv(vars[i], saved[i]);
@@ -835,6 +839,10 @@ void TestUpload::noCredentialsSaysWhatToSet()
     up->link(Site(site));
     QCOMPARE(answerer.texts.size(), 1); // no permission question before it
     QVERIFY2(answerer.texts[0].contains(setting), qPrintable(answerer.texts[0]));
+    // Said to whoever installs the program, under the product's name, not as a failed upload.
+    QVERIFY2(answerer.texts[0].startsWith(QLatin1String("This installation of the program has no client credentials")),
+             qPrintable(answerer.texts[0]));
+    QCOMPARE(answerer.titles[0], QStringLiteral("Branded Product"));
     QVERIFY(answerer.texts[0].contains(QLatin1String("/nonexistent/credentials.ini")));
     QVERIFY(browser.opened.isEmpty());
     // A run says the same instead of ending without a word.

@@ -8,6 +8,7 @@
 #include "UiProgress.h"
 #include "UploadManage.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLayout>
 #include <QMessageBox>
@@ -34,6 +35,14 @@ ConvertAndUpload::ConvertAndUpload(QWidget *parent)
             Qt::QueuedConnection);
     qRegisterMetaType<PROGRESS_STATE>("PROGRESS_STATE");
     connect(m_pProgress, &UiProgress::btnCancelClicked, this, &ConvertAndUpload::onProgressCanceling);
+    connect(m_ui->pageConvert, &LumoConvert::linkRequested, this, &ConvertAndUpload::linkRequested);
+    connect(m_ui->pageUpload, &UploadManage::linkRequested, this, &ConvertAndUpload::linkRequested);
+    // Escape does what Cancel does.
+    auto *cancel = new QAction(this);
+    cancel->setShortcut(QKeySequence::Cancel);
+    cancel->setShortcutContext(Qt::WindowShortcut);
+    connect(cancel, &QAction::triggered, this, &ConvertAndUpload::on_btnCancel_clicked);
+    addAction(cancel);
     fitContents();
     hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgressState.h"
+#include "UploadIntf.h"
 #include "UploadTypes.h"
 
 #include <QFrame>
@@ -33,6 +34,10 @@ public:
     LumoConvert *convertPage() const;
     UploadManage *uploadPage() const;
     UiProgress *progressDialog() const { return m_pProgress; }
+
+signals:
+    // A service row's "Link…": the main window opens the settings window's upload page.
+    void linkRequested(UploadIntf::SOCIALSITE site);
 
 private slots:
     void on_btnOK_clicked();

@@ -7,13 +7,17 @@
 #include "UiProgress.h"
 #include "UiYouTubeUpload.h"
 
+#include <QBoxLayout>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStandardItemModel>
 
 namespace {
@@ -54,7 +58,18 @@ UploadManage::UploadManage(QWidget *parent)
     m_trashIcon = QIcon(QStringLiteral(":/upload/img/upload/trashbox.png"));
     setupTable();
 
+    // Beside dropping, files can be picked.
+    m_pAddFiles = new QPushButton(tr("Add files…"), this);
+    m_pAddFiles->setObjectName(QStringLiteral("btnAddFiles"));
+    if (auto *column = qobject_cast<QBoxLayout *>(layout()))
+        column->insertWidget(column->indexOf(m_ui->tableUpload) + 1, m_pAddFiles, 0, Qt::AlignLeft);
+    connect(m_pAddFiles, &QPushButton::clicked, this, &UploadManage::chooseFiles);
+
     m_pUpload = UploadIntf::getInstance();
+    for (const ServiceRow &row : serviceRows()) {
+        const UploadIntf::SOCIALSITE site = row.site;
+        connect(row.linkButton(), &QPushButton::clicked, this, [this, site] { emit linkRequested(site); });
+    }
     initServices();
 
     qRegisterMetaType<UploadIntf::SOCIALSITE>("UploadIntf::SOCIALSITE");
@@ -145,11 +160,25 @@ void UploadManage::dropEvent(QDropEvent *event)
             if (url.isLocalFile())
                 paths.append(url.toLocalFile());
         }
-        addFiles(paths, true);
-        if (!m_files.isEmpty())
-            m_pHint->hide();
+        addPickedFiles(paths);
     }
     event->acceptProposedAction();
+}
+
+void UploadManage::addPickedFiles(const QStringList &paths)
+{
+    addFiles(paths, true);
+    if (!m_files.isEmpty())
+        m_pHint->hide();
+}
+
+void UploadManage::chooseFiles()
+{
+    const QString folder = m_files.isEmpty() ? QDir::homePath() : QFileInfo(m_files.last()).absolutePath();
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, tr("Add files"), folder,
+        tr("Videos, pictures and recordings") + QStringLiteral(" (*.mp4 *.MP4 *.mov *.MOV *.bmp *.BMP *.jpg *.JPG *.png *.PNG *.lumo *.LUMO)"));
+    addPickedFiles(paths);
 }
 
 void UploadManage::addFiles(const QStringList &paths, bool addRows)
@@ -354,6 +383,7 @@ void UploadManage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         m_pHint->setText(tr("Add items by dragging them into the box"));
+        m_pAddFiles->setText(tr("Add files…"));
         retranslateTable();
         for (const ServiceRow &row : serviceRows())
             row.showState(m_pUpload);

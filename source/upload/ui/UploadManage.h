@@ -16,6 +16,7 @@ class UploadManage;
 }
 class QLabel;
 class QModelIndex;
+class QPushButton;
 class QStandardItemModel;
 class UiProgress;
 class UiYouTubeUpload;
@@ -44,11 +45,17 @@ public:
     QStringList uploadList() const { return m_files; }
     UiYouTubeUpload *youTubeDialog() const { return m_pYouTube; }
 
+    // Adds the files a person picked or dropped, with their rows.
+    void addPickedFiles(const QStringList &paths);
+
 signals:
     void uploadCompleted(UPLOAD_COMPLETE_CODE code);
+    // A row's "Link…" was pressed: the account is linked in the settings window.
+    void linkRequested(UploadIntf::SOCIALSITE site);
 
 private slots:
     void on_tableUpload_clicked(const QModelIndex &index);
+    void chooseFiles();
     void onReceiveYoutubeUploadOK();
     void onReceiveYoutubeUploadCancel();
     void onReceiveStartUploadProgress(UploadIntf::SOCIALSITE type, QString fileName);
@@ -74,6 +81,7 @@ private:
     std::unique_ptr<Ui::UploadManage> m_ui;
     QStandardItemModel *m_pModel = nullptr;
     QLabel *m_pHint = nullptr;
+    QPushButton *m_pAddFiles = nullptr;
     QRegularExpression m_pattern{QStringLiteral("BMP|JPG|PNG|MP4|MOV|LUMO")};
     QIcon m_allServicesIcon;
     QIcon m_noYouTubeIcon;

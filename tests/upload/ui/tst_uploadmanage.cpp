@@ -10,6 +10,8 @@
 #include "MessageBoxAnswerer.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -32,6 +34,8 @@ private slots:
     void cleanup();
 
     void droppedFilesGiveRows();
+    void addFilesButtonAddsRows();
+    void unlinkedRowsOfferLinking();
     void servicesFollowTheAccounts();
     void refusedStarts_data();
     void refusedStarts();
@@ -129,6 +133,63 @@ void TestUploadManage::droppedFilesGiveRows()
     QVERIFY(hint()->isVisible());
 }
 
+void TestUploadManage::addFilesButtonAddsRows()
+{
+    make({});
+    const QString a = m_fx->makeFile(QStringLiteral("talk.mp4"), "a");
+    const QString b = m_fx->makeFile(QStringLiteral("slides.MOV"), "b");
+    // Answers the file dialog with both files typed into its name field.
+    int dialogs = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+                continue;
+            dialog->setProperty("answered", true);
+            ++dialogs;
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("\"%1\" \"%2\"").arg(a, b));
+            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        }
+    });
+    answer.start(10);
+    QPushButton *add = namedChild<QPushButton>(m_page.get(), "btnAddFiles");
+    QVERIFY(add->isVisible());
+    QCOMPARE(add->text(), QStringLiteral("Add files…"));
+    add->click();
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(m_page->uploadList(), (QStringList{a, b}));
+    QCOMPARE(model()->rowCount(), 2);
+    QVERIFY(!hint()->isVisible());
+}
+
+void TestUploadManage::unlinkedRowsOfferLinking()
+{
+    make({});
+    // No account at all: the names the fixture stores go too.
+    UploadIntf *up = UploadIntf::getInstance();
+    for (UploadIntf::SOCIALSITE site : {UploadIntf::YOUTUBE, UploadIntf::DROPBOX, UploadIntf::GOOGLEDRIVE})
+        up->unlink(site);
+    up->releaseInstance();
+    m_page->initServices();
+    QSignalSpy asked(m_page.get(), &UploadManage::linkRequested);
+    const struct { UploadIntf::SOCIALSITE site; bool offered; } rows[] = {
+        {UploadIntf::YOUTUBE, true}, {UploadIntf::DROPBOX, true}, {UploadIntf::GOOGLEDRIVE, true}};
+    for (const auto &row : rows) {
+        auto *link = m_page->findChild<QPushButton *>(QStringLiteral("btnLink%1").arg(int(row.site)));
+        QVERIFY(link);
+        QCOMPARE(link->isVisible(), row.offered);
+        if (!row.offered)
+            continue;
+        QCOMPARE(link->text(), QStringLiteral("Link…"));
+        QVERIFY(link->isEnabled()); // beside the greyed row, not inside it
+        link->click();
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.takeFirst().at(0).value<UploadIntf::SOCIALSITE>(), row.site);
+    }
+}
+
 void TestUploadManage::servicesFollowTheAccounts()
 {
     make({QStringLiteral("youtube"), QStringLiteral("dropboxOAuth")});
@@ -167,6 +228,13 @@ void TestUploadManage::servicesFollowTheAccounts()
     QCOMPARE(namedChild<QLabel>(m_page.get(), "labelDropboxUser")->text(), QStringLiteral("Not linked"));
     QCOMPARE(namedChild<QLabel>(m_page.get(), "labelGoogleDriveUser")->text(), QStringLiteral("Not linked"));
     QVERIFY(!namedChild<QCheckBox>(m_page.get(), "ckxYoutube")->isChecked());
+    // Only the unlinked rows offer "Link…".
+    auto linkOf = [this](UploadIntf::SOCIALSITE site) {
+        return m_page->findChild<QPushButton *>(QStringLiteral("btnLink%1").arg(int(site)));
+    };
+    QVERIFY(!linkOf(UploadIntf::YOUTUBE)->isVisible());
+    QVERIFY(linkOf(UploadIntf::DROPBOX)->isVisible());
+    QVERIFY(linkOf(UploadIntf::GOOGLEDRIVE)->isVisible());
 }
 
 void TestUploadManage::refusedStarts_data()
