@@ -1144,6 +1144,14 @@ Pro toho, kdo program instaluje: zaregistrujte klienta u %1 (postup je v README)
         <source>From the start</source>
         <translation>Od začátku</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Další snímek</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Předchozí snímek</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

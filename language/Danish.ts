@@ -1143,6 +1143,14 @@ Til den, der installerer programmet: registrer en klient hos %1 (README forklare
         <source>From the start</source>
         <translation>Fra begyndelsen</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Næste billede</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Forrige billede</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1143,6 +1143,14 @@ Voor wie het programma installeert: registreer een client bij %1 (de README legt
         <source>From the start</source>
         <translation>Vanaf het begin</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Volgend beeld</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Vorig beeld</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

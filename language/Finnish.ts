@@ -1143,6 +1143,14 @@ Ohjelman asentajalle: rekisteröi asiakas palveluun %1 (README kertoo miten) ja 
         <source>From the start</source>
         <translation>Alusta</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Seuraava kuva</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Edellinen kuva</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1143,6 +1143,14 @@ Pour la personne qui installe le programme : enregistrez un client auprès de %1
         <source>From the start</source>
         <translation>Depuis le début</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Image précédente</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1143,6 +1143,14 @@ Für die Person, die das Programm installiert: Registrieren Sie einen Client bei
         <source>From the start</source>
         <translation>Von vorn</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Voriges Bild</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1142,6 +1142,14 @@ A program telepítőjének: regisztráljon egy ügyfelet a(z) %1 szolgáltatásn
         <source>From the start</source>
         <translation>Az elejéről</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Következő kép</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Előző kép</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1143,6 +1143,14 @@ Per chi installa il programma: registrare un client presso %1 (il README spiega 
         <source>From the start</source>
         <translation>Dall&apos;inizio</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Immagine successiva</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Immagine precedente</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

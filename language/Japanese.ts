@@ -1141,6 +1141,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>最初から</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>次のコマ</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>前のコマ</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1142,6 +1142,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>처음부터</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>다음 화면</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>이전 화면</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1143,6 +1143,14 @@ For den som installerer programmet: registrer en klient hos %1 (README forklarer
         <source>From the start</source>
         <translation>Fra begynnelsen</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Neste bilde</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Forrige bilde</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

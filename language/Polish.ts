@@ -1144,6 +1144,14 @@ Dla osoby instalującej program: zarejestruj klienta w %1 (README wyjaśnia jak)
         <source>From the start</source>
         <translation>Od początku</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Następna klatka</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Poprzednia klatka</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1143,6 +1143,14 @@ Para quem instala o programa: registe um cliente em %1 (o README explica como) e
         <source>From the start</source>
         <translation>Desde o início</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Imagem seguinte</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Imagem anterior</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

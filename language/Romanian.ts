@@ -1144,6 +1144,14 @@ Pentru cine instalează programul: înregistrați un client la %1 (README explic
         <source>From the start</source>
         <translation>De la început</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Imaginea următoare</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Imaginea anterioară</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1144,6 +1144,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>С начала</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Следующий кадр</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Предыдущий кадр</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

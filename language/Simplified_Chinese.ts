@@ -1142,6 +1142,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>从头开始</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>下一个画面</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>上一个画面</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1143,6 +1143,14 @@ Para quien instala el programa: registre un cliente en %1 (el README explica có
         <source>From the start</source>
         <translation>Desde el principio</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Imagen anterior</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1143,6 +1143,14 @@ Till den som installerar programmet: registrera en klient hos %1 (README förkla
         <source>From the start</source>
         <translation>Från början</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Nästa bild</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Föregående bild</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1142,6 +1142,14 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>From the start</source>
         <translation>จากจุดเริ่มต้น</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>ภาพถัดไป</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>ภาพก่อนหน้า</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

@@ -1142,6 +1142,14 @@ Programı kuran kişi için: %1 üzerinde bir istemci kaydedin (README nasıl ya
         <source>From the start</source>
         <translation>Baştan</translation>
     </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Sonraki kare</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Önceki kare</translation>
+    </message>
 </context>
 <context>
     <name>myListView</name>

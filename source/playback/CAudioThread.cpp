@@ -96,6 +96,7 @@ void CAudioThread::Jump()
     m_nInputFill = 0;
     m_nOutputFill = 0;
     m_stretch.reset();
+    m_bPrimed = false;
 }
 
 void CAudioThread::setSpeed(int percent)
@@ -111,6 +112,7 @@ void CAudioThread::setSpeed(int percent)
     m_nSpeed = percent;
     // What waits was made for the old speed.
     m_nOutputFill = 0;
+    m_bPrimed = false;
 }
 
 int CAudioThread::speed()
@@ -126,6 +128,7 @@ void CAudioThread::prepare()
         m_nInputFill = 0;
         m_nOutputFill = 0;
         m_stretch.reset();
+        m_bPrimed = false;
         m_decoder.reset();
         const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_ADPCM_G722);
         if (!codec) {
@@ -231,8 +234,13 @@ void CAudioThread::fillAudio(uint8_t* stream, int len)
     // SDL2 does not clear the stream before the callback: silence is written here.
     std::memset(stream, 0, size_t(len));
     QMutexLocker locker(&m_mutex);
-    if (m_nOutputFill == 0)
+    if (m_nOutputFill == 0) {
+        m_bPrimed = false;
         return;
+    }
+    if (!m_bPrimed && m_nSpeed != 100 && m_nOutputFill < len)
+        return;
+    m_bPrimed = true;
     const int volume = qBound(0, gVolume.load(), 100) * SDL_MIX_MAXVOLUME / 100;
     if (m_nOutputFill > len) {
         SDL_MixAudioFormat(stream, m_output.data(), AUDIO_S16LSB, Uint32(len), volume);

@@ -79,4 +79,8 @@ private:
     media::AudioStretch m_stretch{kSampleRate};
     std::vector<int16_t> m_stretched;
     int m_nSpeed = 100;
+    // The stretch gives its first output in a short burst before its window is full: at other
+    // speeds sound starts (again) only with a whole device period ready, so the burst does
+    // not end in a gap.
+    bool m_bPrimed = false;
 };

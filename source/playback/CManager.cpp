@@ -297,6 +297,17 @@ void CManager::switchLayout()
     m_pVideoThread->switchLayout();
 }
 
+bool CManager::stepPicture(bool forward)
+{
+    if (m_nState != Paused || m_readThread.isJumping())
+        return false;
+    // Back: the decoders start again at the header the read thread goes back to.
+    if (!forward)
+        m_pVideoThread->Jump();
+    m_pAudioThread->Jump();
+    return m_readThread.step(forward);
+}
+
 void CManager::setSpeed(int percent)
 {
     m_readThread.setSpeed(percent);

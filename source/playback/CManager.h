@@ -64,6 +64,9 @@ public:
     // A jump has not yet reached its target.
     bool isJumping() const;
     void switchLayout();
+    // While paused: the next picture, or the one before the picture shown (decoded again
+    // from the header before it). False when not paused or while a jump walks.
+    bool stepPicture(bool forward);
     // Playback speed in percent (50 to 200), kept across playbacks: the clock, the waits and
     // the sound follow it, the sound stretched with its pitch kept. Recordings and exports
     // keep the recording's own time.

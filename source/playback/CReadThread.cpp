@@ -228,6 +228,93 @@ void CReadThread::jump(quint32 ms, bool rewind)
     }
 }
 
+bool CReadThread::step(bool forward)
+{
+    if (!isRunning() || !m_bRunning || m_bJumping || !isPaused())
+        return false;
+    m_nStep = forward ? 1 : -1;
+    QMutexLocker locker(&m_pauseMutex);
+    m_pauseCondition.wakeAll();
+    return true;
+}
+
+void CReadThread::setPausedClock(quint32 time)
+{
+    m_nJumpTime = time;
+    m_nStartTick = m_nPauseStartTick.load();
+    m_nPausedTotal = 0;
+}
+
+bool CReadThread::readPictureAfter(lumo::ChunkWalker& walker, quint64 end, quint32 after, quint32* time)
+{
+    for (;;) {
+        for (int i = 0; i < m_videoQueue.size(); ++i) {
+            const FileQueueElement& e = m_videoQueue.at(i);
+            if (e.bFrame != 0 && e.nTimeStamp > after) {
+                *time = e.nTimeStamp;
+                return true;
+            }
+        }
+        if (m_videoQueue.full() || m_audioQueue.full()) {
+            // Sound is not heard while stepping: what waits for a full queue goes.
+            if (!m_audioQueue.empty()) {
+                lumo::freeElementBuffer(m_audioQueue.takeFront().pData);
+                continue;
+            }
+            return false;
+        }
+        if (m_nFileOffset >= end || readChunk(walker) != ReadResult::Read)
+            return false;
+    }
+}
+
+void CReadThread::doStep(lumo::ChunkWalker& walker, quint64 end, bool forward)
+{
+    quint32 target = 0;
+    if (forward) {
+        if (!readPictureAfter(walker, end, m_nShownPicture, &target))
+            return;
+    } else {
+        // The latest picture handed on before the one shown.
+        const quint32 shown = m_nShownPicture;
+        bool found = false;
+        for (auto it = m_recentPictures.rbegin(); it != m_recentPictures.rend(); ++it) {
+            if (*it < shown) {
+                target = *it;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return;
+        // Decoding starts again at the last header at or before it.
+        quint64 offset = 0;
+        while (!m_headerTimes.empty()) {
+            const quint64 time = m_headerTimes.back();
+            offset = m_headerOffsets.back();
+            m_headerTimes.pop_back();
+            m_headerOffsets.pop_back();
+            m_headerMarks.pop_back();
+            if (time <= target)
+                break;
+            offset = 0;
+        }
+        clearQueues();
+        m_recentPictures.clear();
+        m_nFileOffset = offset;
+        m_bEndOfFile = false;
+        quint32 after = 0;
+        if (!readPictureAfter(walker, end, target, &after) && m_videoQueue.empty())
+            return;
+    }
+    // Everything up to the picture goes out: headers and pictures to be decoded, sound not.
+    while (m_videoQueue.frontDue(target))
+        sendVideo(m_videoQueue.takeFront());
+    while (m_audioQueue.frontDue(target))
+        lumo::freeElementBuffer(m_audioQueue.takeFront().pData);
+    setPausedClock(target);
+}
+
 void CReadThread::reset()
 {
     clearQueues();
@@ -250,6 +337,9 @@ void CReadThread::reset()
     m_bJumping = false;
     m_bRewind = false;
     m_nJumpTime = 0;
+    m_nStep = 0;
+    m_nShownPicture = 0;
+    m_recentPictures.clear();
     m_fileStart.setFileStartTime(0);
     m_nLastHeaderTime = 0;
     m_bEndOfFile = false;
@@ -327,13 +417,18 @@ void CReadThread::run()
             qCDebug(lcPlayback) << "read stop";
             break;
         }
+        int step = 0;
         {
             QMutexLocker locker(&m_pauseMutex);
-            while (m_bPause) {
+            while (m_bPause && (step = m_nStep.exchange(0)) == 0) {
                 m_bPausedAck = true;
                 m_pauseCondition.wait(&m_pauseMutex);
             }
             m_bPausedAck = false;
+        }
+        if (step != 0) {
+            doStep(walker, end, step > 0);
+            continue;
         }
 
         const quint32 now = clock();
@@ -389,6 +484,13 @@ void CReadThread::elementConsumed(const FileQueueElement& element)
 
 void CReadThread::sendVideo(const FileQueueElement& element)
 {
+    if (element.bFrame != 0) {
+        m_nShownPicture = element.nTimeStamp;
+        constexpr size_t kRecentPictures = 64;
+        if (m_recentPictures.size() >= kRecentPictures)
+            m_recentPictures.erase(m_recentPictures.begin());
+        m_recentPictures.push_back(element.nTimeStamp);
+    }
     m_nInFlight += inFlightCost(element);
     emit sendVideoData(element);
 }

@@ -43,6 +43,12 @@ public:
 
     void pause();
     void resume();
+    // While paused: shows the next picture (forward) or the one before the picture shown,
+    // decoding again from the header before it; the clock moves to that picture. False when
+    // not paused or while a jump walks.
+    bool step(bool forward);
+    // Time of the last picture handed on (0 before the first).
+    quint32 shownPictureTime() const { return m_nShownPicture.load(); }
     void stop();
     void jump(quint32 ms, bool rewind);
     // Playback clock in ms from the start of the recording.
@@ -102,6 +108,10 @@ private:
     ReadResult readChunk(lumo::ChunkWalker& walker);
     ReadResult readElement(lumo::ChunkWalker& walker, const lumo::ElementChunk& element);
     void returnToReadAheadHeader(quint32 target);
+    void doStep(lumo::ChunkWalker& walker, quint64 end, bool forward);
+    // Reads on until the video queue holds a picture later than after (or reading ends).
+    bool readPictureAfter(lumo::ChunkWalker& walker, quint64 end, quint32 after, quint32* time);
+    void setPausedClock(quint32 time);
     void clearQueues();
     void clearHeaders();
 
@@ -138,6 +148,12 @@ private:
     std::atomic<bool> m_bLeftLoop{false};
     std::atomic<qint64> m_nInFlight{0};
     quint32 m_nLastHeaderTime = 0;
+
+    // Steps asked for while paused: +1 forward, -1 back, 0 none.
+    std::atomic<int> m_nStep{0};
+    std::atomic<quint32> m_nShownPicture{0};
+    // Times of the pictures handed on lately, oldest first, for the step back.
+    std::vector<quint32> m_recentPictures;
 
     std::vector<quint64> m_headerTimes;
     std::vector<quint64> m_headerOffsets;

@@ -29,6 +29,7 @@ public:
     // Codec-info elements are due at once; frames when the clock reaches their time.
     bool frontDue(uint32_t clock) const;
     const FileQueueElement& front() const { return m_elements.front(); }
+    const FileQueueElement& at(int index) const { return m_elements[size_t(index)]; }
     FileQueueElement takeFront();
 
     // False (and nothing stored) when the queue is full: the caller still owns the buffer.

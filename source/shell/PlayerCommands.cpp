@@ -65,6 +65,10 @@ const QList<PlayerCommands::Entry> &PlayerCommands::table()
          QT_TRANSLATE_NOOP("dazidaz_player", "Previous mark"), {QKeySequence(Qt::Key_P)}, {}},
         {FromStart, QT_TRANSLATE_NOOP("dazidaz_player", "From the start"),
          QT_TRANSLATE_NOOP("dazidaz_player", "From the start"), {QKeySequence(Qt::Key_Home)}, {}},
+        {NextPicture, QT_TRANSLATE_NOOP("dazidaz_player", "Next picture"),
+         QT_TRANSLATE_NOOP("dazidaz_player", "Next picture"), {QKeySequence(Qt::Key_Period)}, {}},
+        {PreviousPicture, QT_TRANSLATE_NOOP("dazidaz_player", "Previous picture"),
+         QT_TRANSLATE_NOOP("dazidaz_player", "Previous picture"), {QKeySequence(Qt::Key_Comma)}, {}},
     };
     return entries;
 }

@@ -44,6 +44,8 @@ public:
         NextMark,
         PreviousMark,
         FromStart,
+        NextPicture,
+        PreviousPicture,
         Count
     };
 

@@ -960,6 +960,8 @@ void dazidaz_player::setupCommands()
         {C::NextMark, [this] { seekToMark(m_pMarks->next(m_pManager->currentTime())); }},
         {C::PreviousMark, [this] { seekToMark(m_pMarks->previous(m_pManager->currentTime())); }},
         {C::FromStart, [this] { fromStart(); }},
+        {C::NextPicture, [this] { m_pManager->stepPicture(true); }},
+        {C::PreviousPicture, [this] { m_pManager->stepPicture(false); }},
     };
     for (const auto &[id, handler] : handlers)
         connect(m_pCommands->action(id), &QAction::triggered, this, handler);

@@ -6,12 +6,21 @@
 // stays bounded.
 #include <algorithm>
 #include "ConvertRun.h"
+#include "IfSegmentEncoder.h"
 #include "LumoFixtures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QSemaphore>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
 
 #include <csignal>
 #include <sys/resource.h>
@@ -88,6 +97,39 @@ QStringList leftovers(const QString& dir)
 void useEncoders(int n)
 {
     qputenv("ZD_X264_ENCODERS", QByteArray::number(n));
+}
+
+// A small H.264 encoder of the kind the lanes open.
+media::CodecContextPtr tinyEncoder()
+{
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    if (!codec)
+        return {};
+    media::CodecContextPtr c(avcodec_alloc_context3(codec));
+    if (!c)
+        return {};
+    c->width = 64;
+    c->height = 64;
+    c->pix_fmt = AV_PIX_FMT_YUV420P;
+    c->time_base = AVRational{1, 25};
+    c->gop_size = 5;
+    c->max_b_frames = 0;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "preset", "ultrafast", 0);
+    const int rc = avcodec_open2(c.get(), codec, &options);
+    av_dict_free(&options);
+    return rc < 0 ? media::CodecContextPtr() : std::move(c);
+}
+
+media::FramePtr greyPicture(int pts)
+{
+    media::FramePtr f = media::allocFrame(64, 64, AV_PIX_FMT_YUV420P);
+    if (!f)
+        return f;
+    for (int plane = 0; plane < 3; ++plane)
+        memset(f->data[plane], 128, size_t(f->linesize[plane]) * (plane == 0 ? 64 : 32));
+    f->pts = pts;
+    return f;
 }
 
 }  // namespace
@@ -338,6 +380,75 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &old);
         QCOMPARE(run.codes, QList<int>{10});
         QCOMPARE(leftovers(outDir.path()), QStringList());
+    }
+
+    // A segment's encoder is opened only once every segment `lanes` before it has been coded,
+    // even while an earlier lane is still slow; each segment holds its number of pictures.
+    void segmentStartsAfterTheOnesBefore()
+    {
+        constexpr int kLanes = 2;
+        constexpr int kPictures = 5;
+        QMutex mutex;
+        QSet<int> coded;
+        QList<int> pictures;
+        QStringList early;
+        int packets = 0;
+        IfSegmentEncoder encoder(
+            kLanes, kPictures, 4,
+            [&](int segment) {
+                if (segment == 0)
+                    QThread::msleep(300);  // the first lane is slow
+                QMutexLocker lock(&mutex);
+                for (int before = 0; before <= segment - kLanes; ++before)
+                    if (!coded.contains(before))
+                        early << QStringLiteral("%1 before %2").arg(segment).arg(before);
+                return tinyEncoder();
+            },
+            [&](media::PacketPtr) { ++packets; }, [] {},
+            [&](int segment, const AVCodecContext*, int count, qint64) {
+                QMutexLocker lock(&mutex);
+                coded.insert(segment);
+                if (pictures.size() <= segment)
+                    pictures.resize(segment + 1);
+                pictures[segment] = count;
+            });
+        for (int i = 0; i < 6 * kPictures + 2; ++i)
+            encoder.encode(greyPicture(i));
+        QVERIFY(encoder.finish());
+        QCOMPARE(early, QStringList());
+        QCOMPARE(pictures, (QList<int>{5, 5, 5, 5, 5, 5, 2}));
+        QCOMPARE(packets, 6 * kPictures + 2);
+    }
+
+    // While a lane cannot take pictures, at most its queue limit of them wait; encode() waits
+    // for room instead of queueing more.
+    void laneQueueIsBounded()
+    {
+        constexpr int kLimit = 3;
+        QSemaphore go;
+        int codedPictures = 0;
+        IfSegmentEncoder encoder(
+            1, 0, kLimit,
+            [&](int) {
+                go.acquire();
+                return tinyEncoder();
+            },
+            [](media::PacketPtr) {}, [] {}, [&](int, const AVCodecContext*, int count, qint64) { codedPictures += count; });
+        std::atomic<bool> fed{false};
+        std::unique_ptr<QThread> producer(QThread::create([&] {
+            for (int i = 0; i < 10; ++i)
+                encoder.encode(greyPicture(i));
+            fed = true;
+        }));
+        producer->start();
+        QTRY_COMPARE(encoder.waitingPictures(), kLimit);
+        QTest::qWait(200);
+        QCOMPARE(encoder.waitingPictures(), kLimit);
+        QVERIFY(!fed);
+        go.release();
+        QVERIFY(producer->wait(30000));
+        QVERIFY(encoder.finish());
+        QCOMPARE(codedPictures, 10);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "ResumeStore.h"
 #include "SeekBar.h"
 #include "CLoadingThread.h"
+#include "PlayThread.h"
 #include "dazidaz_player.h"
 
 #include <QDir>
@@ -64,6 +65,7 @@ private slots:
     void resumeAfterRestart();
     void resumeEndRuleAndLimit();
     void marksOnBarMenuAndKeys();
+    void pictureSteps();
 
 private:
     std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
@@ -354,6 +356,59 @@ void TestReview::marksOnBarMenuAndKeys()
     QVERIFY2(landsNear(3000), qPrintable(QString::number(manager->currentTime())));
     list->actions().at(2)->trigger();
     QVERIFY2(landsNear(12000), qPrintable(QString::number(manager->currentTime())));
+    QVERIFY(answerer.boxTexts.isEmpty());
+}
+
+void TestReview::pictureSteps()
+{
+    QString path;
+    // One camera at 10 pictures a second, each picture different (a moving bar).
+    QVERIFY(LumoFixtures::make({"--duration", "12", "--local", "h264:320x240@10:pattern", "--header-period", "2000"},
+                               &path));
+    DialogAnswerer answerer;
+    auto window = openWindow(path);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    CManager *manager = window->manager();
+    QWidget *screen = window->findChild<QWidget *>(QStringLiteral("imgWidget"));
+    auto *label = window->findChild<QLabel *>(QStringLiteral("timeLabel"));
+    QTRY_COMPARE(stateOf(*window), 0);
+    // While playing a step does nothing.
+    QVERIFY(!manager->stepPicture(true));
+    QTRY_VERIFY_WITH_TIMEOUT(manager->currentTime() > 3700, 10000);
+    window->commands()->action(PlayerCommands::Pause)->trigger();
+    QCOMPARE(stateOf(*window), 1);
+    QTest::qWait(300);
+    const quint32 shown = manager->readThread().shownPictureTime();
+    QVERIFY(shown > 0);
+    const QImage before = screen->grab().toImage();
+
+    const auto labelShows = [&](quint32 ms) {
+        return label->text() ==
+               dazidaz_player::timeText(PlayThread::seconds(ms), PlayThread::seconds(manager->duration()));
+    };
+    // Forward: the next picture, the time one picture on, the label with it.
+    QTest::keyClick(window.get(), Qt::Key_Period);
+    QTRY_COMPARE(manager->readThread().shownPictureTime(), shown + 100);
+    QCOMPARE(manager->currentTime(), shown + 100);
+    QTRY_VERIFY(screen->grab().toImage() != before);
+    QTRY_VERIFY(labelShows(shown + 100));
+    QTest::keyClick(window.get(), Qt::Key_Period);
+    QTRY_COMPARE(manager->readThread().shownPictureTime(), shown + 200);
+
+    // Back, decoded again from the header before: the same pictures as before.
+    QTest::keyClick(window.get(), Qt::Key_Comma);
+    QTRY_COMPARE(manager->readThread().shownPictureTime(), shown + 100);
+    QTest::keyClick(window.get(), Qt::Key_Comma);
+    QTRY_COMPARE(manager->readThread().shownPictureTime(), shown);
+    QCOMPARE(manager->currentTime(), shown);
+    QTRY_COMPARE(screen->grab().toImage(), before);
+    QTRY_VERIFY(labelShows(shown));
+    QCOMPARE(stateOf(*window), 1);
+
+    // Playing on goes from there.
+    window->commands()->action(PlayerCommands::Play)->trigger();
+    QTRY_VERIFY(manager->currentTime() > shown + 300);
     QVERIFY(answerer.boxTexts.isEmpty());
 }
 

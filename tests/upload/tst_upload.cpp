@@ -896,8 +896,17 @@ void TestUpload::unlinkRevokes()
 {
     const auto refresh = seed({QStringLiteral("dropboxOAuth"), QStringLiteral("googledrive")});
     UploadIntf *up = instance();
+    QCOMPARE(up->setPath(UploadIntf::DROPBOX, QStringLiteral("Clips"), QString(), QString()), 0);
+    QCOMPARE(up->setPath(UploadIntf::GOOGLEDRIVE, QStringLiteral("Films"), QString(), QString()), 0);
     up->unlink(UploadIntf::DROPBOX);
     up->unlink(UploadIntf::GOOGLEDRIVE);
+    // The folders go with the accounts.
+    for (Site s : {UploadIntf::DROPBOX, UploadIntf::GOOGLEDRIVE}) {
+        QString account, data, folder, spare;
+        QCOMPARE(up->getAccount(s, account, data, folder, spare), 0);
+        QVERIFY(account.isEmpty());
+        QVERIFY2(folder.isEmpty(), qPrintable(folder));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!m_emu->tokenWorks(refresh.value(QStringLiteral("dropboxOAuth")))
                                  && !m_emu->tokenWorks(refresh.value(QStringLiteral("googledrive"))), 10000);
     QCOMPARE(m_emu->requests(QStringLiteral("/2/auth/token/revoke")), 1);

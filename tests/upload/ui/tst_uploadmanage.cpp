@@ -10,6 +10,8 @@
 #include "MessageBoxAnswerer.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QTimer>
 #include <QJsonArray>
@@ -21,6 +23,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include <unistd.h>
 
 using Site = UploadIntf::SOCIALSITE;
 
@@ -394,13 +398,19 @@ void TestUploadManage::youTubeDialogCancelled()
 void TestUploadManage::unreadableFileFailsTheRun_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::newRow("plain files") << "ckxDropbox";
-    QTest::newRow("described for YouTube") << "ckxYoutube";
+    QTest::addColumn<QString>("how");  // what became of the second file after it was added
+    for (const char *how : {"removed", "a folder in its place", "no read permission"}) {
+        QTest::addRow("plain files, %s", how) << "ckxDropbox" << how;
+        QTest::addRow("described for YouTube, %s", how) << "ckxYoutube" << how;
+    }
 }
 
 void TestUploadManage::unreadableFileFailsTheRun()
 {
     QFETCH(QString, box);
+    QFETCH(QString, how);
+    if (how == QLatin1String("no read permission") && ::geteuid() == 0)
+        QSKIP("the superuser reads every file");
     make({QStringLiteral("youtube"), QStringLiteral("dropboxOAuth")});
     const QString kept = m_fx->makeFile(QStringLiteral("a.mp4"), "kept");
     const QString gone = m_fx->makeFile(QStringLiteral("b.mp4"), "gone");
@@ -408,6 +418,10 @@ void TestUploadManage::unreadableFileFailsTheRun()
     namedChild<QCheckBox>(m_page.get(), "ckxDropbox")->setChecked(true);
     namedChild<QCheckBox>(m_page.get(), box.toLatin1().constData())->setChecked(true);
     QVERIFY(QFile::remove(gone));
+    if (how == QLatin1String("a folder in its place"))
+        QVERIFY(QDir().mkdir(gone));
+    else if (how == QLatin1String("no read permission"))
+        QVERIFY(QFile(gone).open(QIODevice::WriteOnly) && QFile::setPermissions(gone, QFileDevice::WriteOwner));
     QSignalSpy done(m_page.get(), &UploadManage::uploadCompleted);
     m_page->startUpload();
     if (box == QLatin1String("ckxYoutube"))
