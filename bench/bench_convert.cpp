@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts one recording through IfConvertAVI and prints the wall time in seconds on stdout.
 //   bench_convert INPUT.lumo OUTPUT.mp4 LAYOUT[,LAYOUT...] [LABEL 0|1 [MEMORY_LIMIT_MB]]
 // With several layouts (or "all" for the fourteen), one run writes OUTPUT_N.mp4 per layout N.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one recording through the playback manager with all its threads, on a clock running
 // 1000 times too fast, until its stop callback, and prints the process's peak memory:
 //   peak_mb=<MB> seconds=<wall s>

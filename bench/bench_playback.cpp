@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole engine playing a recording's video (read thread on a clock running 1000 times too
 // fast, queued elements, video thread in its own thread) against ffmpeg decoding the same
 // elementary streams; beside it the video thread alone, fed directly, for comparison.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the recording scan on one file: prints the best wall time of N runs in seconds.
 // With --events it times the scan of stream start and stop events instead. With --damage-copy
 // IN OUT it writes a copy of IN with one garbage byte after every element, the worst case for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A five-minute skip forward through the playback manager, from the press to the first
 // picture drawn at the target. Prints
 //   ours=<s> bytes=<walked> from=<ms> target=<ms> landed=<ms>

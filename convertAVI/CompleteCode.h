@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Completion codes of a conversion, sent between the stages and to the front end.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a conversion run uses the machine: how many outputs encode at once (the rest wait for
 // another pass over the recording), how many H.264 encoders (lanes) code each output's
 // segments and with how many threads, and what the run may hold in memory. A pure function

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an export takes of a recording beyond its layouts: a time range. The container, and
 // with it whether pictures are made at all, follows each output name's suffix (".m4a" and
 // ".wav" hold the sound alone).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One output of a conversion: the composition of decoded streams into a 1280 x 720 canvas by
 // layout, the optional date-and-time label, the H.264 and AAC encoders and the output file.
 // An output named .m4a (AAC) or .wav (16-bit PCM) holds the sound alone: no canvas, no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one output's composition (and its audio encoding) in a thread of its own, in the order
 // the loader hands the work over, so that decoding the next elements overlaps with composing
 // the last one. Each picture is scaled into its place as soon as it has been decoded, on the

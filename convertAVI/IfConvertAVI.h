@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion engine's public class: converts one recording into one or more 1280 x 720
 // H.264/AAC files, one per layout, in a pipeline of threads (loader, then per output an
 // encoder stage and a writer stage). Construction starts the conversion at once; progress

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoders of one conversion run, shared by every output of the run: the three video
 // streams, the G.722 audio and the two placeholder pictures are each decoded once, and every
 // output composes and encodes from the same decoded pictures and samples.

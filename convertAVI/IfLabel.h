@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burnt-in date-and-time label: the time (UTC) drawn as an outlined path into a 1280 x 50
 // image whose non-black pixels replace the luma of the top rows of a picture.
 #pragma once

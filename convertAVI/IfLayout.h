@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each stream goes on the 1280 x 720 conversion canvas, by layout index.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // First stage of a conversion, in a thread of its own: reads the recording once, in time
 // order within a window of 30 video elements (and at most 32 MiB of them; an element longer
 // than any picture is damage and skipped, one stamped far past the end dropped), has each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One stage of an output's pipeline in a thread of its own: the encoder stage turns composed
 // pictures into H.264 packets and holds the loader back while its limit of pictures wait
 // (EncoderPlan::bufferPictures: the encoders keep their own lookahead, so a few are enough);

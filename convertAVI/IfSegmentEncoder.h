@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Codes one output's pictures with several H.264 encoders at the same time. The pictures are
 // cut into segments of a fixed number of pictures, a multiple of the key-frame interval, so
 // that every segment begins with an IDR picture and needs nothing of the one before; each

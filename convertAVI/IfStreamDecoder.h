@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes one video stream of a conversion in a thread of its own, so that the three streams
 // decode at the same time while the loader reads on. Each element's result is a
 // DecodedPicture that the outputs' composers wait for in their own order; what they do with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two built-in placeholder pictures, 640 x 480, each an H.264 Baseline Annex B stream of
 // SPS, PPS and one intra picture; generated at build time from img/placeholders.
 #pragma once

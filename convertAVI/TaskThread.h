@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thread that does queued tasks one at a time, in the order they were queued. Producers
 // wait while `limit` tasks wait; drain() waits until all are done; discard() drops what waits.
 // The conversion's stages (composition, sound, stream decoding) each run on one.

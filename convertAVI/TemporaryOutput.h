@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file an output is written under until it is complete: ".zd-NAME.XXXXXX.part" beside its
 // final name, so that an existing file of that name survives a cancelled or failed run. It is
 // made with the mode the umask gives, marked by an extended attribute of ours and locked while

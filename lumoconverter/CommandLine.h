@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two command-line forms of LumoConverter.
 //
 // Caller form (the player's conversion page):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain form's commands that only look at a recording.
 #pragma once
 

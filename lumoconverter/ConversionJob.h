@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One recording converted into one output per layout: checks, the parse phase, then the
 // engine, with progress to a report and one exit code at the end.
 #pragma once

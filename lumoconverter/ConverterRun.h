@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole conversion run of the program: its recordings one after another, each with its
 // own job, and the exit code of the first failure. Folders stand for the recordings in them
 // (in their subfolders too with --recursive), sorted by path; --shard keeps one of N shares

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exit codes of LumoConverter. The caller shows a fixed text per code, so every condition
 // below must map onto the code whose text describes it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns SIGINT, SIGTERM and SIGHUP into a Qt signal, so that Ctrl-C cancels like the caller's
 // "cancel" and unfinished outputs are removed. A second interrupt ends the process at once.
 #pragma once

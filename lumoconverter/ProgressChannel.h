@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two TCP connections to the caller: 5-byte messages out on the progress port, "cancel"
 // in on the control port (progress port + 1), both on 127.0.0.1.
 #pragma once

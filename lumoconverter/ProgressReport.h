@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a conversion reports to: the caller's TCP channels, a terminal progress bar, or both.
 #pragma once
 

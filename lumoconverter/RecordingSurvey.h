@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parse phase of a conversion: one walk over the chunks that reports its progress, adds
 // up what the recording holds and notes the codecs every header announces.
 #pragma once

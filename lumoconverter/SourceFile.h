@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one check of a source before anything opens it, for every command: it must exist and be
 // a readable regular file (opening a FIFO would block for ever, a device would be read for ever).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LumoConverter: converts .lumo recordings into MOV or MP4 files with the conversion engine.
 // The player starts it with the caller form and follows it over two TCP channels; people and
 // scripts use the plain form (see --help).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordingThumbnail.h"
 
 #include "ChunkWalker.h"
@@ -24,7 +25,7 @@ namespace {
 // damaged stamps put them far beyond what has been read and the declared length left out.
 class Clock {
 public:
-    Clock(const lumo::HeaderChunk& first)
+    explicit Clock(const lumo::HeaderChunk& first)
         : m_declared(first.endTime > first.startTime ? quint64(first.endTime - first.startTime) * 1000 : 0)
     {
         m_base.set(first.startTime, first.timeStamp);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of a recording that file managers show: its default layout, composed by the
 // conversion engine as a conversion would show it, at about a tenth of its length. Only what
 // that needs is read: the chunk heads up to that moment, and the elements from the header

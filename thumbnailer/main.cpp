@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zidadarero-thumbnailer -s SIZE INPUT OUTPUT: the PNG a file manager shows for a recording
 // (the freedesktop thumbnailer convention). File managers run it on every file they show, so
 // its time and memory are bounded whatever the file holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Branding files next to the executable: about.ini and Version.ini. Missing files or keys
 // read as empty strings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagnostic log: one line per event, appended to a plain text file that is opened and
 // closed for every line, so a crash loses nothing written and others may read it any time.
 // Line: "yyyy.MM.dd hh:mm:ss | Level| MSG:message| FILE:file| FUNC:function| LINE:n".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over block: a second instance leaves its file argument in the first instance's
 // segment as a Qt data-stream string (big-endian byte length, 0xFFFFFFFF for null, then
 // UTF-16BE). Only the first 200 bytes are kept: a path longer than 98 code units is written

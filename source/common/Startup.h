@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the player before its main window exists: settles the single instance,
 // hands a second start's file over to the first one, and sets gExePath and gDataPath.
 //

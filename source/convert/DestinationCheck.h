@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The destination folder of a conversion, checked when the conversion is asked for, before
 // any work starts, so that a run that could not write its outputs is refused with the folder
 // and the reason; and after a failed run, whether the folder went away or stopped taking files.

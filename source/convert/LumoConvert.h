@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion page of the convert-and-upload wizard: shows what a recording holds, takes
 // the source, the destination folder, the format, the layouts and the time label, and runs
 // the conversion: MP4 in the program (IfConvertAVI), MOV through LumoConverter followed by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs LumoConverter, the MOV converter next to the program, for one conversion of the page:
 // builds its arguments, waits for it and keeps its exit code. finished() ends the conversion.
 #pragma once

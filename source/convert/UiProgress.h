@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress dialog shared by conversions and uploads. Its owner drives the texts, the bar
 // and the Cancel button; the dialog only reports a cancel request with the state it was made in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout list of the conversion page: one icon row per layout with its picture,
 // description and size estimate, and a preview popup that shows the picture larger while the
 // mouse rests on a row.

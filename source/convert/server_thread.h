@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress server of a MOV conversion: LumoConverter connects to its progress port and to
 // the control port above it on 127.0.0.1, sends 5-byte progress messages on the first and
 // takes "cancel" on the second. The server turns the messages into values and texts for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chapters of an export: one at its start, then one at every moment a stream starts or stops
 // (content sharing, a camera joining or leaving) inside the exported range. Moments that fall
 // together make one chapter whose title names them all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader of the chunk sequence of a recording, shared by playback, the scan and the
 // conversion loader. It reads chunk heads and, on request, element payloads; it never reads
 // outside the element data and never trusts a declared length further than the file holds.

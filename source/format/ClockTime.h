@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times written the way people write them: seconds ("754.5"), or [h:]mm:ss[.mmm] ("12:34",
 // "1:02:03.250"), and the form YouTube reads as chapter stamps ("0:00", "12:34", "1:02:03").
 #pragma once

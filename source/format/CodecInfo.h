@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Streams and codecs announced by one header chunk, and its 13-byte record form that travels
 // to the video thread as a codec-info element.
 #pragma once

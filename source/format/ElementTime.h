@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two clocks in which element time stamps are read: playback times relative to the first
 // media element, and conversion times in ms since 1970.
 #pragma once

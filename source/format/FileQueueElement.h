@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One element of a recording in flight between the playback threads. Copied by value through
 // queued signals; it does not own its buffer: the thread that consumes it frees pData with
 // freeElementBuffer().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a recording's header chunks are and when, on the conversion clock (ms from the first
 // header chunk), read from the chunk heads alone; with the recording's start and length. A
 // range starts decoding at the header before it. The stream start and stop events themselves

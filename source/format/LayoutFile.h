@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // layout.ini next to the program, read by the conversion page and by LumoConverter: which streams each layout needs, its picture, its
 // description (also the suffix of the output names) and the default layout per stream mask.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte layout and identifiers of .lumo recordings. All multi-byte integers in a file are
 // big-endian and unsigned.
 #pragma once

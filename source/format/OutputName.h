@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name of a conversion's output, shared by the conversion page (which asks before
 // replacing it and hands it to the upload) and the converter (which writes it).
 #pragma once

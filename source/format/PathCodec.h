@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths on the converter's command line travel as Base64 of their UTF-16LE code units, so that
 // any character survives the trip through a Windows command line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The secret a conversion's progress server and its converter share, so that the server takes
 // the converter's connections and no other local process's. It travels in the converter's
 // environment, which other users cannot read, unlike a command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a recording for reading. Only regular files are opened: a pipe or a device would
 // block the opener (or never end), so it is refused at once, as a file that cannot be read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a recording holds: stream mask, per-stream byte totals and duration, from its info
 // block or from a scan of its chunks.
 #pragma once

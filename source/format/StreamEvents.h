@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When each video stream of a recording starts and stops, read from the codec entries of its
 // header chunks: content sharing begins or ends, a camera joins or leaves. Payloads are never
 // read; the walk passes over element heads only to learn the time base of playback.

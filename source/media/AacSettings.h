@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The AAC encoder settings shared by recordings during playback and by conversions, and the
 // converter from the decoded signed 16-bit mono sound to the encoder's planar float.
 #pragma once

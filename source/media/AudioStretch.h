@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays sound faster or slower without changing its pitch: signed 16-bit mono samples go
 // through the time-stretch filter of libavfilter (atempo). At tempo 1 the samples pass
 // unchanged, with no filter in the way.

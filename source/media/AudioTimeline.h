@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps sound on the recording's clock. Sound is written as one run of samples; each block
 // that arrives carries the time it belongs to. When the run has fallen behind that time (sound
 // was missing) the gap is filled with silence; when it is ahead (sound overlaps what was

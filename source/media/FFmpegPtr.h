@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small owning wrappers for FFmpeg objects: each frees its object on every path.
 #pragma once
 

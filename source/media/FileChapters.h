@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chapters and the length of a media file (MP4, MOV and whatever else the libraries read
 // chapters from), read from its header.
 #pragma once

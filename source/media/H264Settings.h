@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The H.264 encoder settings shared by recordings during playback and by conversions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of one size and format whose buffers are used again once released, so that a
 // stream of pictures costs no fresh (zero-filled) memory per picture. Thread-safe; pictures
 // may outlive the pool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills and copies on YUV 4:2:0 planar pictures (the composed canvases).
 #pragma once
 

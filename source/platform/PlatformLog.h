@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debug output of the platform layer; off unless QT_LOGGING_RULES turns it on (for example
 // QT_LOGGING_RULES="zd.platform.debug=true").
 #pragma once

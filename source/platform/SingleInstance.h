@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One instance per user session. A named segment of the system is machine-wide here and
 // outlives a crashed owner, so the key carries the user id and the first instance also holds
 // a lock file in a folder of the user that no environment variable moves. Whoever gets the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The millisecond tick count: a monotonic clock truncated to 32 bits, so it wraps after
 // about 49.7 days like the tick count the playback clock was written against.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes the G.722 audio of a recording as the read thread releases it and plays it through
 // the SDL audio device at the window's volume. Timing comes from the release of elements:
 // this side only buffers a little and drops what runs too far ahead of the picture.

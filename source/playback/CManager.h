@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one object through which the window drives playback: the file history, play, stop,
 // pause, resume, five-minute skips, layouts, snapshots, recording and export. It owns the
 // read, video, audio and encoder threads and the wait thread that cleans up at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notices the end of playback: waits for the listed threads, lets the manager clean up and
 // then calls the stop callback (in this thread, after the manager's state is "stopped").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demultiplexer and clock of playback: reads a recording chunk by chunk, keeps video and
 // audio elements ordered by presentation time and releases each one when the playback clock
 // reaches it. Jumps restart decoding from a header chunk remembered on the way.

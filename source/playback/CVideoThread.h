@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes the local, remote and content streams and draws them, each fitted into the place
 // its layout gives it, on the 1024 x 576 screen surface. A YUV canvas mirrors the screen for
 // the combined recording; while export is on, pictures go to the encoder thread.

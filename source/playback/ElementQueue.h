@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Elements read ahead of the playback clock, ordered by presentation time. Frames are
 // ordered by time, equal times keep arrival order, and no frame passes a codec-info element.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what is played to MP4 files while playing: H.264 pictures and AAC sound, one file per
 // output slot (0 local, 1 remote, 3 combined). Pictures arrive by queued signal from the video
 // thread, sound from the audio thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where recordings and exports made during playback are written.
 #pragma once
 

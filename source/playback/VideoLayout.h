@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen layouts of the video thread: the six places on the 1024 x 576 screen and which place
 // each stream takes for a stream mask and layout index.
 #pragma once

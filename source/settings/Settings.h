@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one settings object: loads branding, the installer's values and the user's
 // settings.ini when it is built, and holds what the other windows read. It is also the
 // settings window with its image, upload and about pages; hidden until the main window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsAbout.h"
 
 #include "ui_SettingsAbout.h"

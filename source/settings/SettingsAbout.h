@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about page of the settings window: logo, product name, version, text and web link.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image page of the settings window: the snapshot folder and file format.
 #pragma once
 

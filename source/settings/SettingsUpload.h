@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload page of the settings window: for Google Drive, Dropbox and YouTube whether an
 // account is linked, its name and default folder, and linking or unlinking it. The account
 // work is the upload service's; the page only calls it and mirrors its state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks and scans a newly chosen recording away from the GUI thread, reports its name and
 // length and, for a conversion, makes sure no external converter holds on to it.
 #pragma once

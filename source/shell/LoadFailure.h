@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a recording could not be opened or played, in words for the informative text of the
 // window's message boxes: the file's name and the reason (not found, not a file, unreadable,
 // not a recording, damaged at a position).

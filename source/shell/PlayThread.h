@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs while a recording plays and feeds the progress bar and the time label from the
 // manager a few times per second.
 #pragma once

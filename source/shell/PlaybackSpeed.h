@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playback speed the window offers: seven steps from 0.5 to 2.0, one step faster or
 // slower, back to normal, the label shown beside the time, and the speed remembered between
 // starts. The manager makes pictures and sound follow it.

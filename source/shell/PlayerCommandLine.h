@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options the player answers on the terminal without starting its window: --help and
 // --version. Anything else is a recording to open.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's commands, each one QAction made once from one table: its menu text, keys,
 // tool tip and accessible texts. Buttons, shortcuts, the right-click menu and the tool tips
 // shown over the control strip all use these actions, so that they cannot disagree.

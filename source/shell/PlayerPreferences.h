@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player remembers between starts, in settings.ini beside the stored settings:
 // the volume, the playback speed, the folder of the last open dialog and the recently opened recordings.
 #pragma once

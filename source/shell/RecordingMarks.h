@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moments a recording marks by itself: content sharing starts and stops, a camera joins
 // or leaves (the stream events of its header chunks). Found once per recording on a thread of
 // its own; the window shows them on the seek bar and in its menu, and N and P go to them.

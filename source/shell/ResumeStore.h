@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each recording was left: a small store in the settings folder (resume.json), keyed
 // by the file's path, size and start time, so that a file replaced under the same name starts
 // afresh. It keeps the newest kMaxEntries; a recording left near its end starts again from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "imgWidget": paints the playback manager's screen surface, scaled to the widget with its
 // aspect ratio kept and black bars beside it. The video thread reports each rectangle it
 // changed; only that part of the widget is repainted, and only its pixels are read from the

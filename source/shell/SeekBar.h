@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "progressBar": shows how far playback is and takes clicks and drags as places to go to.
 // While the button is held the bar shows the place under the mouse instead of the
 // playback position.

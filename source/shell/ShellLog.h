@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debug output of the window and its threads; off unless QT_LOGGING_RULES turns it on
 // (for example QT_LOGGING_RULES="zd.*.debug=true").
 #pragma once

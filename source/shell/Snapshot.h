@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail of the last snapshot, shown for two seconds in the window's corner.
 #pragma once
 

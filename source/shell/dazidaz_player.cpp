@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dazidaz_player.h"
 
 #include "CLoadingThread.h"
@@ -119,6 +120,13 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     m_pPreferences = std::make_unique<PlayerPreferences>();
     gVolume = m_pPreferences->volume();
     m_pHandOver = Startup::handOverSegment();
+    // The speed shows under the time while it is not 1.0.
+    m_pSpeedLabel = new QLabel(ui->widget);
+    m_pSpeedLabel->setObjectName(QStringLiteral("speedLabel"));
+    const QRect time = ui->timeLabel->geometry();
+    m_pSpeedLabel->setGeometry(time.x(), time.bottom() + 1, time.width(), 16);
+    m_pSpeedLabel->setStyleSheet(QStringLiteral(
+        "QLabel{color: rgb(255, 140, 40); background-color: transparent; font-family: \"Arial\"; font-size: 11px;}"));
     for (QWidget *child : ui->widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child != ui->imgWidget && child != ui->progressBar)
             m_formPlaces.append(qMakePair(child, child->geometry()));
@@ -188,10 +196,9 @@ dazidaz_player::dazidaz_player(const QStringList &arguments, QWidget *parent)
     m_pMarks = new RecordingMarks(this);
     m_pResume = std::make_unique<ResumeStore>();
     connect(m_pMarks, &RecordingMarks::changed, this, &dazidaz_player::showMarks);
-    connect(m_pSpeed, &PlaybackSpeed::changed, this, [this] {
-        if (m_bTimeShown)
-            SetTimeLabel(ui->textLabel->text(), m_nShownElapsed, m_nShownTotal);
-    });
+    const auto showSpeed = [this] { m_pSpeedLabel->setText(PlaybackSpeed::label(m_pSpeed->percent())); };
+    connect(m_pSpeed, &PlaybackSpeed::changed, this, showSpeed);
+    showSpeed();
     connect(m_pTimer, &QTimer::timeout, this, &dazidaz_player::trackPosition);
     m_pResumeNotice = new QLabel(ui->imgWidget);
     m_pResumeNotice->setObjectName(QStringLiteral("resumeNotice"));
@@ -446,12 +453,7 @@ QString dazidaz_player::timeText(quint32 nElapsedTime, quint32 nTotalTime)
 void dazidaz_player::SetTimeLabel(QString strFileName, quint32 nElapsedTime, quint32 nTotalTime)
 {
     ui->textLabel->setText(strFileName);
-    m_nShownElapsed = nElapsedTime;
-    m_nShownTotal = nTotalTime;
-    m_bTimeShown = true;
-    const QString speed = PlaybackSpeed::label(m_pSpeed ? m_pSpeed->percent() : PlaybackSpeed::kNormal);
-    ui->timeLabel->setText(speed.isEmpty() ? timeText(nElapsedTime, nTotalTime)
-                                           : speed + QLatin1Char(' ') + timeText(nElapsedTime, nTotalTime));
+    ui->timeLabel->setText(timeText(nElapsedTime, nTotalTime));
 }
 
 void dazidaz_player::setTextLabel(QString str)
@@ -905,6 +907,7 @@ void dazidaz_player::setupAccessibility()
     ui->imgWidget->setAccessibleName(tr("video"));
     ui->textLabel->setAccessibleName(tr("file name"));
     ui->timeLabel->setAccessibleName(tr("elapsed and total time"));
+    m_pSpeedLabel->setAccessibleName(tr("Speed"));
     ui->logoLabel->setAccessibleName(tr("logo"));
     ui->volLabel->setAccessibleName(tr("volume"));
     ui->readLabel->setAccessibleName(tr("reading"));

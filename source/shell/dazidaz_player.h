@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: video area on top, control strip below. Turns button presses into
 // playback manager operations, shows file name and times, opens files from the command line
 // or handed over by a second start, and loads the interface language.
@@ -217,10 +218,7 @@ private:
     QString m_strResumeFile;
     quint32 m_nResumePosition = 0;
     quint32 m_nResumeDuration = 0;
-    // The time label's last figures, shown again when the speed changes.
-    quint32 m_nShownElapsed = 0;
-    quint32 m_nShownTotal = 0;
-    bool m_bTimeShown = false;
+    QLabel *m_pSpeedLabel = nullptr;
     // Places of the control strip's widgets in the form, moved along when the window resizes.
     QList<QPair<QWidget *, QRect>> m_formPlaces;
     // Seek bar: the latest place asked for, applied once the jump before it has landed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player: one instance per user session; a second start hands its file over and ends.
 #include "Globals.h"
 #include "PlayerCommandLine.h"

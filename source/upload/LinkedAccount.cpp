@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LinkedAccount.h"
 
 bool linkedAccount(UploadIntf *upload, UploadIntf::SOCIALSITE site, QString *name)

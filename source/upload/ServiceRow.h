@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One service's row in the conversion and upload pages: the row, its tick box and the label
 // that says whether an account is linked. The row can be ticked only with a linked account.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that hosts the conversion page with its progress dialog, wired as the wizard wires
 // them: the dialog's Cancel cancels the conversion.
 #pragma once

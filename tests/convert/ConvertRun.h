@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one conversion through IfConvertAVI in the test's event loop and collects what the
 // front end would see; reads outputs back with ffprobe/ffmpeg.
 #pragma once

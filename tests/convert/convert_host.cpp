@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that hosts the conversion page by itself, for trying it by hand before or beside
 // the wizard:  convert-host [--mov] [--start] [RECORDING...]  (several: a batch)
 // --mov chooses MOV, --start converts at once (the default layout, or the first three with --mov).

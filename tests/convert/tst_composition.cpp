@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composition on the conversion canvas: where pictures land, what gets cleared, the 40 ms
 // slots, placeholders and the date-and-time label, checked on the canvas pixels.
 #include "DumpLog.h"

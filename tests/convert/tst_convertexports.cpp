@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion page's exports: a time range (From, To, the player's position), the sound
 // alone in M4A and WAV, and size estimates that follow the range; against the real engine and
 // the real LumoConverter, read back with ffprobe.

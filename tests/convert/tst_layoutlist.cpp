@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout list: rows with their estimates and size texts, and the preview popup.
 #include "myListView.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion page against the real engine and the real LumoConverter, on recordings made
 // by the generator; a stand-in converter script where only its exit code or its arguments
 // matter.

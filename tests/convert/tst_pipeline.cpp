@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole conversions of generated recordings through IfConvertAVI, read back with ffprobe and
 // ffmpeg. The x264 preset is lowered through ZD_X264_PRESET to keep the suite fast; the
 // settings table is otherwise the program's own.

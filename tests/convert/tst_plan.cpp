@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion plan: encoders, threads and passes chosen from the cores, the memory, the
 // picture size and the budget. A pure function, so every machine can be tried here.
 #include "ConversionPlan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress server against a stand-in converter on the two loopback connections.
 #include "ProgressToken.h"
 #include "server_thread.h"

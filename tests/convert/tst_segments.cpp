@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion at scale. Segment-parallel encoding: several H.264 encoders each code a run of
 // pictures that begins with an IDR picture, and the file must be the one a single encoder
 // would have made in every way a player sees (pictures, stamps, key pictures, sound, bit

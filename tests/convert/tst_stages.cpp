@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader's time-ordered element window and the encoder stage's back-pressure.
 #include "FFmpegPtr.h"
 #include "IfCodec.h"

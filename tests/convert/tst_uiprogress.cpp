@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared progress dialog: its window, its title texts per state, and when it asks its
 // owner to cancel.
 #include "UiProgress.h"

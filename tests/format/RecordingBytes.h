@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds recording bytes by hand for exact edge cases of the format readers.
 #pragma once
 

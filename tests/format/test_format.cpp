@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording format readers: walker, codec entries, end of element data, time bases,
 // scan totals and getRecordingInfo, on hand-built bytes.
 #include "RecordingBytes.h"

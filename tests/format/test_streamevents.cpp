@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When streams start and stop, from the header chunks of generated recordings.
 #include "LumoFixtures.h"
 #include "LumoFormat.h"

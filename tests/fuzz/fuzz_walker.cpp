@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the chunk walker and the scan over arbitrary bytes. Neither may crash,
 // read outside the input, or report an element the input cannot hold.
 #include "ChunkWalker.h"

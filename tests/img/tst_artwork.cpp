@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every image the windows name exists under its resource or program-folder path, at the size
 // the widget geometry expects.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translation files as the program uses them: every translation keeps the placeholders of
 // its text, and the sentences built with placeholders are whole sentences in every language.
 #include <QDir>

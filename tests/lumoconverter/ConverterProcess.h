@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LumoConverter started as a process from a test, with the fastest x264 preset; the test's
 // event loop keeps running meanwhile (listeners in the test's thread).
 #pragma once

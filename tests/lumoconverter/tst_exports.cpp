@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LumoConverter's exports, run as a process on generated recordings and read back with
 // ffprobe and ffmpeg: time ranges, sound alone, chapters, metadata, folders and batches.
 #include "ConverterProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LumoConverter run as a process, the way the player and scripts run it: exit codes, the two
 // TCP channels against a test listener on free ports, --info and --list-layouts.
 #include "../format/RecordingBytes.h"

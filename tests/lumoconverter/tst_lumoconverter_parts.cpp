@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line parsing, path encoding, message framing and the shipped layout.ini.
 #include "ClockTime.h"
 #include "CommandLine.h"

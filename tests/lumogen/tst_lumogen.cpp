@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's recordings: their streams decode with the reference tools, and the byte
 // layout, totals, stamps and damage are what the options ask for.
 #include "LumoFixtures.h"

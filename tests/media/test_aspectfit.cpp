@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one aspect-fit routine of playback and conversion.
 #include "AspectFit.h"
 

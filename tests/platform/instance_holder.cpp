@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zd_instance_holder KEY [lock-only]
 // Settles a single instance for KEY and prints its role ("first", "second",
 // "attach-failed"). As the first instance it then serves commands from stdin until "quit"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zd_kill_by_name NAME
 // Ends the processes named NAME and exits with 0: a copy run under the probes' own name
 // shows that the caller is spared.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encoder thread writes MP4 files that ffprobe reads back as H.264 + AAC with the size
 // and length of what it was given, also across size changes, skips and its own destruction.
 #include "EncodeThread.h"

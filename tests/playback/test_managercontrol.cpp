@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls pressed in random order, fast, during playback of a generated
 // recording: every playback ends with its stop callback, nothing hangs.
 #include "CManager.h"

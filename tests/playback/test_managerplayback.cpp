@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated recordings played through the manager with all its threads, sound included,
 // driven by a clock the test moves: what the screen shows, damaged recordings played to their
 // end, and an export that carries the played sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recordings go to the program's folder when files can be made there and it is not an installed
 // one, else to the videos folder.
 #include "Paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person hears at other speeds: the sound the SDL disk driver writes in real time while
 // the manager plays a generated tone faster or slower. The pitch stays, the sound has no
 // gaps, and it lasts as long as the pictures do.

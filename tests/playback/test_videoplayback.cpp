@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated recordings played through the read thread into the video thread (and the encoder
 // thread), wired as the manager wires them: what the screen shows per layout, damaged
 // recordings played to their end, and recording/export files read back by ffprobe.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The video thread fed directly with coded pictures and codec-info elements: layouts, codec
 // changes, what lands on the screen surface, the combined 40 ms rule and damaged input.
 #include "CVideoThread.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window: its pages, OK and Cancel, and the upload page against the local
 // service emulator.
 #include "DialogAnswerer.h"

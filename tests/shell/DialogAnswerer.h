@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal dialogs a test provokes: message boxes with OK (recording title and
 // text), open dialogs with the next file of its list (an empty entry cancels).
 #pragma once

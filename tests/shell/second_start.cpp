@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zd_second_start KEY [ARGS...]: starts like the player does, on the instance segment KEY,
 // with the program arguments ARGS. Used as the real second process of hand-over tests.
 // Exits 0 as a second instance; 3 if it found itself the first instance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The convert and settings buttons of the main window: the question while playing, the
 // checks before a conversion (file gone, external converter busy, leftover converters) and
 // the hand-over poll while the question is open.

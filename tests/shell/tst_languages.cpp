@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built translations: one per language the player offers, each loading into the main
 // window and changing its texts.
 #include "Globals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with a real playback manager: time label, progress rules, the transport
 // guards, first-file prompts, loading failures, end of playback, snapshots and the hand-over
 // from a second start.

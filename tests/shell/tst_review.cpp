@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reviewing a meeting in the player window, with the real manager and threads: playback
 // speed (how long a recording lasts, the clock through pauses and skips, the label), the
 // place kept between starts, and the marks of content and cameras on the bar and in the menu.
@@ -180,12 +181,14 @@ void TestReview::clockFollowsSpeedThroughChangesPauseAndSkip()
     moved = clockAdvance(manager, 2000);
     QVERIFY2(moved >= 2700 && moved <= 3400, qPrintable(QString::number(moved)));
 
-    // The label shows the speed beside the time, and the time the clock has reached.
+    // The speed shows beside the time, which is the time the clock has reached.
     auto *label = window->findChild<QLabel *>(QStringLiteral("timeLabel"));
-    QTRY_VERIFY(label->text().startsWith(PlaybackSpeed::label(150) + QLatin1Char(' ')));
-    QTRY_VERIFY(label->text().contains(QStringLiteral("0:05:0")));
+    auto *speed = window->findChild<QLabel *>(QStringLiteral("speedLabel"));
+    QCOMPARE(speed->text(), PlaybackSpeed::label(150));
+    QVERIFY(speed->isVisible() && !speed->text().isEmpty());
+    QTRY_VERIFY(label->text().startsWith(QStringLiteral("0:05:0")));
     window->speed()->normal();
-    QTRY_VERIFY(label->text().startsWith(QStringLiteral("0:05:")));
+    QCOMPARE(speed->text(), QString());
     QVERIFY(answerer.boxTexts.isEmpty());
 }
 

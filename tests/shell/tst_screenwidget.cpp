@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "imgWidget" on its own, fed by a source that logs what it is asked for: a reported
 // rectangle is repainted alone, and only its pixels are asked for; in a widget of another
 // size the screen is scaled with its aspect kept, black bars beside it.

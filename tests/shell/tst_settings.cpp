@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings loader: branding, the installer's values, the first-run line, settings.ini
 // and the snapshot folder.
 #include "Globals.h"

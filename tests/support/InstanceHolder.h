@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A zd_instance_holder process (tests/platform) holding a single-instance segment for one
 // key, driven through its stdin: the other side of single-instance tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test recordings made at test time with the project's generator (ZD_LUMOGEN).
 //
 //   QString path;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file managers' thumbnailer: the default layout's colours where the layout puts each
 // stream, at a tenth of the recording or at the first content picture, and quick failures
 // on files that are no usable recording.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The account store's key: desktop keyring or key file, and stores of the earlier form.
 #include "RC4SimpleSNAccountFileStore.h"
 #include "StoreKey.h"

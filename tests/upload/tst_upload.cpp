@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload engine and its service interface against the local service emulator.
 #include "Globals.h"
 #include "DropboxTokenRequestDialog.h"

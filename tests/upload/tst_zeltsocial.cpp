@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ZeltSocial library against the local service emulator.
 #include "RC4SimpleSNAccountFileStore.h"
 #include "SNErrors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // G.722 encoding of a sine tone, 16 kHz mono, one element of a fixed byte size per call.
 #pragma once
 

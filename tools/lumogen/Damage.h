@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damage for robustness tests, applied to a finished recording. Truncations come last so
 // that element numbers refer to the undamaged file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the chunks of a recording and keeps where each media element went, so that totals,
 // the first header's fields and later damage can be applied afterwards.
 #pragma once

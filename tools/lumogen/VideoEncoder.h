@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes test pictures of one video stream, one coded picture per call.
 #pragma once
 

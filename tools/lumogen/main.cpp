@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumogen: writes .lumo recordings for tests, demos and benchmarks.
 #include "Damage.h"
 #include "Generator.h"

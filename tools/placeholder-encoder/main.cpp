@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // placeholder-encoder: codes the placeholder stills as H.264 Baseline Annex B streams (SPS,
 // PPS and one intra picture each) and writes them as a C++ source with two byte arrays.
 //

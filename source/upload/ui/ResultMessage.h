@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message that ends a successful run: what was made (the files by name, or how many),
 // how much of a damaged recording was skipped, and buttons to open the folder of the files
 // and, for one output, to play it (both through QDesktopServices).

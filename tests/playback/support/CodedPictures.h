@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coded pictures of one solid colour made with FFmpeg's encoders, and the elements that carry
 // them (and codec-info records) to the video thread, for tests that feed it directly.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What ffprobe and ffmpeg say of a written media file: its streams, and whether it decodes
 // from start to end without an error.
 #pragma once

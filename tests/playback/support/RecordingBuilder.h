@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes small recordings byte by byte, for tests that need exact control over chunk order,
 // time stamps and damage. Recordings with real pictures and sound come from the generator.
 #pragma once

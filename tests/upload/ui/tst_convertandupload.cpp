@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The convert-and-upload wizard as a person uses it: a generated recording converted and sent
 // to the service emulator, and uploads of dropped files with each of their endings.
 #include "ConvertAndUpload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload page: dropped files, the service rows, the progress texts and runs against the
 // service emulator.
 #include "UiProgress.h"

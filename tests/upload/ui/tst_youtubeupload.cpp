@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The YouTube details dialog: rows, the editing area and what OK and Cancel leave behind.
 #include "Chapters.h"
 #include "IfConvertAVI.h"
