@@ -28,6 +28,11 @@ constexpr qint64 kModelPixels = 1280 * 720;
 
 // Threads of a lane when the memory is there for enough lanes.
 constexpr int kThreadsPerLane = 2;
+// Raw pictures that may wait per lane: a whole segment when the budget has room, so that the
+// next segment goes to another lane at once; a few when it is tight. Over a long run full
+// queues cost each lane about this much beyond the model (an hour's peak against a minute's).
+constexpr int kShortLaneQueue = 8;
+constexpr qint64 kFullQueueGrowthMB = 20;
 
 qint64 scaled(qint64 mb, int width, int height)
 {
@@ -100,26 +105,38 @@ ConversionPlan plan(const PlanInput& input)
     // Enough lanes of two threads that the machine stays full while fresh encoders run their
     // lookahead on one thread: one and a half threads per core in all. Fewer when the budget
     // says so; those then take more threads each, as far as the budget allows (a lane gains
-    // little beyond a few threads, so lanes come first).
-    const qint64 available = p.budgetMB - kRunMB - k * outputMB;
-    const auto fits = [&](int n, int t) { return qint64(n) * k * laneMB(t, w, h) <= available; };
+    // little beyond a few threads, so lanes come first). Below one encoder (nothing fits): one
+    // lane of one thread, the least memory there is.
     const int wanted = qMax(1, (cores * 3 / 2 + kThreadsPerLane - 1) / kThreadsPerLane / k);
-    int lanes = int(qBound(qint64(1), available / (k * laneMB(kThreadsPerLane, w, h)), qint64(wanted)));
+    int lanes = 1;
     int threads = 1;
-    if (fits(lanes, kThreadsPerLane)) {
-        threads = kThreadsPerLane;
-        const int mostThreads = qMax(kThreadsPerLane, cores * 5 / 4 / (lanes * k));
-        while (threads < mostThreads && fits(lanes, threads + 1))
-            ++threads;
+    const auto fitLanes = [&](qint64 perOutputMB) {
+        const qint64 available = p.budgetMB - kRunMB - k * perOutputMB;
+        const auto fits = [&](int n, int t) { return qint64(n) * k * laneMB(t, w, h) <= available; };
+        lanes = int(qBound(qint64(1), available / (k * laneMB(kThreadsPerLane, w, h)), qint64(wanted)));
+        threads = 1;
+        if (fits(lanes, kThreadsPerLane)) {
+            threads = kThreadsPerLane;
+            const int mostThreads = qMax(kThreadsPerLane, cores * 5 / 4 / (lanes * k));
+            while (threads < mostThreads && fits(lanes, threads + 1))
+                ++threads;
+        }
+    };
+    qint64 perOutputMB = outputMB;
+    fitLanes(perOutputMB);
+    if (lanes < wanted && p.composerQueue > kComposerQueueMin) {
+        // The budget, not the cores, limits the lanes: the composition is far ahead of them
+        // anyway, and the memory of a long queue goes to their threads.
+        p.composerQueue = kComposerQueueMin;
+        perOutputMB = kOutputMB + kComposerQueueMin * kQueueItemMB;
+        fitLanes(perOutputMB);
     }
-    // Below one encoder (nothing fits): one lane of one thread, the least memory there is.
     p.encoder.lanes = lanes;
     p.encoder.threads = threads;
     p.encoder.segmentPictures = kSegmentPictures;
-    // A whole segment may wait for its encoder, so that the next segment can be handed to
-    // another encoder while this one still takes its pictures in.
-    p.encoder.queuePictures = kSegmentPictures;
-    p.estimateMB = kRunMB + k * (outputMB + lanes * laneMB(threads, w, h));
+    p.estimateMB = kRunMB + k * (perOutputMB + lanes * laneMB(threads, w, h));
+    p.encoder.queuePictures =
+        p.estimateMB + qint64(k) * lanes * kFullQueueGrowthMB <= p.budgetMB ? kSegmentPictures : kShortLaneQueue;
     return p;
 }
 

@@ -426,6 +426,34 @@ Pro toho, kdo program instaluje: zaregistrujte klienta u %1 (postup je v README)
         <source>The range lies outside the recording.</source>
         <translation>Rozsah leží mimo záznam.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Převádí se %1 (%2 z %3), čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>Záznamy: %1</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>čeká</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>převádí se</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hotovo</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>selhalo</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>zrušeno</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

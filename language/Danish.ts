@@ -425,6 +425,34 @@ Til den, der installerer programmet: registrer en klient hos %1 (README forklare
         <source>The range lies outside the recording.</source>
         <translation>Udsnittet ligger uden for optagelsen.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Konverterer %1 (%2 af %3), vent venligst...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 optagelser</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>venter</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>konverteres</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>færdig</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislykkedes</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulleret</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

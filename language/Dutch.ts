@@ -425,6 +425,34 @@ Voor wie het programma installeert: registreer een client bij %1 (de README legt
         <source>The range lies outside the recording.</source>
         <translation>Het bereik ligt buiten de opname.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>%1 wordt geconverteerd (%2 van %3), even geduld...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 opnamen</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wacht</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>bezig</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>klaar</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>geannuleerd</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

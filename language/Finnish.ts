@@ -425,6 +425,34 @@ Ohjelman asentajalle: rekisteröi asiakas palveluun %1 (README kertoo miten) ja 
         <source>The range lies outside the recording.</source>
         <translation>Aikaväli on tallenteen ulkopuolella.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Muunnetaan %1 (%2/%3), odota...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 tallennetta</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>odottaa</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>muunnetaan</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>valmis</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>epäonnistui</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>peruttu</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

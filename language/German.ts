@@ -425,6 +425,34 @@ Für die Person, die das Programm installiert: Registrieren Sie einen Client bei
         <source>The range lies outside the recording.</source>
         <translation>Der Bereich liegt außerhalb der Aufnahme.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>%1 wird konvertiert (%2 von %3), bitte warten …</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 Aufnahmen</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>wird konvertiert</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -424,6 +424,34 @@ A program telepítőjének: regisztráljon egy ügyfelet a(z) %1 szolgáltatásn
         <source>The range lies outside the recording.</source>
         <translation>A tartomány a felvételen kívül esik.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>%1 konvertálása (%2 / %3), kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 felvétel</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>várakozik</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>konvertálás</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>kész</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>sikertelen</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>megszakítva</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

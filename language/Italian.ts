@@ -425,6 +425,34 @@ Per chi installa il programma: registrare un client presso %1 (il README spiega 
         <source>The range lies outside the recording.</source>
         <translation>L&apos;intervallo è fuori dalla registrazione.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Conversione di %1 (%2 di %3), attendere...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 registrazioni</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>in conversione</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>completato</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

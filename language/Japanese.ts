@@ -424,6 +424,34 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>The range lies outside the recording.</source>
         <translation>範囲が録画の外にあります。</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>%1 を変換しています (%2/%3)。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 件の録画</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>変換中</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

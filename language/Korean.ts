@@ -424,6 +424,34 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>The range lies outside the recording.</source>
         <translation>범위가 녹화 밖에 있습니다.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>%1 변환 중(%2/%3), 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>녹화 %1개</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>변환 중</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>취소됨</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -425,6 +425,34 @@ For den som installerer programmet: registrer en klient hos %1 (README forklarer
         <source>The range lies outside the recording.</source>
         <translation>Utsnittet ligger utenfor opptaket.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Konverterer %1 (%2 av %3), vent litt...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 opptak</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>venter</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>konverteres</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>ferdig</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislyktes</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>avbrutt</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

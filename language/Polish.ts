@@ -426,6 +426,34 @@ Dla osoby instalującej program: zarejestruj klienta w %1 (README wyjaśnia jak)
         <source>The range lies outside the recording.</source>
         <translation>Zakres leży poza nagraniem.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Konwertowanie %1 (%2 z %3), proszę czekać...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>Nagrania: %1</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>oczekuje</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>konwertowanie</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>niepowodzenie</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>anulowano</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

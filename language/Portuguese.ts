@@ -425,6 +425,34 @@ Para quem instala o programa: registe um cliente em %1 (o README explica como) e
         <source>The range lies outside the recording.</source>
         <translation>O intervalo está fora da gravação.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>A converter %1 (%2 de %3), aguarde...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 gravações</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>em espera</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>a converter</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

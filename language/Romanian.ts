@@ -426,6 +426,34 @@ Pentru cine instalează programul: înregistrați un client la %1 (README explic
         <source>The range lies outside the recording.</source>
         <translation>Intervalul se află în afara înregistrării.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Se convertește %1 (%2 din %3), așteptați...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 înregistrări</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>în așteptare</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>se convertește</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>gata</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>eșuat</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>anulat</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

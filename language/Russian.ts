@@ -426,6 +426,34 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>The range lies outside the recording.</source>
         <translation>Диапазон лежит вне записи.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Преобразование %1 (%2 из %3), подождите...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>Записей: %1</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>ожидает</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>преобразуется</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>готово</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>отменено</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

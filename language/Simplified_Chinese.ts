@@ -424,6 +424,34 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>The range lies outside the recording.</source>
         <translation>范围超出了录制。</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>正在转换 %1（第 %2 个，共 %3 个），请稍候...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 个录制</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>正在转换</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

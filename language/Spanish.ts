@@ -425,6 +425,34 @@ Para quien instala el programa: registre un cliente en %1 (el README explica có
         <source>The range lies outside the recording.</source>
         <translation>El intervalo está fuera de la grabación.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Convirtiendo %1 (%2 de %3), espere...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 grabaciones</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>convirtiendo</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -425,6 +425,34 @@ Till den som installerar programmet: registrera en klient hos %1 (README förkla
         <source>The range lies outside the recording.</source>
         <translation>Intervallet ligger utanför inspelningen.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>Konverterar %1 (%2 av %3), vänta...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 inspelningar</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>väntar</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>konverteras</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>misslyckades</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>avbruten</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -424,6 +424,34 @@ For whoever installs the program: register a client with %1 (the README explains
         <source>The range lies outside the recording.</source>
         <translation>ช่วงเวลาอยู่นอกการบันทึก</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>กำลังแปลง %1 (%2 จาก %3) โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>การบันทึก %1 รายการ</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>รอ</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>กำลังแปลง</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>เสร็จ</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ล้มเหลว</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>ยกเลิกแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

@@ -424,6 +424,34 @@ Programı kuran kişi için: %1 üzerinde bir istemci kaydedin (README nasıl ya
         <source>The range lies outside the recording.</source>
         <translation>Aralık kaydın dışında.</translation>
     </message>
+    <message>
+        <source>Converting %1 (%2 of %3), please wait...</source>
+        <translation>%1 dönüştürülüyor (%2 / %3), lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation>%1 kayıt</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>bekliyor</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>tamam</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>başarısız</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>iptal edildi</translation>
+    </message>
 </context>
 <context>
     <name>LumoConvert_thread</name>

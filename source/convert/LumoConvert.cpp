@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTime>
@@ -115,6 +116,12 @@ bool LumoConvert::setFile(const QString &path)
 {
     if (path.isEmpty())
         return false;
+    // A recording of its own ends the batch chosen before.
+    if (!inBatch() && m_pBatchList) {
+        m_batch.clear();
+        m_batchStates.clear();
+        showBatchStates();
+    }
     m_strSource = path;
     int mask = 0;
     RecordingInfo info;
@@ -209,11 +216,12 @@ void LumoConvert::setProgressDialog(UiProgress *dialog)
 
 void LumoConvert::on_btnSrc_clicked()
 {
-    QString file = QFileDialog::getOpenFileName(this, tr("Open"), QDir::homePath(), QStringLiteral("Lumo files (*.lumo)"));
-    if (file.isEmpty())
+    QStringList files = QFileDialog::getOpenFileNames(this, tr("Open"), QDir::homePath(), QStringLiteral("Lumo files (*.lumo)"));
+    if (files.isEmpty())
         return;
-    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    setFile(file);
+    for (QString &file : files)
+        file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    setFiles(files);
     emit chooseFileChanged(m_strSource);
 }
 
@@ -262,9 +270,16 @@ void LumoConvert::on_cbxFormat_currentIndexChanged(int index)
 
 void LumoConvert::showProcessText()
 {
-    if (m_pProgress)
-        m_pProgress->setProcessFile(tr("Converting %1, please wait..."),
-                                    m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')) + 1));
+    if (!m_pProgress)
+        return;
+    const QString name = m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')) + 1);
+    if (inBatch())
+        m_pProgress->setProcessFile(tr("Converting %1 (%2 of %3), please wait...")
+                                        .arg(QStringLiteral("%1"), QString::number(m_nBatchIndex + 1),
+                                             QString::number(m_batch.size())),
+                                    name);
+    else
+        m_pProgress->setProcessFile(tr("Converting %1, please wait..."), name);
 }
 
 int LumoConvert::askReplace(const QString &path, bool forAll)
@@ -294,6 +309,19 @@ void LumoConvert::startConvert()
         on_btnSrc_clicked();
         if (m_strSource.isNull())
             return;
+    }
+    if (!m_batch.isEmpty()) {
+        if (inBatch())
+            return;
+        m_nBatchIndex = 0;
+        m_nBatchElapsed = 0;
+        m_batchOutputs.clear();
+        m_batchStates = QList<BatchState>(m_batch.size(), BatchWaiting);
+        m_batchLayouts.clear();
+        for (const QModelIndex &index : m_pListView->selectionModel()->selectedIndexes())
+            m_batchLayouts << m_layoutNumbers.value(index.row());
+        startBatchItem();
+        return;
     }
     switch (m_ui->cbxFormat->currentIndex()) {
     case FormatMp4: startConvertMP4(); break;
@@ -338,6 +366,131 @@ void LumoConvert::addRangeFields()
                 loadLayouts(m_nStreamMask, m_info);
         });
     connect(m_pPlayerPosition, &QPushButton::clicked, this, &LumoConvert::fillFromPlayer);
+    m_pBatchList = new QListWidget(m_ui->grpConvert);
+    m_pBatchList->setObjectName(QStringLiteral("listBatch"));
+    m_pBatchList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_pBatchList->setMaximumHeight(90);
+    m_pBatchList->hide();
+    grid->addWidget(m_pBatchList, at + 1, 0, 1, grid->columnCount());
+}
+
+bool LumoConvert::setFiles(const QStringList &paths)
+{
+    if (inBatch() || paths.isEmpty() || !setFile(paths.first()))
+        return false;
+    m_batch = paths.size() > 1 ? paths : QStringList();
+    m_batchStates = QList<BatchState>(m_batch.size(), BatchWaiting);
+    m_batchSeconds.clear();
+    for (const QString &path : m_batch) {
+        int mask = 0;
+        RecordingInfo info;
+        getRecordingInfo(path, mask, info);
+        m_batchSeconds.append(qMax<qint64>(info.durationSeconds, 1));
+    }
+    showBatchStates();
+    if (!m_batch.isEmpty())
+        m_ui->lineEditSrc->setText(tr("%1 recordings").arg(m_batch.size()));
+    return true;
+}
+
+void LumoConvert::showBatchStates()
+{
+    m_pBatchList->clear();
+    m_pBatchList->setVisible(!m_batch.isEmpty());
+    for (int i = 0; i < m_batch.size(); ++i) {
+        QString state;
+        switch (m_batchStates.value(i)) {
+        case BatchWaiting: state = tr("waiting"); break;
+        case BatchConverting: state = tr("converting"); break;
+        case BatchDone: state = tr("done"); break;
+        case BatchFailed: state = tr("failed"); break;
+        case BatchCancelled: state = tr("cancelled"); break;
+        }
+        const QString &path = m_batch.at(i);
+        m_pBatchList->addItem(QStringLiteral("%1 \u2014 %2").arg(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), state));
+    }
+}
+
+void LumoConvert::startBatchItem()
+{
+    setFile(m_batch.at(m_nBatchIndex));
+    m_ui->lineEditSrc->setText(tr("%1 recordings").arg(m_batch.size()));
+    // The layouts chosen for the first recording, where they fit this one.
+    if (m_ui->cbxFormat->currentIndex() <= FormatMov) {
+        auto *selection = m_pListView->selectionModel();
+        for (const int number : m_batchLayouts) {
+            const int row = rowOfLayout(number);
+            if (row >= 0) {
+                selection->select(m_pListView->itemModel()->index(row, 0), QItemSelectionModel::Select);
+                selection->setCurrentIndex(m_pListView->itemModel()->index(row, 0), QItemSelectionModel::NoUpdate);
+            }
+        }
+    }
+    m_batchStates[m_nBatchIndex] = BatchConverting;
+    showBatchStates();
+    m_itemTimer.start();
+    switch (m_ui->cbxFormat->currentIndex()) {
+    case FormatMp4: startConvertMP4(); break;
+    case FormatMov: startConvertMOV(); break;
+    case FormatM4a: startConvertSound(QStringLiteral("m4a")); break;
+    default: startConvertSound(QStringLiteral("wav")); break;
+    }
+    // Refused before it started (a range, the destination, a file not to be replaced).
+    if (!m_bConverting)
+        endBatch(BatchFailed);
+}
+
+void LumoConvert::itemCompleted()
+{
+    if (!inBatch()) {
+        emit convertCompleted();
+        return;
+    }
+    m_batchStates[m_nBatchIndex] = BatchDone;
+    m_batchOutputs += m_outputFiles;
+    m_nBatchElapsed += m_itemTimer.elapsed() / 1000;
+    showBatchStates();
+    if (m_nBatchIndex + 1 >= m_batch.size()) {
+        m_outputFiles = m_batchOutputs;
+        m_nBatchIndex = -1;
+        emit convertCompleted();
+        return;
+    }
+    // The engine is inside its own signal: the next recording starts from the event loop.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!inBatch())
+            return;
+        m_pEngine.reset();
+        m_bConverting = false;
+        ++m_nBatchIndex;
+        startBatchItem();
+    }, Qt::QueuedConnection);
+}
+
+void LumoConvert::endBatch(BatchState last)
+{
+    if (!inBatch())
+        return;
+    m_batchStates[m_nBatchIndex] = last;
+    m_nBatchIndex = -1;
+    showBatchStates();
+}
+
+qint64 LumoConvert::batchSecondsAfter(uint passTime, uint complete) const
+{
+    if (!inBatch())
+        return 0;
+    qint64 done = 0;
+    for (int i = 0; i < m_nBatchIndex; ++i)
+        done += m_batchSeconds.value(i);
+    qint64 rest = 0;
+    for (int i = m_nBatchIndex + 1; i < m_batch.size(); ++i)
+        rest += m_batchSeconds.value(i);
+    // Seconds of work per second of recording: of the finished recordings, else of this one.
+    const double current = double(m_batchSeconds.value(m_nBatchIndex)) * qMin<uint>(complete, 95) / 95.0;
+    const double pace = done > 0 ? double(m_nBatchElapsed) / double(done)
+                                 : (current > 0 ? double(passTime) / current : 0);
+    return qint64(pace * double(rest));
 }
 
 void LumoConvert::retranslateRange()
@@ -618,7 +771,9 @@ void LumoConvert::onReceivedProgress(uint passTime, uint complete, uint leftTime
         phase = tr("Canceling:");
     } else if (leftTime & IfConvertAVI::kTranscodingMark) {
         phase = tr("Transcoding file:");
-        elapsed += QStringLiteral(" / %1 %2").arg(tr("Time left"), hms(leftTime & 0x00FFFFFFu));
+        // In a batch, the time left is that of the whole batch.
+        const qint64 left = qint64(leftTime & 0x00FFFFFFu) + batchSecondsAfter(passTime, complete);
+        elapsed += QStringLiteral(" / %1 %2").arg(tr("Time left"), hms(uint(left)));
     } else {
         phase = tr("Writing file:");
     }
@@ -633,7 +788,7 @@ void LumoConvert::onReceivedComplete(COMPLETE_CODE code)
     if (code == COMPLETE_SUCCESS) {
         if (m_pProgress)
             m_pProgress->setProgressValue(100);
-        emit convertCompleted();
+        itemCompleted();
         return;
     }
     QString text;
@@ -653,6 +808,8 @@ void LumoConvert::onReceivedComplete(COMPLETE_CODE code)
     }
     if (code != COMPLETE_CANCELED)
         text = failureText(text);
+    // The list says it before the message does.
+    endBatch(code == COMPLETE_CANCELED ? BatchCancelled : BatchFailed);
     // A page closed during the conversion ends it without a message.
     if (!m_bClosing)
         warn(text);
@@ -695,7 +852,7 @@ void LumoConvert::onFinishedConvertMOV()
         case 0:
             if (m_pProgress)
                 m_pProgress->setProgressValue(100);
-            emit convertCompleted();
+            itemCompleted();
             return;
         case 1: text = tr("Wrong input directory"); break;
         case 2: text = tr("Wrong output directory."); break;
@@ -715,12 +872,15 @@ void LumoConvert::onFinishedConvertMOV()
         }
         text = failureText(text);
     }
+    endBatch(m_bCancelRequested ? BatchCancelled : BatchFailed);
     warn(text);
     failureReset();
 }
 
 void LumoConvert::failureReset()
 {
+    // A batch stops; the recordings converted before stay.
+    endBatch(m_bCancelRequested ? BatchCancelled : BatchFailed);
     if (m_pProgress)
         m_pProgress->hide();
     resetConversion();

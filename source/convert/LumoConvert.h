@@ -12,6 +12,7 @@
 #include "ServiceRow.h"
 #include "UploadIntf.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QList>
 #include <QModelIndex>
@@ -29,6 +30,7 @@ class LumoConvert_thread;
 class UiProgress;
 class UploadIntf;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class myListView;
@@ -42,6 +44,14 @@ public:
     ~LumoConvert() override;
 
     bool setFile(const QString &path);
+    // Several recordings: converted one after another with the same settings (each with its
+    // default layout unless the chosen ones fit it), one progress dialog for all; the
+    // finished ones stay when the batch is cancelled or one of them fails. One path: setFile.
+    bool setFiles(const QStringList &paths);
+    const QStringList &batchFiles() const { return m_batch; }
+    // What the batch list says of each recording.
+    enum BatchState { BatchWaiting, BatchConverting, BatchDone, BatchFailed, BatchCancelled };
+    QList<BatchState> batchStates() const { return m_batchStates; }
     void startConvert();
     void setProgressDialog(UiProgress *dialog);
     void cancelConversion();
@@ -107,6 +117,14 @@ private:
     // The recording's figures for the size estimates: those of the range.
     RecordingInfo rangedInfo() const;
     void fillFromPlayer();
+    void startBatchItem();
+    // One recording converted: the next one of a batch, or the end of the conversion.
+    void itemCompleted();
+    void endBatch(BatchState last);
+    void showBatchStates();
+    bool inBatch() const { return m_nBatchIndex >= 0; }
+    // Seconds left for the rest of a batch after the current recording, at the pace so far.
+    qint64 batchSecondsAfter(uint passTime, uint complete) const;
     // Row of a layout number in the list, or -1.
     int rowOfLayout(int number) const;
     QString rowDescription(int row) const;
@@ -156,4 +174,13 @@ private:
     QLineEdit *m_pTo = nullptr;
     QPushButton *m_pPlayerPosition = nullptr;
     PositionSource m_position;
+    QListWidget *m_pBatchList = nullptr;
+    QStringList m_batch;
+    QList<BatchState> m_batchStates;
+    QList<qint64> m_batchSeconds;  // each recording's length
+    QStringList m_batchOutputs;
+    QList<int> m_batchLayouts;     // the layouts chosen when the batch started
+    int m_nBatchIndex = -1;        // the recording being converted; -1: no batch runs
+    qint64 m_nBatchElapsed = 0;    // seconds the finished recordings took
+    QElapsedTimer m_itemTimer;     // since the current recording started
 };

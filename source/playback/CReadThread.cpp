@@ -308,12 +308,13 @@ void CReadThread::doStep(lumo::ChunkWalker& walker, quint64 end, bool forward)
         if (!readPictureAfter(walker, end, target, &after) && m_videoQueue.empty())
             return;
     }
-    // Everything up to the picture goes out: headers and pictures to be decoded, sound not.
+    // The clock first, so that whoever sees the picture sees its time. Then everything up to
+    // the picture goes out: headers and pictures to be decoded, sound not.
+    setPausedClock(target);
     while (m_videoQueue.frontDue(target))
         sendVideo(m_videoQueue.takeFront());
     while (m_audioQueue.frontDue(target))
         lumo::freeElementBuffer(m_audioQueue.takeFront().pData);
-    setPausedClock(target);
 }
 
 void CReadThread::reset()

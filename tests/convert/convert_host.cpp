@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window that hosts the conversion page by itself, for trying it by hand before or beside
-// the wizard:  convert-host [--mov] [--start] [RECORDING]
+// the wizard:  convert-host [--mov] [--start] [RECORDING...]  (several: a batch)
 // --mov chooses MOV, --start converts at once (the default layout, or the first three with --mov).
 #include "ConvertPageHost.h"
 
@@ -24,7 +24,9 @@ int main(int argc, char **argv)
     const bool start = args.removeAll(QStringLiteral("--start")) > 0;
     const QString recording = args.value(0);
 
-    ConvertPageHost host(recording.isEmpty() ? nullptr : &recording);
+    ConvertPageHost host(args.size() == 1 ? &recording : nullptr);
+    if (args.size() > 1)
+        host.page->setFiles(args);
     host.window.setWindowTitle(QStringLiteral("Conversion page"));
     auto *buttons = new QHBoxLayout;
     auto *convert = new QPushButton(QStringLiteral("Convert"), &host.window);

@@ -14,7 +14,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -223,6 +226,78 @@ private slots:
         button->click();
         QTRY_COMPARE(answerer.texts, QStringList{QStringLiteral("The player is not playing this recording.")});
         QVERIFY(host.find<QLineEdit>("lineEditFrom")->text().isEmpty());
+    }
+
+    void batchConvertsOneAfterAnother()
+    {
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer;
+        QStringList paths;
+        for (const char *name : {"a.lumo", "b.lumo", "c.lumo"}) {
+            paths << m_out->filePath(QLatin1String(name));
+            QVERIFY(QFile::copy(m_recording, paths.last()));
+        }
+        QVERIFY(host.page->setFiles(paths));
+        QCOMPARE(host.find<QLineEdit>("lineEditSrc")->text(), QStringLiteral("3 recordings"));
+        auto *list = host.find<QListWidget>("listBatch");
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 3);
+        host.find<QComboBox>("cbxFormat")->setCurrentIndex(LumoConvert::FormatWav);
+        setRange(host, QStringLiteral("1"), QString());
+        QStringList said;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            const QString text = host.processText();
+            if (said.isEmpty() || said.last() != text)
+                said << text;
+        });
+        poll.start(5);
+        QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        host.page->startConvert();
+        QVERIFY2(completed.wait(120000), qPrintable(answerer.texts.join('|')));
+        QCOMPARE(completed.count(), 1);  // once, for the whole batch
+        QCOMPARE(host.page->batchStates(), QList<LumoConvert::BatchState>(3, LumoConvert::BatchDone));
+        QCOMPARE(list->item(2)->text(), QStringLiteral("c.lumo \u2014 done"));
+        QCOMPARE(host.page->outputFiles(),
+                 (QStringList{m_out->filePath("a.wav"), m_out->filePath("b.wav"), m_out->filePath("c.wav")}));
+        for (const QString &file : host.page->outputFiles())
+            QVERIFY2(qAbs(probe(file).seconds - 3.0) <= 0.041, qPrintable(file));
+        // One dialog that numbers the recordings.
+        QVERIFY2(said.contains(QStringLiteral("Converting b.lumo (2 of 3), please wait...")), qPrintable(said.join('|')));
+        QVERIFY(said.contains(QStringLiteral("Converting c.lumo (3 of 3), please wait...")));
+        host.page->resetConversion();
+        // One recording again: the batch is gone.
+        QVERIFY(host.page->setFile(paths.first()));
+        QVERIFY(!list->isVisible());
+        QVERIFY(host.page->batchFiles().isEmpty());
+    }
+
+    void batchCancelKeepsTheFinished()
+    {
+        qputenv("ZD_X264_PRESET", "veryslow");
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer;
+        QString slow;
+        QVERIFY(LumoFixtures::make({"--duration", "30", "--local", "h264:640x480@25:noise", "--audio"}, &slow));
+        QStringList paths{m_out->filePath("first.lumo"), m_out->filePath("second.lumo"), m_out->filePath("third.lumo")};
+        QVERIFY(QFile::copy(m_recording, paths[0]));
+        QVERIFY(QFile::copy(slow, paths[1]));
+        QVERIFY(QFile::copy(m_recording, paths[2]));
+        QVERIFY(host.page->setFiles(paths));
+        host.page->startConvert();
+        // Cancel while the second converts.
+        QTRY_VERIFY_WITH_TIMEOUT(host.page->batchStates().value(1) == LumoConvert::BatchConverting, 60000);
+        QCOMPARE(host.page->batchStates().value(0), LumoConvert::BatchDone);
+        host.page->cancelConversion();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{QStringLiteral("File Converting Canceled !")}, 60000);
+        QCOMPARE(host.page->batchStates(), (QList<LumoConvert::BatchState>{LumoConvert::BatchDone,
+                                                                           LumoConvert::BatchCancelled,
+                                                                           LumoConvert::BatchWaiting}));
+        QVERIFY(!host.page->isConverting());
+        QCOMPARE(filesIn(m_out->path()), QStringList{QStringLiteral("first_Near-Far.mp4")});
+        qputenv("ZD_X264_PRESET", "ultrafast");
     }
 
     void converterGetsTheRange()

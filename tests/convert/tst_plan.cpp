@@ -68,19 +68,19 @@ private slots:
         QTest::newRow("16 cores, 24 GB, 4 GB limit") << 16 << 24 * kGB << 4096 << 1 << 4096 << 1 << 1 << 12 << 2 << false;
         QTest::newRow("64 cores, 256 GB: the budget stops the lanes")
             << 64 << 256 * kGB << 0 << 1 << 4096 << 1 << 1 << 37 << 2 << false;
-        // 450 MB: three lanes of two threads fit beside the composer's queue.
-        QTest::newRow("8 cores, 8 GB, 450 MB") << 8 << 8 * kGB << 450 << 1 << 450 << 1 << 1 << 3 << 2 << false;
-        QTest::newRow("16 cores, 24 GB, 450 MB") << 16 << 24 * kGB << 450 << 1 << 450 << 1 << 1 << 3 << 2 << false;
+        // 450 MB: three lanes fit; with the composer's shortest queue they take three threads.
+        QTest::newRow("8 cores, 8 GB, 450 MB") << 8 << 8 * kGB << 450 << 1 << 450 << 1 << 1 << 3 << 3 << false;
+        QTest::newRow("16 cores, 24 GB, 450 MB") << 16 << 24 * kGB << 450 << 1 << 450 << 1 << 1 << 3 << 3 << false;
         QTest::newRow("16 cores, 2 GB: few lanes, more threads each")
-            << 16 << 2 * kGB << 0 << 1 << 512 << 1 << 1 << 3 << 5 << false;
+            << 16 << 2 * kGB << 0 << 1 << 512 << 1 << 1 << 3 << 6 << false;
         // Fourteen layouts share the budget: passes of equal size, the lanes split among them.
         QTest::newRow("4 cores, 2 GB, 14 layouts") << 4 << 2 * kGB << 0 << 14 << 512 << 5 << 3 << 1 << 2 << false;
         QTest::newRow("8 cores, 24 GB, 14 layouts") << 8 << 24 * kGB << 0 << 14 << 4096 << 1 << 14 << 1 << 2 << false;
         QTest::newRow("16 cores, 8 GB, 14 layouts, 450 MB")
-            << 16 << 8 * kGB << 450 << 14 << 450 << 7 << 2 << 1 << 9 << false;
+            << 16 << 8 * kGB << 450 << 14 << 450 << 7 << 2 << 1 << 10 << false;
         QTest::newRow("64 cores, 256 GB, 14 layouts") << 64 << 256 * kGB << 0 << 14 << 4096 << 1 << 14 << 2 << 2 << false;
         QTest::newRow("64 cores, 256 GB, 14 layouts, 450 MB")
-            << 64 << 256 * kGB << 450 << 14 << 450 << 7 << 2 << 1 << 9 << false;
+            << 64 << 256 * kGB << 450 << 14 << 450 << 7 << 2 << 1 << 10 << false;
         // Below what one encoder needs: said, and one lane of one thread.
         QTest::newRow("8 cores, 150 MB") << 8 << 8 * kGB << 150 << 1 << 150 << 1 << 1 << 1 << 1 << true;
         QTest::newRow("2 cores, 150 MB") << 2 << 8 * kGB << 150 << 1 << 150 << 1 << 1 << 1 << 0 << true;
@@ -142,6 +142,23 @@ private slots:
                 }
             }
         }
+    }
+
+    // A tight budget keeps a few raw pictures per lane, whose queues would otherwise fill over
+    // a long run, and the composer's shortest queue when it limits the lanes; a roomy one a
+    // whole segment and the long queue.
+    void queues()
+    {
+        const ConversionPlan tight = conversionplan::plan(input(16, 24 * kGB, 450, 1));
+        QCOMPARE(tight.encoder.queuePictures, 8);
+        QCOMPARE(tight.composerQueue, 8);
+        const ConversionPlan roomy = conversionplan::plan(input(16, 24 * kGB, 0, 1));
+        QCOMPARE(roomy.encoder.queuePictures, conversionplan::kSegmentPictures);
+        QCOMPARE(roomy.composerQueue, 32);
+        // Lanes limited by the budget, however large.
+        const ConversionPlan big = conversionplan::plan(input(64, 256 * kGB, 0, 1));
+        QCOMPARE(big.encoder.queuePictures, 8);
+        QCOMPARE(big.composerQueue, 8);
     }
 
     // The lanes' cost follows the picture size: smaller pictures, more lanes in the same budget.

@@ -393,7 +393,7 @@ void TestReview::pictureSteps()
     // Forward: the next picture, the time one picture on, the label with it.
     QTest::keyClick(window.get(), Qt::Key_Period);
     QTRY_COMPARE(manager->readThread().shownPictureTime(), shown + 100);
-    QCOMPARE(manager->currentTime(), shown + 100);
+    QTRY_COMPARE(manager->currentTime(), shown + 100);
     QTRY_VERIFY(screen->grab().toImage() != before);
     QTRY_VERIFY(labelShows(shown + 100));
     QTest::keyClick(window.get(), Qt::Key_Period);
@@ -404,7 +404,7 @@ void TestReview::pictureSteps()
     QTRY_COMPARE(manager->readThread().shownPictureTime(), shown + 100);
     QTest::keyClick(window.get(), Qt::Key_Comma);
     QTRY_COMPARE(manager->readThread().shownPictureTime(), shown);
-    QCOMPARE(manager->currentTime(), shown);
+    QTRY_COMPARE(manager->currentTime(), shown);
     QTRY_COMPARE(screen->grab().toImage(), before);
     QTRY_VERIFY(labelShows(shown));
     QCOMPARE(stateOf(*window), 1);
