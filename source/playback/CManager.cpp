@@ -59,7 +59,7 @@ CManager::CManager(SDL_Surface* screen, QObject* parent)
         reader->elementConsumed(e);
         video->onReceiveData(e);
     }, Qt::QueuedConnection);
-    connect(&m_readThread, &CReadThread::stopVideo, video, &CVideoThread::Stop, Qt::QueuedConnection);
+    connect(&m_readThread, &CReadThread::stopVideo, video, &CVideoThread::End, Qt::QueuedConnection);
     connect(video, &CVideoThread::encodeFrame, encoder, &EncodeThread::onReceiveEncodeFrame, Qt::QueuedConnection);
     connect(video, &CVideoThread::stopEncode, encoder, &EncodeThread::onReceiveStopEncode, Qt::QueuedConnection);
     connect(&m_readThread, &CReadThread::sendAudioData, audio, [reader, audio](FileQueueElement e) {

@@ -121,6 +121,16 @@ void CVideoThread::Stop()
     reportUpdates();
 }
 
+void CVideoThread::End()
+{
+    QMutexLocker lock(&m_mutex);
+    m_canvas.reset();
+    m_bActive = false;
+    // The pixels stay; the next playback's first codec info clears them.
+    forgetShown();
+    freePending();
+}
+
 void CVideoThread::Jump()
 {
     {
@@ -638,10 +648,17 @@ int CVideoThread::canvasWrites()
 void CVideoThread::clearScreen(bool forgetMask)
 {
     clearRect(QRect(0, 0, kScreenWidth, kScreenHeight));
+    const auto mask = m_nRememberedMask;
+    forgetShown();
+    if (!forgetMask)
+        m_nRememberedMask = mask;
+}
+
+void CVideoThread::forgetShown()
+{
     for (Shown& shown : m_shown)
         shown = Shown();
     for (Stream& s : m_streams)
         s.target = QRect();
-    if (forgetMask)
-        m_nRememberedMask = 0;
+    m_nRememberedMask = 0;
 }

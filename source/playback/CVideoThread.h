@@ -72,6 +72,8 @@ public:
 
 public slots:
     void Stop();
+    // The end of the recording: like Stop, but the last picture stays on the screen.
+    void End();
     void Jump();
     void onReceiveData(FileQueueElement element);
 
@@ -119,6 +121,8 @@ private:
     void clearRect(const QRect& rect);
     void rebuildCanvas();
     void clearScreen(bool forgetMask);
+    // Forgets what is shown where and the layout's mask, leaving the pixels.
+    void forgetShown();
     void freePending();
     void reportUpdates();
     void resetCombinedClock();

@@ -78,6 +78,9 @@ void PlayThread::run()
     readPosition(position, duration, name);
     int mask = 0;
     RecordingInfo info;
+    // Played to its end, the recording shows its end rather than where the clean-up left it.
+    if (m_bNearEnd && !manager->stopRequested())
+        position = duration;
     if (getRecordingInfo(name, mask, info) && info.audioValue != 0)
         emit setTime(baseName(name), seconds(position), seconds(duration));
 }

@@ -32,6 +32,7 @@ public:
 
     // The recording's length; the bar then shows the time under the mouse as its tool tip.
     void setTotalSeconds(quint32 seconds) { m_nTotalSeconds = seconds; }
+    quint32 totalSeconds() const { return m_nTotalSeconds; }
     // "H:MM:SS" of the place at x; empty without a length.
     QString timeAt(int x) const;
 

@@ -807,7 +807,14 @@ void dazidaz_player::on_btnExport_toggled(bool checked)
 void dazidaz_player::whenStop()
 {
     rememberPosition();
-    ui->progressBar->setValue(0);
+    // A recording played to its end keeps its last picture and shows the end.
+    if (!m_pManager->stopRequested() && m_pPlayThread->m_bNearEnd) {
+        ui->progressBar->setValue(ui->progressBar->maximum());
+        const quint32 total = ui->progressBar->totalSeconds();
+        ui->timeLabel->setText(timeText(total, total));
+    } else {
+        ui->progressBar->setValue(0);
+    }
     showPlaying(false);
     ui->readLabel->hide();
     if (!m_bNoErrorBox && !m_pManager->stopRequested() && !m_pPlayThread->m_bNearEnd) {

@@ -124,7 +124,13 @@ void TestManagerPlayback::threeStreamsWithSound()
     QVERIFY(!p.manager.stopRequested());
     // About four seconds of 16 kHz 16-bit sound went through the decoder.
     QVERIFY2(p.soundBytes.load() > 120000, qPrintable(QString::number(p.soundBytes.load())));
-    QTRY_VERIFY(shows(video, {512, 288}, kBlack));
+    // The end of the recording leaves its last picture on the screen.
+    QTRY_VERIFY(!video->isActive());
+    QVERIFY(shows(video, {768, 288}, kGreen));
+    QVERIFY(shows(video, {256, 288}, kBlue));
+    // A stop by hand still clears it.
+    p.manager.stop();
+    QTRY_VERIFY(shows(video, {768, 288}, kBlack));
 }
 
 void TestManagerPlayback::playsPastTheDamage_data()

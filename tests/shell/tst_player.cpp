@@ -598,14 +598,26 @@ void TestPlayer::naturalEndStops()
     QTRY_VERIFY_WITH_TIMEOUT(window->playThread()->isFinished(), 10000);
     QTRY_VERIFY(button(window.get(), "opButton")->isVisible());
     QCOMPARE(stateOf(*window), 2);
-    QCOMPARE(progress->value(), 0);
     QVERIFY(button(window.get(), "pauseButton")->isHidden());
     QVERIFY(window->playThread()->m_bNearEnd);
     // A playback that reached its end is no error.
     QTest::qWait(300);
     QVERIFY(answerer.boxTexts.isEmpty());
-    // The clock is back at the start once playback has been cleaned up.
-    QTRY_COMPARE(label(window.get(), "timeLabel")->text(), QStringLiteral("0:00:00/0:00:02"));
+    // The end is shown: the bar full, the time at the end, the last picture still there.
+    QCOMPARE(progress->value(), progress->maximum());
+    QTRY_COMPARE(label(window.get(), "timeLabel")->text(), QStringLiteral("0:00:02/0:00:02"));
+    QWidget *screen = window->findChild<QWidget *>(QStringLiteral("imgWidget"));
+    QVERIFY(screen);
+    const QImage shown = screen->grab().toImage();
+    QVERIFY(shown.pixelColor(shown.width() / 2, shown.height() / 2) != QColor(Qt::black));
+
+    // Stopped by hand, the bar goes back to the start as before.
+    window->commands()->action(PlayerCommands::Play)->trigger();
+    QTRY_VERIFY(window->playThread()->isRunning());
+    QTRY_VERIFY(progress->value() > 0 && progress->value() < progress->maximum());
+    window->commands()->action(PlayerCommands::Stop)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->playThread()->isFinished(), 10000);
+    QTRY_COMPARE(progress->value(), 0);
 }
 
 void TestPlayer::volumeSlider()
