@@ -15,4 +15,7 @@ bool parseClockTime(const QString& text, qint64* ms);
 // m:ss below an hour, h:mm:ss from one on; the milliseconds are dropped.
 QString formatClockTime(qint64 ms);
 
+// Always h:mm:ss, as the player shows times; the milliseconds are dropped.
+QString formatPlayerTime(qint64 ms);
+
 }  // namespace lumo

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordingMarks.h"
+#include "ClockTime.h"
 
 #include "LumoFormat.h"
 
@@ -15,15 +16,6 @@ namespace {
 constexpr quint32 kReachedMs = 1500;
 
 }  // namespace
-
-QString RecordingMarks::clockText(quint32 ms)
-{
-    const quint32 s = ms / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600)
-        .arg(s % 3600 / 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
 
 RecordingMarks::RecordingMarks(QObject *parent) : QObject(parent) {}
 
@@ -100,7 +92,7 @@ qint64 RecordingMarks::previous(quint32 ms) const
 
 QString RecordingMarks::text(const Mark &mark)
 {
-    const QString at = clockText(mark.timeMs);
+    const QString at = lumo::formatPlayerTime(mark.timeMs);
     switch (mark.stream) {
     case lumo::kStreamContent:
         return (mark.started ? tr("Content shared at %1")

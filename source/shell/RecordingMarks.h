@@ -43,8 +43,6 @@ public:
     qint64 next(quint32 ms) const;
     qint64 previous(quint32 ms) const;
 
-    // "0:12:34".
-    static QString clockText(quint32 ms);
     // "Content shared at 0:12:34" and the like.
     static QString text(const Mark &mark);
     // The marks as menu entries that go to them; nothing when there are none.

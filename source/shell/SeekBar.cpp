@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SeekBar.h"
+#include "ClockTime.h"
 
 #include <QToolTip>
 
@@ -19,10 +20,7 @@ QString SeekBar::timeAt(int x) const
     if (m_nTotalSeconds == 0)
         return QString();
     const quint32 s = quint32(fractionAt(x) * m_nTotalSeconds + 0.5);
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600)
-        .arg(s % 3600 / 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
+    return lumo::formatPlayerTime(qint64(s) * 1000);
 }
 
 double SeekBar::fractionAt(int x) const

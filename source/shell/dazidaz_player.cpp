@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dazidaz_player.h"
+#include "ClockTime.h"
 
 #include "CLoadingThread.h"
 #include "CManager.h"
@@ -306,7 +307,7 @@ void dazidaz_player::playbackStarted()
     m_nResumePosition = resumeAt;
     m_nPendingSeek = resumeAt;
     applyPendingSeek();
-    m_pResumeNotice->setText(tr("Resumed at %1 (Home: from the start)").arg(RecordingMarks::clockText(resumeAt)));
+    m_pResumeNotice->setText(tr("Resumed at %1 (Home: from the start)").arg(lumo::formatPlayerTime(resumeAt)));
     m_pResumeNotice->adjustSize();
     m_pResumeNotice->move(16, 16);
     m_pResumeNotice->raise();
