@@ -26,7 +26,11 @@ class IfCodec;
 
 class IfComposer {
 public:
-    static constexpr int kSoundQueueLimit = 64;
+    // Sound blocks that may wait for their encoder. Coding the sound takes about as long as
+    // composing the pictures while the encoders are starting; a long queue lets the
+    // composition run ahead then and the sound catch up once the encoders set the pace.
+    // A block is a few kB.
+    static constexpr int kSoundQueueLimit = 1024;
 
     // queueLimit: items that may wait; the more, the further ahead pictures are decoded and
     // scaled (each waiting picture holds its scaled copy).

@@ -57,6 +57,9 @@ IfConvertAVI::~IfConvertAVI()
     // The codecs remove files that were not finished.
     m_outputs.clear();
     m_pDecoder.reset();
+    // What the run kept for its encoders goes back, whatever the next run keeps.
+    platform::returnLargeBlocksWhenFreed();
+    platform::releaseFreedMemory();
 }
 
 int IfConvertAVI::undecodablePictures() const
@@ -72,11 +75,15 @@ qint64 IfConvertAVI::readingStoppedAt() const
 void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& outputs, bool addTime,
                          int memoryLimitMB)
 {
-    // Each segment's encoder is made and freed on a thread of its own: a long run would
-    // otherwise grow by fragmentation.
-    platform::returnLargeBlocksWhenFreed();
     m_strInput = inputFile;
     m_plan = planFor(int(outputs.size()), memoryLimitMB);
+    // Each segment's encoder is made and freed on a thread of its own. Memory kept for the
+    // next is memory that need not be faulted in and cleared again, but a long run grows by
+    // fragmentation, so only a budget with room for that keeps it.
+    if (m_plan.keepFreedBlocks)
+        platform::keepFreedBlocks();
+    else
+        platform::returnLargeBlocksWhenFreed();
     m_nPassSize = m_plan.outputsPerPass;
     m_nPasses = qMax(1, (int(outputs.size()) + m_nPassSize - 1) / m_nPassSize);
     for (const ConvertOutput& spec : outputs) {
@@ -187,6 +194,8 @@ ConversionPlan IfConvertAVI::planFor(int outputs, int memoryLimitMB)
             e.threads = outputsAtOnce > 1 ? qMax(1, input.cores * 5 / 4 / outputsAtOnce) : 0;
             e.segmentPictures = 0;
             e.queuePictures = EncoderPlan().queuePictures;
+            e.lastSegments = 0;
+            plan.keepFreedBlocks = false;
         } else {
             e.threads = qMax(1, input.cores * 5 / 4 / (lanes * outputsAtOnce));
             e.segmentPictures = conversionplan::kSegmentPictures;
@@ -291,6 +300,9 @@ void IfConvertAVI::onSendComplete(COMPLETE_CODE code)
                                       Qt::QueuedConnection);
         if (m_nPass + 1 < m_nPasses)
             break;  // the next pass reads again once these outputs are written
+        // The last encoders give their memory back as they finish, beside those still at
+        // work, instead of all at the end.
+        platform::returnLargeBlocksWhenFreed();
         emit sendLoadComplete();
         m_nComplete = 97;
         if (!m_bCanceling)

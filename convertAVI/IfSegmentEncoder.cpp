@@ -2,6 +2,7 @@
 #include "IfSegmentEncoder.h"
 
 #include "ConvertLog.h"
+#include "Memory.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -46,6 +47,10 @@ protected:
                     receive(encoder.get(), packets);
                 m_pOwner->segmentCoded(item.segment, encoder.get(), packets);
                 encoder.reset();
+                // A lane with nothing more to code gives back what it held, beside the
+                // lanes still at work, rather than leaving it all to the end of the run.
+                if (m_pOwner->inputEnded())
+                    platform::releaseFreedMemory();
                 broken = false;
                 m_pOwner->segmentDone(item.segment, std::move(packets));
                 packets.clear();
@@ -170,9 +175,16 @@ void IfSegmentEncoder::encode(media::FramePtr picture)
     push(m_nLane, Item{std::move(picture), m_nSegment});
 }
 
+bool IfSegmentEncoder::inputEnded() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bInputEnded;
+}
+
 bool IfSegmentEncoder::finish()
 {
     QMutexLocker lock(&m_mutex);
+    m_bInputEnded = true;
     if (m_nPictures > 0 && !m_bAbort && m_nSegmentsEnded <= m_nSegment) {
         push(m_nLane, Item{nullptr, m_nSegment});
         m_nSegmentsEnded = m_nSegment + 1;

@@ -71,6 +71,7 @@ private:
     void segmentCoded(int segment, const AVCodecContext* encoder, const std::vector<media::PacketPtr>& packets);
     void segmentDone(int segment, std::vector<media::PacketPtr> packets);
     void fail();
+    bool inputEnded() const;  // finish() has been called
     media::CodecContextPtr openEncoder(int segment) { return m_open(segment); }
 
     void push(int lane, Item item);
@@ -96,6 +97,7 @@ private:
     int m_nLane = 0;
     int m_nSegmentsEnded = 0;  // segments whose end has been queued
     bool m_bAbort = false;
+    bool m_bInputEnded = false;
     bool m_bQuit = false;
     bool m_bFailed = false;
     int m_nDelivered = 0;  // segments delivered, a copy of m_nNextSegment
