@@ -73,6 +73,18 @@ class TestConvertExports : public QObject
         return QFile::copy(m_recording, path) ? path : QString();
     }
 
+    // Copies of a recording in the output folder, for a batch; empty when one cannot be made.
+    QStringList copies(const QString &recording, std::initializer_list<const char *> names)
+    {
+        QStringList paths;
+        for (const char *name : names) {
+            paths << m_out->filePath(QLatin1String(name));
+            if (!QFile::copy(recording, paths.last()))
+                return {};
+        }
+        return paths;
+    }
+
     static void setRange(ConvertPageHost &host, const QString &from, const QString &to)
     {
         host.find<QLineEdit>("lineEditFrom")->setText(from);
@@ -236,11 +248,7 @@ private slots:
         ConvertPageHost host;
         host.window.show();
         MessageBoxAnswerer answerer;
-        QStringList paths;
-        for (const char *name : {"a.lumo", "b.lumo", "c.lumo"}) {
-            paths << m_out->filePath(QLatin1String(name));
-            QVERIFY(QFile::copy(m_recording, paths.last()));
-        }
+        const QStringList paths = copies(m_recording, {"a.lumo", "b.lumo", "c.lumo"});
         QVERIFY(host.page->setFiles(paths));
         QCOMPARE(host.find<QLineEdit>("lineEditSrc")->text(), QStringLiteral("3 recordings"));
         auto *list = host.find<QListWidget>("listBatch");
@@ -315,12 +323,7 @@ private slots:
         ConvertPageHost host;
         host.window.show();
         MessageBoxAnswerer answerer;
-        QStringList paths;
-        for (const char *name : {"one.lumo", "two.lumo", "three.lumo"}) {
-            paths << m_out->filePath(QLatin1String(name));
-            QVERIFY(QFile::copy(recording, paths.last()));
-        }
-        QVERIFY(host.page->setFiles(paths));
+        QVERIFY(host.page->setFiles(copies(recording, {"one.lumo", "two.lumo", "three.lumo"})));
         host.find<QComboBox>("cbxFormat")->setCurrentIndex(LumoConvert::FormatMov);
         // Each second of a transcoding: the converter's own seconds left beside those shown.
         struct Tick {
