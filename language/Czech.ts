@@ -1168,27 +1168,4 @@ Pro toho, kdo program instaluje: zaregistrujte klienta u %1 (postup je v README)
         <translation>velikost: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Analýza souboru:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Překódování souboru:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Zápis souboru:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Uplynulý čas</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Zbývající čas</translation>
-    </message>
-</context>
 </TS>

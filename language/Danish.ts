@@ -1167,27 +1167,4 @@ Til den, der installerer programmet: registrer en klient hos %1 (README forklare
         <translation>størrelse: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Analyserer fil:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Omkoder fil:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Skriver fil:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Forløbet tid</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Resterende tid</translation>
-    </message>
-</context>
 </TS>

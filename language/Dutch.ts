@@ -1167,27 +1167,4 @@ Voor wie het programma installeert: registreer een client bij %1 (de README legt
         <translation>grootte: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Bestand analyseren:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Bestand transcoderen:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Bestand schrijven:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Verstreken tijd</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Resterende tijd</translation>
-    </message>
-</context>
 </TS>

@@ -1167,27 +1167,4 @@ Ohjelman asentajalle: rekisteröi asiakas palveluun %1 (README kertoo miten) ja 
         <translation>koko: %1 Mt</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Jäsennetään tiedostoa:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Koodataan tiedostoa:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Kirjoitetaan tiedostoa:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Kulunut aika</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Jäljellä oleva aika</translation>
-    </message>
-</context>
 </TS>

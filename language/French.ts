@@ -1167,27 +1167,4 @@ Pour la personne qui installe le programme : enregistrez un client auprès de %1
         <translation>taille&#xa0;: %1 Mo</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Analyse du fichier&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Transcodage du fichier&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Écriture du fichier&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Temps écoulé</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Temps restant</translation>
-    </message>
-</context>
 </TS>

@@ -1167,27 +1167,4 @@ Für die Person, die das Programm installiert: Registrieren Sie einen Client bei
         <translation>Größe: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Datei wird analysiert:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Datei wird umgewandelt:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Datei wird geschrieben:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Verstrichene Zeit</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Verbleibende Zeit</translation>
-    </message>
-</context>
 </TS>

@@ -1166,27 +1166,4 @@ A program telepítőjének: regisztráljon egy ügyfelet a(z) %1 szolgáltatásn
         <translation>méret: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Fájl elemzése:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Fájl átkódolása:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Fájl írása:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Eltelt idő</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Hátralévő idő</translation>
-    </message>
-</context>
 </TS>

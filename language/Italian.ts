@@ -1167,27 +1167,4 @@ Per chi installa il programma: registrare un client presso %1 (il README spiega 
         <translation>dimensione: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Analisi del file:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Transcodifica del file:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Scrittura del file:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Tempo trascorso</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Tempo rimanente</translation>
-    </message>
-</context>
 </TS>

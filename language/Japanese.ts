@@ -1165,27 +1165,4 @@ For whoever installs the program: register a client with %1 (the README explains
         <translation>サイズ：%1MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>ファイルを解析しています：</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>ファイルをトランスコードしています：</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>ファイルを書き込んでいます：</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>経過時間</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>残り時間</translation>
-    </message>
-</context>
 </TS>

@@ -1166,27 +1166,4 @@ For whoever installs the program: register a client with %1 (the README explains
         <translation>크기: %1MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>파일 분석 중:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>파일 트랜스코딩 중:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>파일 쓰는 중:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>경과 시간</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>남은 시간</translation>
-    </message>
-</context>
 </TS>

@@ -1168,27 +1168,4 @@ Dla osoby instalującej program: zarejestruj klienta w %1 (README wyjaśnia jak)
         <translation>rozmiar: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Analizowanie pliku:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Transkodowanie pliku:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Zapisywanie pliku:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Upłynęło</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Pozostało</translation>
-    </message>
-</context>
 </TS>

@@ -1167,27 +1167,4 @@ Para quem instala o programa: registe um cliente em %1 (o README explica como) e
         <translation>tamanho: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>A analisar o ficheiro:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>A transcodificar o ficheiro:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>A escrever o ficheiro:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Tempo decorrido</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Tempo restante</translation>
-    </message>
-</context>
 </TS>

@@ -1168,27 +1168,4 @@ Pentru cine instalează programul: înregistrați un client la %1 (README explic
         <translation>dimensiune: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Se analizează fișierul:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Se transcodează fișierul:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Se scrie fișierul:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Timp scurs</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Timp rămas</translation>
-    </message>
-</context>
 </TS>

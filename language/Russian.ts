@@ -1168,27 +1168,4 @@ For whoever installs the program: register a client with %1 (the README explains
         <translation>размер: %1 МБ</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Анализ файла:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Перекодирование файла:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Запись файла:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Прошло времени</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Осталось времени</translation>
-    </message>
-</context>
 </TS>

@@ -1166,27 +1166,4 @@ For whoever installs the program: register a client with %1 (the README explains
         <translation>大小：%1MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>正在解析文件：</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>正在转码文件：</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>正在写入文件：</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>已用时间</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>剩余时间</translation>
-    </message>
-</context>
 </TS>

@@ -1167,27 +1167,4 @@ Para quien instala el programa: registre un cliente en %1 (el README explica có
         <translation>tamaño: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Analizando archivo:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Transcodificando archivo:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Escribiendo archivo:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Tiempo transcurrido</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Tiempo restante</translation>
-    </message>
-</context>
 </TS>

@@ -1167,27 +1167,4 @@ Till den som installerar programmet: registrera en klient hos %1 (README förkla
         <translation>storlek: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Analyserar fil:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Omkodar fil:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Skriver fil:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Förfluten tid</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Återstående tid</translation>
-    </message>
-</context>
 </TS>

@@ -1166,27 +1166,4 @@ For whoever installs the program: register a client with %1 (the README explains
         <translation>ขนาด: %1MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>กำลังวิเคราะห์ไฟล์:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>กำลังแปลงรหัสไฟล์:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>กำลังเขียนไฟล์:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>เวลาที่ผ่านไป</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>เวลาที่เหลือ</translation>
-    </message>
-</context>
 </TS>

@@ -1166,27 +1166,4 @@ For whoever installs the program: register a client with %1 (the README explains
         <translation>大小：%1MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>正在剖析檔案：</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>正在轉碼檔案：</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>正在寫入檔案：</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>經過時間</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>剩餘時間</translation>
-    </message>
-</context>
 </TS>

@@ -1166,27 +1166,4 @@ Programı kuran kişi için: %1 üzerinde bir istemci kaydedin (README nasıl ya
         <translation>boyut: %1 MB</translation>
     </message>
 </context>
-<context>
-    <name>server_thread</name>
-    <message>
-        <source>Parsing file:</source>
-        <translation>Dosya ayrıştırılıyor:</translation>
-    </message>
-    <message>
-        <source>Transcoding file:</source>
-        <translation>Dosya kodlanıyor:</translation>
-    </message>
-    <message>
-        <source>Writing file:</source>
-        <translation>Dosya yazılıyor:</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Geçen süre</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Kalan süre</translation>
-    </message>
-</context>
 </TS>

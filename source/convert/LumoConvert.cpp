@@ -86,6 +86,7 @@ LumoConvert::LumoConvert(QWidget *parent, const QString *file)
     m_pServer = std::make_unique<server_thread>();
     connect(m_pConvertThread.get(), &QThread::finished, this, &LumoConvert::onFinishedConvertMOV);
     connect(m_pConvertThread.get(), &LumoConvert_thread::warning, this, &LumoConvert::warn);
+    connect(m_pServer.get(), &server_thread::timeProgress, this, &LumoConvert::onServerTime);
     m_pUpload = UploadIntf::getInstance();
     for (const ServiceRow &row : serviceRows()) {
         const UploadIntf::SOCIALSITE site = row.site;
@@ -209,7 +210,6 @@ void LumoConvert::setProgressDialog(UiProgress *dialog)
     m_pProgress = dialog;
     if (!dialog)
         return;
-    connect(m_pServer.get(), &server_thread::getLeftTime, dialog, &UiProgress::setLabelTimeText);
     connect(m_pServer.get(), &server_thread::startConversion, dialog, &UiProgress::setCancelEnable);
     connect(m_pServer.get(), &server_thread::getProcess, dialog, &UiProgress::setProgressValue);
 }
@@ -314,7 +314,7 @@ void LumoConvert::startConvert()
         if (inBatch())
             return;
         m_nBatchIndex = 0;
-        m_nBatchElapsed = 0;
+        m_nBatchElapsedMs = 0;
         m_batchOutputs.clear();
         m_batchStates = QList<BatchState>(m_batch.size(), BatchWaiting);
         m_batchLayouts.clear();
@@ -448,7 +448,7 @@ void LumoConvert::itemCompleted()
     }
     m_batchStates[m_nBatchIndex] = BatchDone;
     m_batchOutputs += m_outputFiles;
-    m_nBatchElapsed += m_itemTimer.elapsed() / 1000;
+    m_nBatchElapsedMs += m_itemTimer.elapsed();
     showBatchStates();
     if (m_nBatchIndex + 1 >= m_batch.size()) {
         m_outputFiles = m_batchOutputs;
@@ -488,7 +488,7 @@ qint64 LumoConvert::batchSecondsAfter(uint passTime, uint complete) const
         rest += m_batchSeconds.value(i);
     // Seconds of work per second of recording: of the finished recordings, else of this one.
     const double current = double(m_batchSeconds.value(m_nBatchIndex)) * qMin<uint>(complete, 95) / 95.0;
-    const double pace = done > 0 ? double(m_nBatchElapsed) / double(done)
+    const double pace = done > 0 ? double(m_nBatchElapsedMs) / 1000.0 / double(done)
                                  : (current > 0 ? double(passTime) / current : 0);
     return qint64(pace * double(rest));
 }
@@ -734,6 +734,8 @@ void LumoConvert::startConvertMOV()
     }
     if (m_pProgress) {
         showProcessText();
+        // Until the converter connects; the start line of a MOV run is not translated.
+        m_pProgress->setLabelTimeText(QStringLiteral("Parsing file: Elapsed time 00:00:00"));
         // Usable once the converter has connected (the progress server enables it).
         m_pProgress->setCancelEnable(false);
     }
@@ -763,24 +765,45 @@ void LumoConvert::startConvertMOV()
 
 void LumoConvert::onReceivedProgress(uint passTime, uint complete, uint leftTime)
 {
-    QString elapsed = hms(passTime);
-    QString phase;
+    Phase phase = PhaseWriting;
+    qint64 left = -1;
     if (leftTime == IfConvertAVI::kParsingWord) {
-        phase = tr("Parsing file:");
+        phase = PhaseParsing;
     } else if (leftTime & 0x80000000u) {
-        phase = tr("Canceling:");
+        phase = PhaseCanceling;
     } else if (leftTime & IfConvertAVI::kTranscodingMark) {
-        phase = tr("Transcoding file:");
-        // In a batch, the time left is that of the whole batch.
-        const qint64 left = qint64(leftTime & 0x00FFFFFFu) + batchSecondsAfter(passTime, complete);
-        elapsed += QStringLiteral(" / %1 %2").arg(tr("Time left"), hms(uint(left)));
-    } else {
-        phase = tr("Writing file:");
+        phase = PhaseTranscoding;
+        left = qint64(leftTime & 0x00FFFFFFu);
     }
+    showTime(phase, passTime, complete, left);
+    if (m_pProgress)
+        m_pProgress->setProgressValue(int(complete));
+}
+
+void LumoConvert::onServerTime(int phase, uint elapsedSeconds, uint complete, int leftSeconds)
+{
+    // The converter's time left holds until it writes.
+    const Phase shown = phase <= 0 ? PhaseParsing : phase == 1 ? PhaseTranscoding : PhaseWriting;
+    showTime(shown, elapsedSeconds, complete, shown == PhaseWriting ? -1 : leftSeconds);
+}
+
+void LumoConvert::showTime(Phase phase, uint elapsedSeconds, uint complete, qint64 leftSeconds)
+{
     if (!m_pProgress)
         return;
-    m_pProgress->setLabelTimeText(QStringLiteral("%1 %2 %3").arg(phase, tr("Elapsed time"), elapsed));
-    m_pProgress->setProgressValue(int(complete));
+    QString text;
+    switch (phase) {
+    case PhaseParsing: text = tr("Parsing file:"); break;
+    case PhaseTranscoding: text = tr("Transcoding file:"); break;
+    case PhaseWriting: text = tr("Writing file:"); break;
+    case PhaseCanceling: text = tr("Canceling:"); break;
+    }
+    QString elapsed = hms(elapsedSeconds);
+    if (leftSeconds >= 0) {
+        const qint64 left = leftSeconds + batchSecondsAfter(elapsedSeconds, complete);
+        elapsed += QStringLiteral(" / %1 %2").arg(tr("Time left"), hms(uint(left)));
+    }
+    m_pProgress->setLabelTimeText(QStringLiteral("%1 %2 %3").arg(text, tr("Elapsed time"), elapsed));
 }
 
 void LumoConvert::onReceivedComplete(COMPLETE_CODE code)

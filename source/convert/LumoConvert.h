@@ -98,6 +98,8 @@ private slots:
     void on_cbxFormat_currentIndexChanged(int index);
     void onFinishedConvertMOV();
     void onReceivedProgress(uint passTime, uint complete, uint leftTime);
+    // The progress server's times of a MOV conversion.
+    void onServerTime(int phase, uint elapsedSeconds, uint complete, int leftSeconds);
     void onReceivedComplete(COMPLETE_CODE code);
 
 protected:
@@ -125,6 +127,10 @@ private:
     bool inBatch() const { return m_nBatchIndex >= 0; }
     // Seconds left for the rest of a batch after the current recording, at the pace so far.
     qint64 batchSecondsAfter(uint passTime, uint complete) const;
+    enum Phase { PhaseParsing, PhaseTranscoding, PhaseWriting, PhaseCanceling };
+    // The dialog's time line of either kind of conversion; leftSeconds < 0: not known. In a
+    // batch the time left is that of the whole batch.
+    void showTime(Phase phase, uint elapsedSeconds, uint complete, qint64 leftSeconds);
     // Row of a layout number in the list, or -1.
     int rowOfLayout(int number) const;
     QString rowDescription(int row) const;
@@ -181,6 +187,6 @@ private:
     QStringList m_batchOutputs;
     QList<int> m_batchLayouts;     // the layouts chosen when the batch started
     int m_nBatchIndex = -1;        // the recording being converted; -1: no batch runs
-    qint64 m_nBatchElapsed = 0;    // seconds the finished recordings took
+    qint64 m_nBatchElapsedMs = 0;  // what the finished recordings took
     QElapsedTimer m_itemTimer;     // since the current recording started
 };

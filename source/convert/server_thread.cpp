@@ -199,30 +199,14 @@ void server_thread::cancel()
         m_bCancelPending = true;  // the converter has not connected yet: it hears it then
 }
 
-QString server_thread::hms(qint64 seconds)
-{
-    return QTime(0, 0, 0).addSecs(int(seconds)).toString(QStringLiteral("hh:mm:ss"));
-}
-
 void server_thread::updateTime()
 {
     if (m_bIdle)
         return;
-    m_elapsed = m_elapsed.addSecs(1);
+    const uint elapsed = ++m_nElapsed;
     const int phase = m_nPhase;
-    QString phaseText;
-    if (phase == 0)
-        phaseText = tr("Parsing file:");
-    else if (phase == 1)
-        phaseText = tr("Transcoding file:");
-    else
-        phaseText = tr("Writing file:");
-    QString elapsed = m_elapsed.toString(QStringLiteral("hh:mm:ss"));
-    if (phase < 2) {
-        QMutexLocker locker(&m_mutex);
-        elapsed += m_strLeftTime;
-    }
-    emit getLeftTime(QStringLiteral("%1 %2 %3").arg(phaseText, tr("Elapsed time"), elapsed));
+    const int last = m_nLastProgress;
+    emit timeProgress(phase, elapsed, phase > 0 ? uint(last - 100) : 0u, m_nLeftSeconds);
 }
 
 void server_thread::parseMessage(const char *message)
@@ -242,9 +226,7 @@ void server_thread::parseMessage(const char *message)
         }
         emit getProcess(shown);
     } else if (type == 1) {
-        const QString text = QStringLiteral(" / %1 %2").arg(tr("Time left"), hms(value));
-        QMutexLocker locker(&m_mutex);
-        m_strLeftTime = text;
+        m_nLeftSeconds = qMax(value, 0);
     } else if (type == 2) {
         m_bFinished = true;
         emit startConversion(false);
@@ -275,17 +257,13 @@ void server_thread::run()
         m_bRunning = true;
     }
 
-    m_elapsed = QTime(0, 0, 0);
+    m_nElapsed = 0;
     m_bFinished = false;
     m_nPhase = 0;
     m_bIdle = true;
     m_nBuffered = 0;
     m_nLastProgress = -1;
-    {
-        QMutexLocker locker(&m_mutex);
-        m_strLeftTime.clear();
-    }
-    emit getLeftTime(QStringLiteral("%1 %2 00:00:00").arg(QStringLiteral("Parsing file:"), QStringLiteral("Elapsed time")));
+    m_nLeftSeconds = -1;
 
     // Failures are not fatal here: the converter's exit code decides the conversion.
     const int progress = acceptOn(kProgress);

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress server of a MOV conversion: LumoConverter connects to its progress port and to
 // the control port above it on 127.0.0.1, sends 5-byte progress messages on the first and
-// takes "cancel" on the second. The server turns the messages into values and texts for the
-// progress dialog. With a token set, each connection must open with it: any other local
+// takes "cancel" on the second. The server turns the messages into the bar's values and, every
+// second, the times the page shows. With a token set, each connection must open with it: any other local
 // process's connection is closed and the server goes on waiting for the converter.
 #pragma once
 
 #include <QByteArray>
 #include <QMutex>
-#include <QString>
 #include <QThread>
-#include <QTime>
 #include <QTimer>
 
 #include <atomic>
@@ -48,7 +46,10 @@ public:
 
 signals:
     void getProcess(int value);
-    void getLeftTime(QString time);
+    // Every second once the converter has connected: phase 0 parsing, 1 transcoding, 2
+    // writing; the seconds since it connected; the bar's value of the transcoding round (0
+    // before it); the seconds left the converter last gave, -1 before it gave any.
+    void timeProgress(int phase, uint elapsedSeconds, uint complete, int leftSeconds);
     void startConversion(bool started);
 
 public slots:
@@ -66,7 +67,6 @@ private:
     int acceptOn(int listener);
     bool receiveToken(int fd) const;
     void closeAllLocked();
-    static QString hms(qint64 seconds);
 
     int m_listeners[2] = {-1, -1};
     int m_connections[2] = {-1, -1};
@@ -78,8 +78,8 @@ private:
     bool m_bCancelPending = false;  // cancel() came before the control connection
     std::atomic<bool> m_bFinished{false};
     std::atomic<bool> m_bIdle{true};
-    QTime m_elapsed{0, 0, 0};
-    QString m_strLeftTime;
+    std::atomic<uint> m_nElapsed{0};
+    std::atomic<int> m_nLeftSeconds{-1};
     std::atomic<int> m_nPhase{0};
     QTimer m_timer;
     quint16 m_nPort = 0;
@@ -88,5 +88,5 @@ private:
     QByteArray m_token;
     char m_buffer[1024];
     int m_nBuffered = 0;
-    int m_nLastProgress = -1;
+    std::atomic<int> m_nLastProgress{-1};
 };

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "LumoConvert_thread.h"
 #include "myListView.h"
+#include "server_thread.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,6 +71,18 @@ class TestConvertExports : public QObject
     {
         const QString path = m_out->filePath(QStringLiteral("meeting.lumo"));
         return QFile::copy(m_recording, path) ? path : QString();
+    }
+
+    // Copies of a recording in the output folder, for a batch; empty when one cannot be made.
+    QStringList copies(const QString &recording, std::initializer_list<const char *> names)
+    {
+        QStringList paths;
+        for (const char *name : names) {
+            paths << m_out->filePath(QLatin1String(name));
+            if (!QFile::copy(recording, paths.last()))
+                return {};
+        }
+        return paths;
     }
 
     static void setRange(ConvertPageHost &host, const QString &from, const QString &to)
@@ -233,11 +248,7 @@ private slots:
         ConvertPageHost host;
         host.window.show();
         MessageBoxAnswerer answerer;
-        QStringList paths;
-        for (const char *name : {"a.lumo", "b.lumo", "c.lumo"}) {
-            paths << m_out->filePath(QLatin1String(name));
-            QVERIFY(QFile::copy(m_recording, paths.last()));
-        }
+        const QStringList paths = copies(m_recording, {"a.lumo", "b.lumo", "c.lumo"});
         QVERIFY(host.page->setFiles(paths));
         QCOMPARE(host.find<QLineEdit>("lineEditSrc")->text(), QStringLiteral("3 recordings"));
         auto *list = host.find<QListWidget>("listBatch");
@@ -298,6 +309,68 @@ private slots:
         QVERIFY(!host.page->isConverting());
         QCOMPARE(filesIn(m_out->path()), QStringList{QStringLiteral("first_Near-Far.mp4")});
         qputenv("ZD_X264_PRESET", "ultrafast");
+    }
+
+    void movBatchTimeLeftIsTheBatchs()
+    {
+        // Slow enough that every recording is seen transcoding for a few seconds.
+        qputenv("ZD_X264_PRESET", "slow");
+        const auto fast = qScopeGuard([] { qputenv("ZD_X264_PRESET", "ultrafast"); });
+        QString recording;
+        QVERIFY(LumoFixtures::make({"--duration", "20", "--local", "h264:320x240@25:noise", "--remote",
+                                    "h264:320x240@25", "--audio"},
+                                   &recording));
+        ConvertPageHost host;
+        host.window.show();
+        MessageBoxAnswerer answerer;
+        QVERIFY(host.page->setFiles(copies(recording, {"one.lumo", "two.lumo", "three.lumo"})));
+        host.find<QComboBox>("cbxFormat")->setCurrentIndex(LumoConvert::FormatMov);
+        // Each second of a transcoding: the converter's own seconds left beside those shown.
+        struct Tick {
+            int item;
+            qint64 elapsed;
+            qint64 left;
+            qint64 shown;
+        };
+        QList<Tick> ticks;
+        const QRegularExpression line(QStringLiteral("^Transcoding file: Elapsed time \\d\\d:\\d\\d:\\d\\d / Time left "
+                                                     "(\\d\\d):(\\d\\d):(\\d\\d)$"));
+        QStringList lines;
+        connect(host.page->progressServer(), &server_thread::timeProgress, this, [&](int phase, uint elapsed, uint, int left) {
+            // The page has drawn this second's line already.
+            const QString text = host.timeText();
+            lines << text;
+            const QRegularExpressionMatch shown = line.match(text);
+            if (phase != 1 || left < 0 || !shown.hasMatch())
+                return;
+            ticks << Tick{int(host.page->batchStates().indexOf(LumoConvert::BatchConverting)), qint64(elapsed), left,
+                          shown.captured(1).toLongLong() * 3600 + shown.captured(2).toLongLong() * 60
+                              + shown.captured(3).toLongLong()};
+        });
+        QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
+        host.page->startConvert();
+        QVERIFY2(completed.wait(300000), qPrintable(answerer.texts.join('|')));
+        QCOMPARE(host.page->outputFiles(), (QStringList{m_out->filePath("one_Near-Far.mov"), m_out->filePath("two_Near-Far.mov"),
+                                                        m_out->filePath("three_Near-Far.mov")}));
+        const QString said = lines.join('|');
+        qint64 firstTook = 0;
+        for (int item = 0; item < 3; ++item)
+            QVERIFY2(std::any_of(ticks.cbegin(), ticks.cend(), [item](const Tick &t) { return t.item == item; }),
+                     qPrintable(QString::number(item) + QLatin1Char(' ') + said));
+        for (const Tick &t : ticks) {
+            const QString at = QStringLiteral("recording %1 at %2 s: left %3, shown %4 | %5")
+                                   .arg(t.item + 1).arg(t.elapsed).arg(t.left).arg(t.shown).arg(said);
+            if (t.item == 0) {
+                // Two more recordings as long, at least at the pace of this one's seconds so far.
+                QVERIFY2(t.shown >= t.left + 2 * t.elapsed - 1, qPrintable(at));
+                firstTook = qMax(firstTook, t.elapsed);
+            } else if (t.item == 1) {
+                // One more, at the first one's pace.
+                QVERIFY2(t.shown >= t.left + firstTook - 1 && t.shown > t.left, qPrintable(at));
+            } else {
+                QVERIFY2(t.shown == t.left, qPrintable(at));  // the last: its own time alone
+            }
+        }
     }
 
     void converterGetsTheRange()

@@ -532,6 +532,30 @@ private slots:
         QCOMPARE(host.bar()->value(), 42);
     }
 
+    void movPhaseTexts_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<uint>("elapsed");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("parsing") << 0 << 1u << -1 << "Parsing file: Elapsed time 00:00:01";
+        QTest::newRow("parsing, time left known") << 0 << 5u << 300 << "Parsing file: Elapsed time 00:00:05 / Time left 00:05:00";
+        QTest::newRow("transcoding") << 1 << 130u << 3725
+                                     << "Transcoding file: Elapsed time 00:02:10 / Time left 01:02:05";
+        QTest::newRow("writing shows no time left") << 2 << 3725u << 20 << "Writing file: Elapsed time 01:02:05";
+    }
+    void movPhaseTexts()
+    {
+        // The progress server's times go through the same lines as the engine's.
+        QFETCH(int, phase);
+        QFETCH(uint, elapsed);
+        QFETCH(int, left);
+        QFETCH(QString, text);
+        ConvertPageHost host;
+        emit host.page->progressServer()->timeProgress(phase, elapsed, 50u, left);
+        QCOMPARE(host.timeText(), text);
+    }
+
     void mp4FreeSpace_data()
     {
         QTest::addColumn<quint64>("freeMiB");
@@ -805,10 +829,10 @@ private slots:
         selectRows(host.page, {0, 3, 11});  // Near, Near-Far, Content-NearFarPiP
         QList<int> values;
         connect(host.bar(), &QProgressBar::valueChanged, [&values](int v) { values << v; });
-        QStringList times;
-        connect(host.page->progressServer(), &server_thread::getLeftTime, [&times](const QString &t) { times << t; });
         QSignalSpy completed(host.page, &LumoConvert::convertCompleted);
         host.page->startConvert();
+        // Until the converter connects.
+        QCOMPARE(host.timeText(), QStringLiteral("Parsing file: Elapsed time 00:00:00"));
         QCOMPARE(host.page->converterThread()->layoutArgument(), QStringLiteral(" -l 3 0 3 11"));
         QVERIFY(completed.wait(180000));
         const QStringList names{QStringLiteral("Besprechung_äöü_Near.mov"), QStringLiteral("Besprechung_äöü_Near-Far.mov"),
@@ -831,8 +855,6 @@ private slots:
                 ++drops;
         }
         QVERIFY2(drops <= 1, qPrintable(QString::number(drops)));
-        QVERIFY(!times.isEmpty());
-        QCOMPARE(times.first(), QStringLiteral("Parsing file: Elapsed time 00:00:00"));
         QVERIFY(!host.page->progressServer()->isRunning());
         QVERIFY(host.page->isConverting());
     }

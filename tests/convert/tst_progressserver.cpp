@@ -48,7 +48,7 @@ private:
         Converter converter;
         QSignalSpy started{&server, &server_thread::startConversion};
         QSignalSpy values{&server, &server_thread::getProcess};
-        QSignalSpy times{&server, &server_thread::getLeftTime};
+        QSignalSpy times{&server, &server_thread::timeProgress};
 
         bool begin()
         {
@@ -66,10 +66,12 @@ private:
         }
     };
 
-    static QString lastTime(Run &run)
+    // One tick: phase, elapsed seconds, the transcoding round's value, seconds left.
+    static QList<qint64> tick(Run &run)
     {
         run.server.updateTime();
-        return run.times.last().at(0).toString();
+        const QList<QVariant> last = run.times.last();
+        return {last.at(0).toInt(), last.at(1).toUInt(), last.at(2).toUInt(), last.at(3).toInt()};
     }
 
 private slots:
@@ -78,7 +80,6 @@ private slots:
         Run run;
         QVERIFY(run.begin());
         QCOMPARE(run.started.at(0).at(0).toBool(), true);
-        QCOMPARE(run.times.at(0).at(0).toString(), QStringLiteral("Parsing file: Elapsed time 00:00:00"));
 
         // 20, 10, 150, 196 cut across message borders: 10 is not above 20 and is dropped.
         const QByteArray bytes = message(0, 20) + message(0, 10) + message(0, 150) + message(0, 196);
@@ -92,26 +93,41 @@ private slots:
         QCOMPARE(run.values.at(2).at(0).toInt(), 96);
     }
 
-    void phasesAndTimeTexts()
+    void phasesAndTimes()
     {
         Run run;
+        // Idle before the converter connects: ticks say nothing.
+        run.server.updateTime();
+        QVERIFY(run.times.isEmpty());
         QVERIFY(run.begin());
+        const QList<qint64> first = tick(run);
+        QCOMPARE(first.at(0), qint64(0));
+        QCOMPARE(first.mid(2), (QList<qint64>{0, -1}));  // nothing known yet
+
         run.converter.send(message(0, 40) + message(1, 300));
         QTRY_COMPARE(run.values.size(), 1);
-        QTRY_VERIFY(lastTime(run).endsWith(QLatin1String(" / Time left 00:05:00")));
-        QVERIFY(lastTime(run).startsWith(QLatin1String("Parsing file: Elapsed time 00:00:")));
+        QTRY_COMPARE(tick(run).value(3), qint64(300));
+        // The parsing round's value is not the transcoding round's.
+        const QList<qint64> parsing = tick(run);
+        QCOMPARE(parsing.at(0), qint64(0));
+        QCOMPARE(parsing.at(2), qint64(0));
 
         run.converter.send(message(0, 150) + message(1, 3725) + message(7, 99));
         QTRY_COMPARE(run.server.phase(), 1);
-        QTRY_VERIFY(lastTime(run).endsWith(QLatin1String(" / Time left 01:02:05")));
-        QVERIFY(lastTime(run).startsWith(QLatin1String("Transcoding file: Elapsed time ")));
+        QTRY_COMPARE(tick(run).value(3), qint64(3725));
+        const QList<qint64> transcoding = tick(run);
+        QCOMPARE(transcoding.mid(2), (QList<qint64>{50, 3725}));
+        QCOMPARE(transcoding.at(0), qint64(1));
+        // The elapsed seconds count the ticks since the connection.
+        QCOMPARE(transcoding.at(1), qint64(run.times.size()));
 
-        // Writing shows no time left; unknown types change nothing.
+        // Writing; unknown types change nothing.
         run.converter.send(message(0, 195));
-        QTRY_COMPARE(run.server.phase(), 2);
-        QVERIFY(lastTime(run).contains(QRegularExpression(QStringLiteral("^Writing file: Elapsed time \\d\\d:\\d\\d:\\d\\d$"))));
+        QTRY_COMPARE(run.values.size(), 3);
         QCOMPARE(run.values.last().at(0).toInt(), 95);
-        QCOMPARE(run.values.size(), 3);
+        const QList<qint64> writing = tick(run);
+        QCOMPARE(writing.at(0), qint64(2));
+        QCOMPARE(writing.mid(2), (QList<qint64>{95, 3725}));
     }
 
     void finishedHoldsWhatFollows()
