@@ -28,11 +28,6 @@ constexpr qint64 kModelPixels = 1280 * 720;
 
 // Threads of a lane when the memory is there for enough lanes.
 constexpr int kThreadsPerLane = 2;
-// The last segments on more threads, with as many running the lookahead: the run ends when
-// the last one is coded, and the lanes before them are finishing, so cores are free. Four
-// code a 25-picture segment in about half the time of one; more gain nothing.
-constexpr int kLastSegments = 3;
-constexpr int kLastSegmentThreads = 4;
 // Raw pictures that may wait per lane: a whole segment when the budget has room, so that the
 // next segment goes to another lane at once; a few when it is tight. Over a long run full
 // queues cost each lane about this much beyond the model (an hour's peak against a minute's).
@@ -145,33 +140,8 @@ ConversionPlan plan(const PlanInput& input)
     p.estimateMB = kRunMB + k * (perOutputMB + lanes * laneMB(threads, w, h));
     p.encoder.queuePictures =
         p.estimateMB + qint64(k) * lanes * kFullQueueGrowthMB <= p.budgetMB ? kSegmentPictures : kShortLaneQueue;
-    // The last segments on more threads, where the budget has room for them.
-    p.encoder.lastSegments = 0;
-    p.encoder.lastSegmentThreads = threads;
-    const int more = qMin(kLastSegmentThreads, cores);
-    const int last = qMin(kLastSegments, lanes);
-    if (lanes > 1 && threads < more
-        && p.estimateMB + qint64(k) * last * (laneMB(more, w, h) - laneMB(threads, w, h)) <= p.budgetMB) {
-        p.encoder.lastSegments = last;
-        p.encoder.lastSegmentThreads = more;
-        p.estimateMB += qint64(k) * last * (laneMB(more, w, h) - laneMB(threads, w, h));
-    }
     p.keepFreedBlocks = lanes > 1 && p.estimateMB * (100 + kKeptBlocksPercent) / 100 <= p.budgetMB;
     return p;
-}
-
-SegmentThreads segmentThreads(const EncoderPlan& plan, int segment, qint64 expectedPictures)
-{
-    SegmentThreads t;
-    t.threads = plan.threads;
-    if (plan.lanes <= 1 || plan.segmentPictures <= 0 || expectedPictures <= 0 || plan.lastSegments <= 0)
-        return t;
-    const qint64 segments = (expectedPictures + plan.segmentPictures - 1) / plan.segmentPictures;
-    if (segment >= segments - plan.lastSegments) {
-        t.threads = plan.lastSegmentThreads;
-        t.lookaheadThreads = plan.lastSegmentThreads;
-    }
-    return t;
 }
 
 }  // namespace conversionplan

@@ -19,11 +19,6 @@
 struct EncoderPlan {
     int lanes = 1;
     int threads = 0;
-    // The last `lastSegments` segments of a recording take `lastSegmentThreads` threads: they
-    // run while the lanes fall idle one after the other, and the run ends when the last one
-    // is coded.
-    int lastSegments = 0;
-    int lastSegmentThreads = 0;
     int segmentPictures = 0;
     int queuePictures = 4;     // raw pictures that may wait per lane
     int bufferPictures = 8;    // composed pictures the encoder stage may hold
@@ -63,16 +58,6 @@ constexpr int kDefaultMaxMB = 4096;
 int defaultBudgetMB(qint64 memoryMB);
 
 ConversionPlan plan(const PlanInput& input);
-
-// How the encoder of a segment is opened: its threads, and how many of them run the
-// lookahead, which a fresh encoder has to get through before its first picture. The last
-// segments take more of both; expectedPictures 0 (not known) gives every segment the plan's
-// threads. A pure function, so that the same recording is always coded the same way.
-struct SegmentThreads {
-    int threads = 0;
-    int lookaheadThreads = 0;  // 0: the library's choice
-};
-SegmentThreads segmentThreads(const EncoderPlan& plan, int segment, qint64 expectedPictures);
 
 // What the model expects one segment lane with `threads` threads to hold (its lookahead keeps
 // the segment's pictures), and a single encoder; for pictures of the given size.

@@ -123,9 +123,6 @@ bool IfCodec::wantsChapters() const
 void IfCodec::setRecording(const lumo::HeaderIndex& index, const std::vector<lumo::StreamEvent>& events)
 {
     m_nRecordingStart = index.startSeconds;
-    const qint64 from = qMax<qint64>(m_options.fromMs, 0);
-    const qint64 to = m_options.toMs >= 0 ? qMin(m_options.toMs, index.lengthMs()) : index.lengthMs();
-    m_nExpectedPictures = qMax<qint64>(0, (to - from) / kSlotMs);
     m_chapters.clear();
     if (wantsChapters())
         m_chapters = lumo::chaptersFor(events, index.firstElementMs, m_options.fromMs, m_options.toMs, index.lengthMs());
@@ -219,7 +216,7 @@ bool IfCodec::openOutput()
     return true;
 }
 
-media::CodecContextPtr IfCodec::makeVideoEncoder(double occupancy, const conversionplan::SegmentThreads& threads)
+media::CodecContextPtr IfCodec::makeVideoEncoder(double occupancy)
 {
     media::CodecContextPtr context(avcodec_alloc_context3(m_pVideoCodec));
     if (!context)
@@ -227,10 +224,7 @@ media::CodecContextPtr IfCodec::makeVideoEncoder(double occupancy, const convers
     AVCodecContext* c = context.get();
     AVDictionary* options = nullptr;
     media::applyH264Settings(c, convert::kCanvasWidth, convert::kCanvasHeight, kFramesPerSecond, &options);
-    c->thread_count = threads.threads;
-    if (threads.lookaheadThreads > 0)
-        av_dict_set(&options, "x264-params",
-                    QByteArray("lookahead-threads=" + QByteArray::number(threads.lookaheadThreads)).constData(), 0);
+    c->thread_count = m_plan.threads;
     if (occupancy > 0)
         c->rc_initial_buffer_occupancy = int(occupancy * c->rc_buffer_size);
     const QByteArray preset = qgetenv("ZD_X264_PRESET");
@@ -257,7 +251,7 @@ bool IfCodec::openVideoEncoder()
         fail(COMPLETE_NO_ENCODE_STREAM, "Could not alloc video encode stream.");
         return false;
     }
-    media::CodecContextPtr encoder = makeVideoEncoder(0, conversionplan::SegmentThreads{m_plan.threads, 0});
+    media::CodecContextPtr encoder = makeVideoEncoder(0);
     if (!encoder) {
         fail(COMPLETE_OPEN_ENCODER_FAILED, "Could not open video encoder.");
         return false;
@@ -282,9 +276,7 @@ media::CodecContextPtr IfCodec::nextVideoEncoder(int segment)
         if (m_videoEncoder)
             return std::move(m_videoEncoder);
     }
-    const conversionplan::SegmentThreads threads
-        = conversionplan::segmentThreads(m_plan, segment, m_nExpectedPictures);
-    media::CodecContextPtr encoder = makeVideoEncoder(startingFill(segment), threads);
+    media::CodecContextPtr encoder = makeVideoEncoder(startingFill(segment));
     // Every segment's packets refer to the one set of parameter sets in the stream header.
     const AVCodecParameters* par = m_pVideoStream->codecpar;
     if (encoder

@@ -134,7 +134,7 @@ private:
     bool openVideoEncoder();
     // A video encoder with the output's settings; reports nothing.
     // occupancy: the rate-control buffer's starting fill (fraction); 0 keeps the settings'.
-    media::CodecContextPtr makeVideoEncoder(double occupancy, const conversionplan::SegmentThreads& threads);
+    media::CodecContextPtr makeVideoEncoder(double occupancy);
     // A segment's encoder: the first one made by openVideoEncoder, then new ones.
     media::CodecContextPtr nextVideoEncoder(int segment);
     double startingFill(int segment);
@@ -183,7 +183,6 @@ private:
     int64_t m_nVideoPictures = 0;
 
     const EncoderPlan m_plan;
-    qint64 m_nExpectedPictures = 0;  // the recording's or range's length in pictures
     const AVCodec* m_pVideoCodec = nullptr;
     AVRational m_videoTimeBase{1, 25};
     QMutex m_firstEncoderMutex;  // the first encoder, taken by the first segment's lane

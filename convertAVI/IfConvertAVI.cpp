@@ -194,7 +194,6 @@ ConversionPlan IfConvertAVI::planFor(int outputs, int memoryLimitMB)
             e.threads = outputsAtOnce > 1 ? qMax(1, input.cores * 5 / 4 / outputsAtOnce) : 0;
             e.segmentPictures = 0;
             e.queuePictures = EncoderPlan().queuePictures;
-            e.lastSegments = 0;
             plan.keepFreedBlocks = false;
         } else {
             e.threads = qMax(1, input.cores * 5 / 4 / (lanes * outputsAtOnce));

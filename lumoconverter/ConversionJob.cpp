@@ -32,16 +32,11 @@ QString describePlan(const ConversionPlan& plan)
 {
     const EncoderPlan& e = plan.encoder;
     const QString threads = e.threads > 0 ? QString::number(e.threads) : QStringLiteral("the library's choice of");
-    const QString last = e.lastSegments > 0 ? QStringLiteral(" (the last %1 segments %2)")
-                                                   .arg(e.lastSegments)
-                                                   .arg(e.lastSegmentThreads)
-                                             : QString();
-    return QStringLiteral("plan: %1 encoder(s) per output (%2 picture segments), %3 thread(s) per encoder%4, "
-                          "%5 pass(es) of up to %6 output(s), memory budget %7 MB (estimated peak %8 MB)%9")
+    return QStringLiteral("plan: %1 encoder(s) per output (%2 picture segments), %3 thread(s) per encoder, "
+                          "%4 pass(es) of up to %5 output(s), memory budget %6 MB (estimated peak %7 MB)%8")
         .arg(e.lanes)
         .arg(e.segmentPictures > 0 ? QString::number(e.segmentPictures) : QStringLiteral("no"))
         .arg(threads)
-        .arg(last)
         .arg(plan.passes)
         .arg(plan.outputsPerPass)
         .arg(plan.budgetMB)

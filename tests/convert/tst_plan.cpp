@@ -161,70 +161,31 @@ private slots:
         QCOMPARE(big.composerQueue, 8);
     }
 
-    // Where the budget has room, the last segments take more threads and the allocator keeps
-    // freed blocks for the next encoders (which costs memory beyond the model); a tight budget
-    // or one encoder per output has neither.
-    void lastSegmentsAndKeptMemory_data()
+    // Where the budget has room for what it costs beyond the model, the allocator keeps freed
+    // blocks for the next segment encoders; a tight budget, many layouts or one encoder per
+    // output do not.
+    void keptMemory_data()
     {
         QTest::addColumn<int>("cores");
         QTest::addColumn<int>("limitMB");
         QTest::addColumn<int>("outputs");
-        QTest::addColumn<int>("lastSegments");
-        QTest::addColumn<int>("lastThreads");
         QTest::addColumn<bool>("keep");
-        QTest::newRow("16 cores, default budget") << 16 << 0 << 1 << 3 << 4 << true;
-        QTest::newRow("4 cores, default budget") << 4 << 0 << 1 << 3 << 4 << true;
-        QTest::newRow("3 cores: three threads at most") << 3 << 0 << 1 << 2 << 3 << true;
-        QTest::newRow("16 cores, 450 MB") << 16 << 450 << 1 << 0 << 3 << false;
-        QTest::newRow("16 cores, 14 layouts, 4 GB") << 16 << 4096 << 14 << 0 << 2 << false;
-        QTest::newRow("2 cores") << 2 << 0 << 1 << 0 << 0 << false;
+        QTest::newRow("16 cores, default budget") << 16 << 0 << 1 << true;
+        QTest::newRow("4 cores, default budget") << 4 << 0 << 1 << true;
+        QTest::newRow("16 cores, 1000 MB") << 16 << 1000 << 1 << false;
+        QTest::newRow("16 cores, 450 MB") << 16 << 450 << 1 << false;
+        QTest::newRow("16 cores, 14 layouts, 4 GB") << 16 << 4096 << 14 << false;
+        QTest::newRow("2 cores") << 2 << 0 << 1 << false;
     }
-    void lastSegmentsAndKeptMemory()
+    void keptMemory()
     {
         QFETCH(int, cores);
         QFETCH(int, limitMB);
         QFETCH(int, outputs);
         const ConversionPlan p = conversionplan::plan(input(cores, 24 * kGB, limitMB, outputs));
-        QTEST(p.encoder.lastSegments, "lastSegments");
-        QTEST(p.encoder.lastSegmentThreads, "lastThreads");
         QTEST(p.keepFreedBlocks, "keep");
-        QVERIFY(p.estimateMB <= p.budgetMB);
         if (p.keepFreedBlocks)
             QVERIFY(p.estimateMB * 8 / 5 <= p.budgetMB);
-    }
-
-    // Which segments take the last segments' threads, for a recording of known length.
-    void segmentThreads_data()
-    {
-        QTest::addColumn<int>("segment");
-        QTest::addColumn<qint64>("pictures");
-        QTest::addColumn<int>("threads");
-        QTest::addColumn<int>("lookahead");
-        // 1200 pictures: segments 0 to 47, the last three on four threads.
-        QTest::newRow("first") << 0 << qint64(1200) << 2 << 0;
-        QTest::newRow("before the last three") << 44 << qint64(1200) << 2 << 0;
-        QTest::newRow("first of the last three") << 45 << qint64(1200) << 4 << 4;
-        QTest::newRow("last") << 47 << qint64(1200) << 4 << 4;
-        // A part segment at the end counts as one: 1210 pictures are 49 segments.
-        QTest::newRow("part segment at the end") << 45 << qint64(1210) << 2 << 0;
-        QTest::newRow("before it") << 46 << qint64(1210) << 4 << 4;
-        // A recording shorter than the last segments: all of them.
-        QTest::newRow("short recording") << 0 << qint64(40) << 4 << 4;
-        // Length not known: the plan's threads everywhere.
-        QTest::newRow("length not known") << 47 << qint64(0) << 2 << 0;
-    }
-    void segmentThreads()
-    {
-        QFETCH(int, segment);
-        QFETCH(qint64, pictures);
-        const ConversionPlan p = conversionplan::plan(input(16, 24 * kGB, 0, 1));
-        QCOMPARE(p.encoder.threads, 2);
-        const conversionplan::SegmentThreads t = conversionplan::segmentThreads(p.encoder, segment, pictures);
-        QTEST(t.threads, "threads");
-        QTEST(t.lookaheadThreads, "lookahead");
-        // One encoder per output is never changed.
-        const ConversionPlan two = conversionplan::plan(input(2, 24 * kGB, 0, 1));
-        QCOMPARE(conversionplan::segmentThreads(two.encoder, segment, pictures).threads, two.encoder.threads);
     }
 
     // The lanes' cost follows the picture size: smaller pictures, more lanes in the same budget.
