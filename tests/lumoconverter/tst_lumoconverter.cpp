@@ -10,6 +10,7 @@
 
 #include <QtEndian>
 #include <QtNetwork>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <functional>
@@ -140,12 +141,20 @@ BoundedRun runBounded(const QStringList& args, rlim_t limitBytes)
 }
 
 // Lets the last bytes of a closed connection arrive.
+// After the converter has exited: everything it sent is waiting in the connection, which it
+// has closed. Read until the close has been seen and nothing is left (a loaded machine may take
+// a while to deliver), at most 10 s.
 void drain(Listener& listener)
 {
-    for (int i = 0; i < 20; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (listener.progress)
-            listener.readPieces();
+        if (!listener.progress)
+            continue;
+        listener.readPieces();
+        if (listener.progress->state() == QAbstractSocket::UnconnectedState && listener.progress->bytesAvailable() == 0)
+            return;
     }
 }
 
