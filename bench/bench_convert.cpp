@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Converts one recording through IfConvertAVI and prints the wall time in seconds on stdout.
-//   bench_convert INPUT.lumo OUTPUT.mp4 LAYOUT[,LAYOUT...] [LABEL 0|1 [MEMORY_LIMIT_MB]]
+//   bench_convert INPUT.lumo OUTPUT.mp4 LAYOUT[,LAYOUT...] [LABEL 0|1]
 // With several layouts (or "all" for the fourteen), one run writes OUTPUT_N.mp4 per layout N.
-// The run's plan goes to stderr.
 #include "IfConvertAVI.h"
 
 #include <QElapsedTimer>
@@ -17,7 +16,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: bench_convert INPUT OUTPUT LAYOUT[,LAYOUT...]|all [LABEL [MEMORY_LIMIT_MB]]\n");
+        std::fprintf(stderr, "usage: bench_convert INPUT OUTPUT LAYOUT[,LAYOUT...]|all [LABEL]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[2]);
@@ -39,12 +38,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     int result = -1;
-    const int limit = argc > 5 ? std::atoi(argv[5]) : 0;
-    IfConvertAVI engine(QString::fromLocal8Bit(argv[1]), outputs, argc > 4 && std::atoi(argv[4]) != 0, nullptr, limit);
-    const ConversionPlan& plan = engine.plan();
-    std::fprintf(stderr, "plan: %d lanes, %d threads per lane, %d passes of %d outputs, budget %d MB (estimate %lld MB)\n",
-                 plan.encoder.lanes, plan.encoder.threads, plan.passes, plan.outputsPerPass, plan.budgetMB,
-                 static_cast<long long>(plan.estimateMB));
+    IfConvertAVI engine(QString::fromLocal8Bit(argv[1]), outputs, argc > 4 && std::atoi(argv[4]) != 0);
     QObject::connect(&engine, &IfConvertAVI::receivedComplete, &app, [&](COMPLETE_CODE code) {
         result = int(code);
         app.quit();

@@ -11,7 +11,6 @@ struct ExportOptions {
     qint64 fromMs = 0;  // ms from the recording's first header chunk
     qint64 toMs = -1;   // the end of the range; -1: the end of the recording
 
-    bool operator==(const ExportOptions& other) const { return fromMs == other.fromMs && toMs == other.toMs; }
 };
 
 // Whether an output of that file name holds the sound alone.

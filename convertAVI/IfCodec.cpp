@@ -32,6 +32,12 @@ constexpr int kSlotMs = 1000 / kFramesPerSecond;
 constexpr int kSampleRate = 16000;
 constexpr double kFirstRoundFill = 0.5;
 
+// A decoded picture the composition can place: a size, and rows as long as it is wide.
+bool placeable(const AVFrame* picture)
+{
+    return picture->width > 0 && picture->height > 0 && picture->linesize[0] >= picture->width;
+}
+
 QString errorString(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE];
@@ -452,7 +458,6 @@ void IfCodec::fixFirstTime(qint64 time)
     // The output's clock starts at the range's start: sound and pictures are cut there.
     m_nFirstTime = time + qMax<qint64>(m_options.fromMs, 0);
     m_nLatestTime = m_nFirstTime;
-    m_nRangeStart = m_nFirstTime;
     m_nRangeEnd = m_options.toMs >= 0 ? time + m_options.toMs : std::numeric_limits<qint64>::max();
     m_bRangeStarted = m_options.fromMs <= 0;
 }
@@ -473,21 +478,20 @@ bool IfCodec::beforeRange(int stream, qint64 time, IfDecoder::Decoded status, co
 {
     if (m_bRangeStarted)
         return false;
-    const bool firstSlot = time < m_nRangeStart + kSlotMs;
-    if (time < m_nRangeStart || firstSlot) {
-        if (status == IfDecoder::Decoded::Picture && picture && picture->width > 0 && picture->height > 0
-            && picture->linesize[0] >= picture->width)
+    const bool firstSlot = time < m_nFirstTime + kSlotMs;
+    if (time < m_nFirstTime || firstSlot) {
+        if (status == IfDecoder::Decoded::Picture && picture && placeable(picture))
             compose(stream, picture, scaled);
-        if (time < m_nRangeStart)
+        if (time < m_nFirstTime)
             return true;
     }
     // The range's first picture: the canvas as the pictures up to its start left it.
     m_bRangeStarted = true;
-    m_nLastEmitTime = m_nRangeStart;
-    m_nLatestTime = qMax(time, m_nRangeStart);
-    emitCanvas(m_nRangeStart);
+    m_nLastEmitTime = m_nFirstTime;
+    m_nLatestTime = qMax(time, m_nFirstTime);
+    emitCanvas(m_nFirstTime);
     if (!firstSlot)
-        m_nLatestTime = m_nRangeStart;  // the picture is composed on the normal way
+        m_nLatestTime = m_nFirstTime;  // the picture is composed on the normal way
     return firstSlot;
 }
 
@@ -525,7 +529,7 @@ bool IfCodec::displayVideo(int stream, qint64 time, IfDecoder::Decoded status, c
         qCDebug(lcConvert) << "IfCodec::displayVideo" << "decode wait, stream=" << stream << "time=" << time;
         return emitted;
     }
-    if (picture->linesize[0] < picture->width || picture->width <= 0 || picture->height <= 0) {
+    if (!placeable(picture)) {
         DUMP_LOG(LOG_TRACE, "Convert context error! avCodecContext->width:%d pFrame->linesize:%d", picture->width,
                  picture->linesize[0]);
         qCDebug(lcConvert) << "context error! avCodecContext->width:" << picture->width
@@ -595,7 +599,7 @@ void IfCodec::playAudio(qint64 time, const AVFrame* samples)
         return;
     // The range's end cuts the sound as it cuts the pictures.
     int64_t room = std::numeric_limits<int64_t>::max();
-    if (m_nRangeEnd != 0 && m_nRangeEnd != std::numeric_limits<qint64>::max())
+    if (m_nRangeEnd != std::numeric_limits<qint64>::max())
         room = (m_nRangeEnd - m_nAudioOrigin) * kSampleRate / 1000 - runEnd - align.silence;
     if (room <= 0) {
         // A gap that runs past the end: silence up to it.

@@ -44,8 +44,6 @@ public:
     void setRecording(const lumo::HeaderIndex& index, const std::vector<lumo::StreamEvent>& events);
     // Whether setRecording needs the stream events (the container keeps chapters).
     bool wantsChapters() const;
-    bool soundOnly() const { return m_bSoundOnly; }
-    QVector<lumo::Chapter> chapters() const { return m_chapters; }
 
     // Canvas, then the output (encoders, temporary file, header). False on any failure, whose
     // code has been sent.
@@ -167,8 +165,7 @@ private:
     uint32_t m_nRecordingStart = 0;  // Unix seconds; 0: not known
     QVector<lumo::Chapter> m_chapters;
     // The range in ms since 1970, once the first header's time is known.
-    qint64 m_nRangeStart = 0;
-    qint64 m_nRangeEnd = 0;
+    qint64 m_nRangeEnd = std::numeric_limits<qint64>::max();
     bool m_bRangeStarted = true;  // the first picture of the range has been emitted
     bool m_bRangeEnded = false;
 

@@ -84,8 +84,6 @@ void IfConvertAVI::start(const QString& inputFile, const QList<ConvertOutput>& o
         platform::keepFreedBlocks();
     else
         platform::returnLargeBlocksWhenFreed();
-    m_nPassSize = m_plan.outputsPerPass;
-    m_nPasses = qMax(1, (int(outputs.size()) + m_nPassSize - 1) / m_nPassSize);
     for (const ConvertOutput& spec : outputs) {
         auto output = std::make_unique<Output>();
         output->codec = std::make_unique<IfCodec>(spec.layout, spec.fileName, addTime, nullptr, m_plan.encoder);
@@ -148,17 +146,17 @@ void IfConvertAVI::startPass()
 
 int IfConvertAVI::passBegin(int pass) const
 {
-    return qMin(int(m_outputs.size()), pass * m_nPassSize);
+    return qMin(int(m_outputs.size()), pass * m_plan.outputsPerPass);
 }
 
 int IfConvertAVI::passEnd(int pass) const
 {
-    return qMin(int(m_outputs.size()), (pass + 1) * m_nPassSize);
+    return qMin(int(m_outputs.size()), (pass + 1) * m_plan.outputsPerPass);
 }
 
 void IfConvertAVI::startNextPassWhenDone()
 {
-    if (m_bCanceling || m_bFailed || m_bDone || !m_bLoaderStopped || !m_bLoadFinished || m_nPass + 1 >= m_nPasses)
+    if (m_bCanceling || m_bFailed || m_bDone || !m_bLoaderStopped || !m_bLoadFinished || m_nPass + 1 >= m_plan.passes)
         return;
     if (m_nWriteFinished < passEnd(m_nPass))
         return;
@@ -234,7 +232,7 @@ void IfConvertAVI::onSendProgress(uint complete, uint leftTime)
     if (m_bCanceling || m_bLoadFinished)
         return;
     // Passes share the reading's part of the percentage.
-    m_nComplete = uint((qint64(m_nPass) * 95 + complete) / m_nPasses);
+    m_nComplete = uint((qint64(m_nPass) * 95 + complete) / m_plan.passes);
     m_nLeftTime = leftTime + kTranscodingMark;
 }
 
@@ -297,7 +295,7 @@ void IfConvertAVI::onSendComplete(COMPLETE_CODE code)
         for (int i = passBegin(m_nPass); i < passEnd(m_nPass); ++i)
             QMetaObject::invokeMethod(m_outputs[size_t(i)]->encoder.get(), &IfSaveAndEncode::onCompleteLoadFrame,
                                       Qt::QueuedConnection);
-        if (m_nPass + 1 < m_nPasses)
+        if (m_nPass + 1 < m_plan.passes)
             break;  // the next pass reads again once these outputs are written
         // The last encoders give their memory back as they finish, beside those still at
         // work, instead of all at the end.

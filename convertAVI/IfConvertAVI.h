@@ -142,8 +142,6 @@ private:
     QString m_strInput;
     ExportOptions m_options;
     ConversionPlan m_plan;
-    int m_nPassSize = 1;
-    int m_nPasses = 1;
     int m_nPass = 0;
     bool m_bDone = false;
     QList<int> m_reportedFailures;

@@ -41,6 +41,12 @@ bool parseNumber(const QString& text, int& value)
     return ok;
 }
 
+// "--name" or "--name=value".
+bool isOption(const QString& arg, QLatin1String name)
+{
+    return arg == name || (arg.startsWith(name) && arg.size() > name.size() && arg.at(name.size()) == QLatin1Char('='));
+}
+
 // "--name=value" or "--name value".
 bool takeValue(const QStringList& args, int& i, const QString& name, QString& value, bool& matched)
 {
@@ -64,21 +70,18 @@ bool takeValue(const QStringList& args, int& i, const QString& name, QString& va
 // "--memory-limit MB": a whole number of megabytes, 1 or more.
 bool isMemoryLimit(const QString& arg)
 {
-    return arg == QLatin1String("--memory-limit") || arg.startsWith(QLatin1String("--memory-limit="));
+    return isOption(arg, QLatin1String("--memory-limit"));
 }
 
 // "--from TIME", "--to TIME": seconds or [h:]mm:ss[.mmm], in both forms.
 bool isRangeOption(const QString& arg)
 {
-    for (const QLatin1String name : {QLatin1String("--from"), QLatin1String("--to")})
-        if (arg == name || arg.startsWith(name + QLatin1Char('=')))
-            return true;
-    return false;
+    return isOption(arg, QLatin1String("--from")) || isOption(arg, QLatin1String("--to"));
 }
 
 ParseResult parseRangeOption(const QStringList& args, int& i, Request& request)
 {
-    const bool isFrom = args.at(i).startsWith(QLatin1String("--from"));
+    const bool isFrom = isOption(args.at(i), QLatin1String("--from"));
     const QString name = isFrom ? QStringLiteral("--from") : QStringLiteral("--to");
     QString value;
     bool matched = false;

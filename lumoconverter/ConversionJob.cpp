@@ -137,36 +137,28 @@ void ConversionJob::run()
     QList<ConvertOutput> outputs;
     QStringList present;
     for (const int number : numbers) {
+        QString name;
         if (soundOnly) {
-            const QString name = soundOutputName(m_spec.namePattern, m_spec.suffix);
-            const QFileInfo existing(name);
-            if (existing.exists() && !existing.isFile())
-                return fail(ExitBuildFailed, QStringLiteral("%1: not a file").arg(name));
-            if (m_spec.skipExisting && existing.exists()) {
-                present.append(name);
-                continue;
+            name = soundOutputName(m_spec.namePattern, m_spec.suffix);
+        } else {
+            const LayoutEntry* layout = m_layouts.find(number);
+            if (!layout)
+                return fail(ExitConvertFailed, QStringLiteral("layout %1 is not in layout.ini").arg(number));
+            if (m_spec.fittingOnly && (layout->types & ~survey.mask) != 0) {
+                QStringList fitting;
+                for (const LayoutEntry& entry : m_layouts.fitting(survey.mask))
+                    fitting.append(QString::number(entry.number));
+                return fail(ExitConvertFailed, QStringLiteral("layout %1 (%2) shows a stream the recording does not "
+                                                              "have; layouts that fit: %3")
+                                                   .arg(number)
+                                                   .arg(layout->description, fitting.join(QStringLiteral(", "))));
             }
-            m_outputs.append(name);
-            outputs.append(ConvertOutput{name, number});
-            continue;
+            for (int s = 0; s < 3; ++s) {
+                if ((layout->types & (1 << s)) && survey.h261[s])
+                    return fail(ExitH261, QStringLiteral("Can't convert file with format H261."));
+            }
+            name = outputName(m_spec.namePattern, layout->description, m_spec.suffix);
         }
-        const LayoutEntry* layout = m_layouts.find(number);
-        if (!layout)
-            return fail(ExitConvertFailed, QStringLiteral("layout %1 is not in layout.ini").arg(number));
-        if (m_spec.fittingOnly && (layout->types & ~survey.mask) != 0) {
-            QStringList fitting;
-            for (const LayoutEntry& entry : m_layouts.fitting(survey.mask))
-                fitting.append(QString::number(entry.number));
-            return fail(ExitConvertFailed, QStringLiteral("layout %1 (%2) shows a stream the recording does not "
-                                                          "have; layouts that fit: %3")
-                                               .arg(number)
-                                               .arg(layout->description, fitting.join(QStringLiteral(", "))));
-        }
-        for (int s = 0; s < 3; ++s) {
-            if ((layout->types & (1 << s)) && survey.h261[s])
-                return fail(ExitH261, QStringLiteral("Can't convert file with format H261."));
-        }
-        const QString name = outputName(m_spec.namePattern, layout->description, m_spec.suffix);
         if (m_outputs.contains(name))
             continue;  // the same layout twice, or two layouts of one description
         const QFileInfo existing(name);

@@ -80,7 +80,7 @@ RecordingSurvey surveyRecording(const QString& fileName, const SurveyProgress& p
         survey.hasElements = true;
         const lumo::ElementChunk& e = chunk.element;
         // The length is what the conversion keeps of the elements, by the same rule.
-        const qint64 sinceStart = timeBase.time(e.timeStamp) - qint64(timeBase.startMs());
+        const qint64 sinceStart = timeBase.sinceStart(e.timeStamp);
         if (e.stream() >= 0 && span.admit(quint64(qMax<qint64>(sinceStart, 0))))
             survey.elementMs = qint64(span.latest());
         switch (e.stream()) {

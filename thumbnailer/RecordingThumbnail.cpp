@@ -26,7 +26,7 @@ namespace {
 class Clock {
 public:
     explicit Clock(const lumo::HeaderChunk& first)
-        : m_declared(first.endTime > first.startTime ? quint64(first.endTime - first.startTime) * 1000 : 0)
+        : m_declared(first.declaredLengthMs())
     {
         m_base.set(first.startTime, first.timeStamp);
     }
@@ -35,7 +35,7 @@ public:
     // Ms from the start, or -1 for an element to leave out.
     qint64 sinceStart(uint32_t raw)
     {
-        const qint64 since = m_base.time(raw) - qint64(m_base.startMs());
+        const qint64 since = m_base.sinceStart(raw);
         if (since > 0 && quint64(since) > lumo::beyondEndLimit(m_read, m_declared))
             return -1;
         m_read = qMax<quint64>(m_read, quint64(qMax<qint64>(since, 0)));

@@ -34,7 +34,6 @@ public:
     bool admit(uint64_t time);
     // Time of the latest element kept, 0 before the first.
     uint64_t latest() const { return m_latest; }
-    void reset() { m_latest = 0; }
     // Reading goes on at a later place (a header at time): elements are measured from there.
     void resumeAt(uint64_t time) { m_latest = time > m_latest ? time : m_latest; }
 
@@ -72,6 +71,8 @@ public:
     uint64_t startMs() const { return uint64_t(m_startSeconds) * 1000; }
     // Absolute time in ms since 1970 of a raw stamp.
     int64_t time(uint32_t raw) const;
+    // Of a raw stamp, ms after the recording's start.
+    int64_t sinceStart(uint32_t raw) const { return time(raw) - int64_t(startMs()); }
 
 private:
     bool m_set = false;

@@ -41,11 +41,10 @@ HeaderIndex indexHeaders(QIODevice* device)
             if (!timeBase.isSet()) {
                 timeBase.set(h.startTime, h.timeStamp);
                 index.startSeconds = h.startTime;
-                index.ok = true;
                 span.setDeclaredLength(h.declaredLengthMs());
                 index.declaredMs = qint64(h.declaredLengthMs());
             }
-            const qint64 ms = timeBase.time(h.timeStamp) - qint64(timeBase.startMs());
+            const qint64 ms = timeBase.sinceStart(h.timeStamp);
             // A header stamped before the one in front of it keeps that one's time: the
             // index stays in order.
             const qint64 kept = index.headers.isEmpty() ? qMax<qint64>(ms, 0) : qMax(ms, index.headers.last().ms);
@@ -53,7 +52,7 @@ HeaderIndex indexHeaders(QIODevice* device)
         } else if (type == ChunkType::Element) {
             if (!timeBase.isSet())
                 return HeaderIndex();  // a recording starts with a header chunk
-            const qint64 ms = qMax<qint64>(timeBase.time(chunk.element.timeStamp) - qint64(timeBase.startMs()), 0);
+            const qint64 ms = qMax<qint64>(timeBase.sinceStart(chunk.element.timeStamp), 0);
             if (!span.admit(quint64(ms)))
                 continue;  // a damaged stamp
             if (firstElement && chunk.element.timeStamp != 0) {

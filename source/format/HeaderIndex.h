@@ -19,7 +19,6 @@ struct HeaderMark {
 };
 
 struct HeaderIndex {
-    bool ok = false;            // the device held a recording whose first chunk is a header
     uint32_t startSeconds = 0;  // the first header's start time (Unix seconds)
     QVector<HeaderMark> headers;
     qint64 firstElementMs = 0;  // the first media element, where playback's clock starts

@@ -126,12 +126,21 @@ int scanRecordingFile(const QString& fileName, ScanTotals* out)
     return ScanOk;
 }
 
-quint64 lastScanSkippedBytes(const QString& fileName)
+bool lastScanTotals(const QString& fileName, ScanTotals* totals)
 {
     ScanCache& cache = scanCache();
     const QString key = cacheKey(fileName);
     QMutexLocker lock(&cache.mutex);
-    return cache.fileName == key ? cache.totals.skippedBytes : 0;
+    if (cache.fileName != key)
+        return false;
+    *totals = cache.totals;
+    return true;
+}
+
+quint64 lastScanSkippedBytes(const QString& fileName)
+{
+    ScanTotals totals;
+    return lastScanTotals(fileName, &totals) ? totals.skippedBytes : 0;
 }
 
 bool readFirstHeader(const QString& fileName, HeaderChunk& header)

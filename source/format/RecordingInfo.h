@@ -47,6 +47,8 @@ struct ScanTotals {
 // "info") its totals replace the walked ones, and the damage counted is kept all the same.
 int scanRecordingFile(const QString& fileName, ScanTotals* totals = nullptr);
 
+// The totals of the last scan of fileName in this process; false when it was not scanned.
+bool lastScanTotals(const QString& fileName, ScanTotals* totals);
 // Damaged bytes the last scan of fileName in this process passed over; 0 when it was not
 // scanned.
 quint64 lastScanSkippedBytes(const QString& fileName);

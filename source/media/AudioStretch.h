@@ -22,7 +22,6 @@ public:
 
     // 0.5 to 2.0. False (tempo unchanged) when the filter cannot be set up for it.
     bool setTempo(double tempo);
-    double tempo() const { return m_tempo; }
     // Drops what the filter holds (after a jump).
     void reset();
 

@@ -25,6 +25,8 @@ struct SwrDeleter { void operator()(SwrContext* s) const { swr_free(&s); } };
 struct DictionaryDeleter { void operator()(AVDictionary* d) const { av_dict_free(&d); } };
 struct BufferDeleter { void operator()(AVBufferRef* b) const { av_buffer_unref(&b); } };
 struct AudioFifoDeleter { void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); } };
+// A context opened with avformat_open_input.
+struct InputContextDeleter { void operator()(AVFormatContext* c) const { avformat_close_input(&c); } };
 
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
@@ -33,6 +35,7 @@ using SwsPtr = std::unique_ptr<SwsContext, SwsDeleter>;
 using SwrPtr = std::unique_ptr<SwrContext, SwrDeleter>;
 using BufferPtr = std::unique_ptr<AVBufferRef, BufferDeleter>;
 using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
+using InputContextPtr = std::unique_ptr<AVFormatContext, InputContextDeleter>;
 
 inline FramePtr makeFrame() { return FramePtr(av_frame_alloc()); }
 inline PacketPtr makePacket() { return PacketPtr(av_packet_alloc()); }

@@ -1,23 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileChapters.h"
 
+#include "FFmpegPtr.h"
+
 #include <QFile>
 
-#include <memory>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 namespace media {
-
-namespace {
-
-struct InputCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-
-}  // namespace
 
 bool readFileChapters(const QString& fileName, QVector<lumo::Chapter>* chapters, qint64* lengthMs)
 {
@@ -26,7 +14,7 @@ bool readFileChapters(const QString& fileName, QVector<lumo::Chapter>* chapters,
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, QFile::encodeName(fileName).constData(), nullptr, nullptr) < 0)
         return false;
-    const std::unique_ptr<AVFormatContext, InputCloser> input(raw);
+    const InputContextPtr input(raw);
     if (input->duration > 0)
         *lengthMs = av_rescale(input->duration, 1000, AV_TIME_BASE);
     for (unsigned i = 0; i < input->nb_chapters; ++i) {
