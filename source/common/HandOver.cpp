@@ -80,8 +80,9 @@ QString deserialiseHandOverPath(const QByteArray &block)
 
 bool handOverPath(SingleInstance &segment, const QString &path)
 {
-    if (serialiseHandOverPath(path).size() <= kHandOverSize) {
-        if (!segment.write(serialiseHandOverPath(path)))
+    const QByteArray block = serialiseHandOverPath(path);
+    if (block.size() <= kHandOverSize) {
+        if (!segment.write(block))
             return false;
         qCDebug(lcCommon, "memcpy to shared memory");
         return true;

@@ -35,7 +35,7 @@ public:
 
     SingleInstance &segment() { return m_instance; }
     // The segment of the first instance that is running in this process, else nullptr;
-    // the main window polls it with takeHandedOverPath().
+    // the main window polls it with takeHandOver().
     static SingleInstance *handOverSegment();
 
     // Sets gExePath from exeDir and gDataPath from the data location and about.ini there.

@@ -113,11 +113,11 @@ void killLeftoverProcesses(const QString &name, const QString &holderKey)
         if (!isPid || pid <= 0 || pid == self || holders.contains(pid))
             continue;
         const QString dir = proc.filePath(entry);
-        // Even root ends only its own leftovers: other users' conversions are theirs.
-        if (platform::realUserOf(dir) != user)
+        // Even root ends only its own leftovers: other users' conversions are theirs. The
+        // name first: it rules out nearly every process with one small read.
+        if (!platform::imageNameMatches(platform::imageNameOf(dir), name) || platform::realUserOf(dir) != user)
             continue;
-        if (platform::imageNameMatches(platform::imageNameOf(dir), name))
-            ::kill(static_cast<pid_t>(pid), SIGKILL);  // failures are skipped
+        ::kill(static_cast<pid_t>(pid), SIGKILL);  // failures are skipped
     }
 #endif
 }

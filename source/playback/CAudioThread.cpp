@@ -116,12 +116,6 @@ void CAudioThread::setSpeed(int percent)
     m_bPrimed = false;
 }
 
-int CAudioThread::speed()
-{
-    QMutexLocker locker(&m_mutex);
-    return m_nSpeed;
-}
-
 void CAudioThread::prepare()
 {
     {

@@ -28,7 +28,6 @@ public:
     // Playback speed in percent (50 to 200): the sound is stretched to it, pitch kept, and
     // the discard rule counts in recording time (at 2.0, 200 ms are 3,200 bytes).
     void setSpeed(int percent);
-    int speed();
     static int discardBytes(int percent) { return kDiscardBytes * 100 / percent; }
 
     // Opens the audio device and starts the event loop.

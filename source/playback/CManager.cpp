@@ -149,10 +149,8 @@ quint32 CManager::duration()
     if (m_nDuration == 0) {
         const QString name = currentFileName();
         lumo::HeaderChunk header;
-        if (!name.isEmpty() && lumo::readFirstHeader(name, header) && header.endTime > header.startTime) {
-            const quint64 ms = quint64(header.endTime - header.startTime) * 1000;
-            m_nDuration = quint32(qMin<quint64>(ms, std::numeric_limits<quint32>::max()));
-        }
+        if (!name.isEmpty() && lumo::readFirstHeader(name, header))
+            m_nDuration = quint32(qMin<quint64>(header.declaredLengthMs(), std::numeric_limits<quint32>::max()));
     }
     return m_nDuration;
 }

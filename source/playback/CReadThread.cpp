@@ -79,7 +79,7 @@ bool CReadThread::isPaused() const
 
 quint32 CReadThread::clock() const
 {
-    return m_nJumpTime + scaled(now() - m_nStartTick - m_nPausedTotal);
+    return timeAt(now());
 }
 
 void CReadThread::setSpeed(int percent)
@@ -93,7 +93,7 @@ void CReadThread::setSpeed(int percent)
         QMutexLocker locker(&m_pauseMutex);
         const bool paused = m_bPause && m_bPauseTickSet;
         const quint32 until = paused ? m_nPauseStartTick.load() : now();
-        m_nJumpTime = m_nJumpTime + scaled(until - m_nStartTick - m_nPausedTotal);
+        m_nJumpTime = timeAt(until);
         m_nStartTick = until;
         m_nPausedTotal = 0;
     }
@@ -161,7 +161,7 @@ quint32 CReadThread::currentTime() const
     if (!isRunning() || !m_bRunning)
         return 0;
     if (isPaused() && m_bPauseTickSet)
-        return m_nJumpTime + scaled(m_nPauseStartTick - m_nStartTick - m_nPausedTotal);
+        return timeAt(m_nPauseStartTick);
     if (m_bJumping)
         return m_nJumpTime;
     return clock();

@@ -92,6 +92,8 @@ private:
     quint32 clock() const;
     // Recording time that passes in realMs of playing at the current speed.
     quint32 scaled(quint32 realMs) const { return quint32(quint64(realMs) * quint64(m_nSpeed.load()) / 100); }
+    // Recording time at a tick of the clock, pauses left out.
+    quint32 timeAt(quint32 tick) const { return m_nJumpTime + scaled(tick - m_nStartTick - m_nPausedTotal); }
     bool stopRequested();
     bool inFlightFull() const { return m_nInFlight.load() >= kInFlightLimit; }
     void sendVideo(const FileQueueElement& element);

@@ -16,20 +16,30 @@ const QList<int> &PlaybackSpeed::steps()
     return list;
 }
 
-PlaybackSpeed::PlaybackSpeed(CManager *manager, PlayerPreferences *preferences, QObject *parent)
-    : QObject(parent), m_pManager(manager), m_pPreferences(preferences)
+namespace {
+
+int nearestStep(int percent)
 {
-    set(preferences->speed());
+    int nearest = PlaybackSpeed::kNormal;
+    for (int step : PlaybackSpeed::steps()) {
+        if (std::abs(step - percent) < std::abs(nearest - percent))
+            nearest = step;
+    }
+    return nearest;
+}
+
+}  // namespace
+
+// The remembered speed is only read here: nothing is written at start-up.
+PlaybackSpeed::PlaybackSpeed(CManager *manager, PlayerPreferences *preferences, QObject *parent)
+    : QObject(parent), m_pManager(manager), m_pPreferences(preferences), m_nPercent(nearestStep(preferences->speed()))
+{
     m_pManager->setSpeed(m_nPercent);
 }
 
 void PlaybackSpeed::set(int percent)
 {
-    int nearest = kNormal;
-    for (int step : steps()) {
-        if (std::abs(step - percent) < std::abs(nearest - percent))
-            nearest = step;
-    }
+    const int nearest = nearestStep(percent);
     if (nearest == m_nPercent)
         return;
     m_nPercent = nearest;

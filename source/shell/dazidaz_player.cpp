@@ -238,8 +238,7 @@ dazidaz_player::~dazidaz_player()
 {
     m_pTimer->stop();
     m_pLoadingThread->wait();
-    rememberPosition();
-    m_pManager->stop();
+    stopPlayback();
     // The manager must be stopped before it goes; its wait thread ends playback.
     for (int i = 0; i < 2500 && m_pManager->state() != 2; ++i)
         QThread::msleep(2);
@@ -325,6 +324,13 @@ void dazidaz_player::trackPosition()
     // A recording started before its load had finished learns its length here.
     if (m_nResumeDuration == 0 && (m_nResumeDuration = m_pManager->duration()) > 0)
         showMarks();
+}
+
+// Every stop of a recording keeps its place first.
+void dazidaz_player::stopPlayback()
+{
+    rememberPosition();
+    m_pManager->stop();
 }
 
 void dazidaz_player::rememberPosition()
@@ -457,10 +463,7 @@ QString dazidaz_player::timeText(quint32 nElapsedTime, quint32 nTotalTime)
     const QString elapsed = QStringLiteral("%1:%2:%3")
                                 .arg(totalHours >= 10 ? two(elapsedHours) : QString::number(elapsedHours),
                                      two(nElapsedTime % 3600 / 60), two(nElapsedTime % 60));
-    const QString total = QStringLiteral("%1:%2:%3")
-                              .arg(QString::number(totalHours), two(nTotalTime % 3600 / 60),
-                                   two(nTotalTime % 60));
-    return elapsed + QLatin1Char('/') + total;
+    return elapsed + QLatin1Char('/') + lumo::formatPlayerTime(qint64(nTotalTime) * 1000);
 }
 
 void dazidaz_player::SetTimeLabel(QString strFileName, quint32 nElapsedTime, quint32 nTotalTime)
@@ -644,8 +647,7 @@ void dazidaz_player::playLoaded()
     if (m_strFileName != chosen)
         return;
     if (m_pManager->state() != 2) {
-        rememberPosition();
-        m_pManager->stop();
+        stopPlayback();
         for (int rounds = 1; m_pManager->state() != 2; ++rounds) {
             if (rounds % 100 == 0)
                 m_pManager->stop();
@@ -711,8 +713,7 @@ void dazidaz_player::stopCommand()
         return;
     }
     if (m_pManager->state() != 2) {
-        rememberPosition();
-        m_pManager->stop();
+        stopPlayback();
     }
 }
 
@@ -760,8 +761,7 @@ void dazidaz_player::convertCommand()
         m_bConvertPrompt = false;
         if (answer != QMessageBox::Yes)
             return;
-        rememberPosition();
-        m_pManager->stop();
+        stopPlayback();
         m_pPlayThread->terminate();
     }
     if (!QFile::exists(m_strFileName)) {
@@ -880,8 +880,7 @@ void dazidaz_player::checkSharedMemory()
             return;
         }
 
-        rememberPosition();
-        m_pManager->stop();
+        stopPlayback();
         if (!m_pPlayThread->isFinished()) {
             m_bPlayStopped = false;
             m_pPlayThread->terminate();
@@ -1019,11 +1018,6 @@ void dazidaz_player::showPlaying(bool playing)
 {
     m_pCommands->action(PlayerCommands::Play)->setVisible(!playing);
     m_pCommands->action(PlayerCommands::Pause)->setVisible(playing);
-}
-
-void dazidaz_player::togglePlayPause()
-{
-    m_pCommands->action(m_pManager->state() == 0 ? PlayerCommands::Pause : PlayerCommands::Play)->trigger();
 }
 
 void dazidaz_player::stepVolume(int delta)
@@ -1208,8 +1202,7 @@ void dazidaz_player::dropEvent(QDropEvent *event)
 
 void dazidaz_player::closeEvent(QCloseEvent *event)
 {
-    rememberPosition();
-    m_pManager->stop();
+    stopPlayback();
     if (!m_pPlayThread->isFinished()) {
         whenStop();
         m_pPlayThread->terminate();

@@ -168,6 +168,7 @@ private:
     void playbackStarted();
     // Keeps where the playback of m_strResumeFile is (once; the next playback sets it again).
     void rememberPosition();
+    void stopPlayback();
     void trackPosition();
     void showMarks();
     void seekToMark(qint64 target);
@@ -176,7 +177,6 @@ private:
     void layoutControls();
     void stepVolume(int delta);
     void toggleMute();
-    void togglePlayPause();
     void seekBy(int deltaMs);
     void chooseLayout(int index);
     void updateTitle(const QString &path);
