@@ -128,7 +128,6 @@ bool LumoConvert::setFile(const QString &path)
     RecordingInfo info;
     // A file that cannot be read still becomes the source: its conversion reports it.
     getRecordingInfo(path, mask, info);
-    m_info = info;
 
     qCDebug(lcFrontend) << "LumoConvert::setFile" << "mask" << mask;
     showStreams(mask);
@@ -176,7 +175,6 @@ void LumoConvert::loadLayouts(int mask, const RecordingInfo &info)
     }
     sizes << quint64(ranged.durationSeconds);
     m_pListView->setItems(pictures, sizes, descriptions);
-    m_pListView->setEnabled(m_ui->cbxFormat->currentIndex() <= FormatMov);
     m_pListView->updateSizeTexts(m_ui->cbxFormat->currentIndex() != 0);
 }
 
@@ -198,11 +196,15 @@ QString LumoConvert::rowDescription(int row) const
     return item ? item->data(myListView::DescriptionRole).toString() : QString();
 }
 
+// The converter is handed the same pattern: the destination folder and the recording's name.
+QString LumoConvert::outputPattern() const
+{
+    return m_ui->lineEditDes->text() + m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
+}
+
 QString LumoConvert::outputPath(int row, const QString &suffix) const
 {
-    // The converter is handed the same pattern (destination folder and the recording's name).
-    const QString pattern = m_ui->lineEditDes->text() + m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
-    return lumoconv::outputName(pattern, rowDescription(row), suffix);
+    return lumoconv::outputName(outputPattern(), rowDescription(row), suffix);
 }
 
 void LumoConvert::setProgressDialog(UiProgress *dialog)
@@ -323,6 +325,11 @@ void LumoConvert::startConvert()
         startBatchItem();
         return;
     }
+    startChosenFormat();
+}
+
+void LumoConvert::startChosenFormat()
+{
     switch (m_ui->cbxFormat->currentIndex()) {
     case FormatMp4: startConvertMP4(); break;
     case FormatMov: startConvertMOV(); break;
@@ -381,10 +388,12 @@ bool LumoConvert::setFiles(const QStringList &paths)
     m_batch = paths.size() > 1 ? paths : QStringList();
     m_batchStates = QList<BatchState>(m_batch.size(), BatchWaiting);
     m_batchSeconds.clear();
-    for (const QString &path : m_batch) {
+    for (int i = 0; i < m_batch.size(); ++i) {
+        // The first was read by setFile.
         int mask = 0;
-        RecordingInfo info;
-        getRecordingInfo(path, mask, info);
+        RecordingInfo info = m_info;
+        if (i > 0)
+            getRecordingInfo(m_batch.at(i), mask, info);
         m_batchSeconds.append(qMax<qint64>(info.durationSeconds, 1));
     }
     showBatchStates();
@@ -429,12 +438,7 @@ void LumoConvert::startBatchItem()
     m_batchStates[m_nBatchIndex] = BatchConverting;
     showBatchStates();
     m_itemTimer.start();
-    switch (m_ui->cbxFormat->currentIndex()) {
-    case FormatMp4: startConvertMP4(); break;
-    case FormatMov: startConvertMOV(); break;
-    case FormatM4a: startConvertSound(QStringLiteral("m4a")); break;
-    default: startConvertSound(QStringLiteral("wav")); break;
-    }
+    startChosenFormat();
     // Refused before it started (a range, the destination, a file not to be replaced).
     if (!m_bConverting)
         endBatch(BatchFailed);
@@ -532,19 +536,15 @@ void LumoConvert::fillFromPlayer()
 bool LumoConvert::readRange(ExportOptions *range)
 {
     *range = ExportOptions();
+    // A time that does not parse leaves its field of the range as it was.
     const QString from = m_pFrom->text().trimmed();
     const QString to = m_pTo->text().trimmed();
-    for (const QString &text : {from, to}) {
-        qint64 ms = 0;
-        if (!text.isEmpty() && !lumo::parseClockTime(text, &ms)) {
+    for (const auto &[text, ms] : {std::pair{from, &range->fromMs}, std::pair{to, &range->toMs}}) {
+        if (!text.isEmpty() && !lumo::parseClockTime(text, ms)) {
             warn(tr("%1 is not a time: write seconds, or [h:]mm:ss.").arg(text));
             return false;
         }
     }
-    if (!from.isEmpty())
-        lumo::parseClockTime(from, &range->fromMs);
-    if (!to.isEmpty())
-        lumo::parseClockTime(to, &range->toMs);
     const qint64 length = m_info.durationSeconds * 1000;
     const bool outside = length > 0 && (range->fromMs >= length || range->toMs > length);
     if ((range->toMs >= 0 && range->fromMs >= range->toMs) || outside) {
@@ -558,12 +558,10 @@ bool LumoConvert::readRange(ExportOptions *range)
 RecordingInfo LumoConvert::rangedInfo() const
 {
     ExportOptions range;
-    qint64 from = 0;
-    qint64 to = -1;
-    if (m_pFrom && lumo::parseClockTime(m_pFrom->text(), &from))
-        range.fromMs = from;
-    if (m_pTo && lumo::parseClockTime(m_pTo->text(), &to))
-        range.toMs = to;
+    if (m_pFrom)
+        lumo::parseClockTime(m_pFrom->text(), &range.fromMs);
+    if (m_pTo)
+        lumo::parseClockTime(m_pTo->text(), &range.toMs);
     const qint64 length = m_info.durationSeconds * 1000;
     if (length <= 0)
         return m_info;
@@ -616,8 +614,7 @@ void LumoConvert::startConvertSound(const QString &suffix)
     const quint64 estimate = quint64(rangedInfo().durationSeconds) * 32000 / (1024 * 1024) + 1;
     if (!destinationFits(estimate))
         return;
-    const QString pattern = m_ui->lineEditDes->text() + m_strSource.mid(m_strSource.lastIndexOf(QLatin1Char('/')));
-    const QString output = lumoconv::soundOutputName(pattern, suffix);
+    const QString output = lumoconv::soundOutputName(outputPattern(), suffix);
     if (QFile::exists(output) && askReplace(output, false) != QMessageBox::Ok)
         return;
     m_outputFiles = QStringList{output};

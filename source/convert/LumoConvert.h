@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CompleteCode.h"
+#include "DestinationCheck.h"
 #include "ExportOptions.h"
 #include "IfConvertAVI.h"
 #include "RecordingInfo.h"
@@ -25,10 +26,8 @@
 namespace Ui {
 class LumoConvert;
 }
-class IfConvertAVI;
 class LumoConvert_thread;
 class UiProgress;
-class UploadIntf;
 class QLabel;
 class QListWidget;
 class QLineEdit;
@@ -66,7 +65,7 @@ public:
 
     // Free bytes of the volume holding a path; false when it cannot be asked. Tests replace
     // the platform's query.
-    using FreeSpaceQuery = std::function<bool(const QString &path, quint64 &freeBytes)>;
+    using FreeSpaceQuery = DestinationCheck::FreeSpaceQuery;
     void setFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpace = std::move(query); }
 
     // The player's recording and position (ms), for "Player position"; false when nothing
@@ -110,6 +109,7 @@ protected:
 
 private:
     void startConvertMP4();
+    void startChosenFormat();  // by the format box
     void startConvertMOV();
     void startConvertSound(const QString &suffix);
     // Starts the engine on outputs with the page's range; progress as for MP4.
@@ -135,6 +135,7 @@ private:
     int rowOfLayout(int number) const;
     QString rowDescription(int row) const;
     // The file a layout's row converts to: the converter's naming rule, in the destination.
+    QString outputPattern() const;
     QString outputPath(int row, const QString &suffix) const;
     // "Ok" to replace an existing file; the buttons beyond Ok and No only when given.
     int askReplace(const QString &path, bool forAll);

@@ -9,6 +9,7 @@
 #include "HiddenFile.h"
 #include "IfUploadProcess.h"
 #include "RC4SimpleSNAccountFileStore.h"
+#include "SNErrors.h"
 #include "SocialNetwork.h"
 #include "SocialNetworkManager.h"
 #include "StoreKey.h"
@@ -34,7 +35,6 @@ const int kTimeout = int(0xE0020004u);
 const int kNoClient = int(0xE0030001u);
 const int kQuota = int(0xE0050001u);
 const int kRateLimit = int(0xE0050002u);
-const int kRedirect = int(0xE0050003u);
 
 std::function<QByteArray()> &keySource()
 {
@@ -175,7 +175,7 @@ bool IfUploadManager::warnLimit(int service, int code)
     else if (code == kRateLimit)
         warn(tr("%1 refused the upload: too many requests in a short time, even after waiting. Try again later.")
                  .arg(displayName(service)));
-    else if (code == kRedirect)
+    else if (code == SN_ERR_REDIRECT)
         warn(tr("%1 sent the request on to another site. It was not followed, so that the account's "
                 "authorisation stays with %1.")
                  .arg(displayName(service)));

@@ -57,8 +57,6 @@ public:
     // Where the store's key comes from; empty for StoreKey. It is asked on the store's
     // reader thread, the first time an operation needs the accounts (tests: a stand-in).
     static void setKeySource(std::function<QByteArray()> source);
-    // True once an operation has needed the accounts and their store is being read.
-    bool storeOpened() const { return m_bStoreOpened; }
     static QString accountKeyOf(int service);
     static QString networkKeyOf(int service);
 

@@ -142,9 +142,9 @@ quint64 ConvertAndUpload::skippedBytesOf(const QString &source)
 {
     // The player scanned its recording; one chosen here is walked now (chunk heads only).
     lumo::ScanTotals totals;
-    if (lumo::lastScanSkippedBytes(source) == 0 && lumo::scanRecordingFile(source, &totals) == lumo::ScanOk)
+    if (lumo::lastScanTotals(source, &totals) || lumo::scanRecordingFile(source, &totals) == lumo::ScanOk)
         return totals.skippedBytes;
-    return lumo::lastScanSkippedBytes(source);
+    return 0;
 }
 
 void ConvertAndUpload::fitContents()
