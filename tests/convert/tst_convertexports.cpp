@@ -4,6 +4,7 @@
 // the real LumoConverter, read back with ffprobe.
 #include "ConvertPageHost.h"
 #include "LumoFixtures.h"
+#include "OutputFiles.h"
 #include "MessageBoxAnswerer.h"
 
 #include "Globals.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -48,13 +48,6 @@ Probed probe(const QString &file)
             p.codecs << s.toObject().value("codec_name").toString();
     p.seconds = root.value("format").toObject().value("duration").toString().toDouble();
     return p;
-}
-
-QStringList filesIn(const QString &folder)
-{
-    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    files.removeIf([](const QString &f) { return f.endsWith(QLatin1String(".lumo")); });
-    return files;
 }
 
 }  // namespace
@@ -150,7 +143,7 @@ private slots:
         QVERIFY2(completed.wait(120000), qPrintable(answerer.texts.join('|')));
         const QString output = m_out->filePath(file);
         QCOMPARE(host.page->outputFiles(), QStringList{output});
-        QCOMPARE(filesIn(m_out->path()), QStringList{file});
+        QCOMPARE(outputsIn(m_out->path()), QStringList{file});
         const Probed p = probe(output);
         QCOMPARE(p.codecs, codecs);
         QVERIFY2(qAbs(p.seconds - seconds) <= 0.041, qPrintable(QString::number(p.seconds)));
@@ -187,7 +180,7 @@ private slots:
             QVERIFY(!host.page->isConverting());
             QVERIFY(!host.page->engine());
             QVERIFY(!host.page->converterThread()->isRunning());
-            QCOMPARE(filesIn(m_out->path()), QStringList());
+            QCOMPARE(outputsIn(m_out->path()), QStringList());
             QFile::remove(m_out->filePath(QStringLiteral("meeting.lumo")));
         }
     }
@@ -307,7 +300,7 @@ private slots:
                                                                            LumoConvert::BatchCancelled,
                                                                            LumoConvert::BatchWaiting}));
         QVERIFY(!host.page->isConverting());
-        QCOMPARE(filesIn(m_out->path()), QStringList{QStringLiteral("first_Near-Far.mp4")});
+        QCOMPARE(outputsIn(m_out->path()), QStringList{QStringLiteral("first_Near-Far.mp4")});
         qputenv("ZD_X264_PRESET", "ultrafast");
     }
 

@@ -5,6 +5,7 @@
 #include "ConvertPageHost.h"
 #include "DialogAnswerer.h"
 #include "LumoFixtures.h"
+#include "OutputFiles.h"
 #include "MessageBoxAnswerer.h"
 
 #include "Globals.h"
@@ -61,13 +62,6 @@ QByteArray readFile(const QString &path)
 }
 
 // The files of a folder besides the recordings.
-QStringList outputsIn(const QString &folder)
-{
-    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    files.removeIf([](const QString &name) { return name.endsWith(QLatin1String(".lumo")); });
-    return files;
-}
-
 // Lets a waiting stand-in converter go when the test ends, passed or failed, so that the page's
 // end, which waits for its converter, never waits for ever.
 struct Gate {

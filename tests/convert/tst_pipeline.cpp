@@ -14,11 +14,8 @@
 #include <QtTest>
 
 #include <cmath>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
-#include <unistd.h>
 #include <functional>
 
 namespace {

@@ -9,6 +9,7 @@
 #include "ConvertRun.h"
 #include "IfSegmentEncoder.h"
 #include "LumoFixtures.h"
+#include "YuvCanvas.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,8 +128,7 @@ media::FramePtr greyPicture(int pts)
     media::FramePtr f = media::allocFrame(64, 64, AV_PIX_FMT_YUV420P);
     if (!f)
         return f;
-    for (int plane = 0; plane < 3; ++plane)
-        memset(f->data[plane], 128, size_t(f->linesize[plane]) * (plane == 0 ? 64 : 32));
+    media::fillYuvRect(f.get(), QRect(0, 0, 64, 64), 128, 128, 128);
     f->pts = pts;
     return f;
 }

@@ -3,10 +3,10 @@
 // ffprobe and ffmpeg: time ranges, sound alone, chapters, metadata, folders and batches.
 #include "ConverterProcess.h"
 #include "LumoFixtures.h"
+#include "OutputFiles.h"
 
 #include <QtTest>
 
-#include <cmath>
 #include <csignal>
 #include <sys/types.h>
 
@@ -363,9 +363,7 @@ void TestExports::resumesAfterKill()
     // What was there is not made again; the killed run's unfinished file is gone.
     for (auto it = made.constBegin(); it != made.constEnd(); ++it)
         QCOMPARE(QFileInfo(archive.filePath(it.key())).lastModified(), it.value());
-    QStringList all = filesIn(archive.path());
-    all.removeIf([](const QString& f) { return f.endsWith(".lumo"); });
-    QCOMPARE(all, outputs);
+    QCOMPARE(outputsIn(archive.path()), outputs);
     for (const QString& f : outputs)
         QVERIFY2(qAbs(number(ffprobe(archive.filePath(f)).value("format").toObject(), "duration") - 6.0) <= 0.041,
                  qPrintable(f));

@@ -10,6 +10,7 @@
 #include "IfUploadManager.h"
 #include "InstanceHolder.h"
 #include "LumoFixtures.h"
+#include "PlayerWindow.h"
 #include "PlayThread.h"
 #include "RecordingInfo.h"
 #include "ConvertAndUpload.h"
@@ -64,11 +65,6 @@ QPushButton *button(QWidget *window, const char *name)
 QLabel *label(QWidget *window, const char *name)
 {
     return window->findChild<QLabel *>(QLatin1String(name));
-}
-
-int stateOf(dazidaz_player &window)
-{
-    return int(window.manager()->state());
 }
 
 bool showsPause(dazidaz_player &window)
@@ -197,7 +193,6 @@ private slots:
     void emptyWindowSaysWhatToDo();
 
 private:
-    std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
 
     QTemporaryDir m_dir;
     QString m_recA, m_recB, m_short, m_long, m_notRecording;
@@ -228,16 +223,6 @@ void TestPlayer::initTestCase()
     QFile notes(m_notRecording);
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("these are notes, not a recording\n");
-}
-
-std::unique_ptr<dazidaz_player> TestPlayer::openWindow(const QString &file)
-{
-    QStringList arguments{QStringLiteral("zidadarero")};
-    if (!file.isEmpty())
-        arguments << file;
-    auto window = std::make_unique<dazidaz_player>(arguments);
-    window->show();
-    return window;
 }
 
 void TestPlayer::timeText_data()
@@ -954,25 +939,6 @@ void dropOn(QWidget *window, const QString &file)
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(place), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
-}
-
-QStringList actionTexts(QMenu *menu)
-{
-    QStringList texts;
-    for (QAction *action : menu->actions()) {
-        if (!action->isSeparator())
-            texts << action->text();
-    }
-    return texts;
-}
-
-QMenu *subMenu(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action->menu();
-    }
-    return nullptr;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "DialogAnswerer.h"
 #include "Globals.h"
 #include "LumoFixtures.h"
-#include "LumoFormat.h"
+#include "PlayerWindow.h"
 #include "PlaybackSpeed.h"
 #include "PlayerCommands.h"
 #include "PlayerPreferences.h"
@@ -28,28 +28,6 @@
 
 namespace {
 
-int stateOf(dazidaz_player &window)
-{
-    return int(window.manager()->state());
-}
-
-QMenu *subMenu(QMenu *menu, const QString &title)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->menu() && action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
-}
-
-QStringList actionTexts(QMenu *menu)
-{
-    QStringList texts;
-    for (QAction *action : menu->actions())
-        texts << action->text();
-    return texts;
-}
-
 }  // namespace
 
 class TestReview : public QObject
@@ -69,7 +47,6 @@ private slots:
     void pictureSteps();
 
 private:
-    std::unique_ptr<dazidaz_player> openWindow(const QString &file = QString());
     // Plays for about ms of wall time and returns how far the clock moved.
     static quint32 clockAdvance(CManager *manager, int ms);
 
@@ -99,16 +76,6 @@ void TestReview::init()
     gDataPath = m_dir.path() + QStringLiteral("/data-") + QString::fromLatin1(QTest::currentTestFunction()) +
                 QString::fromLatin1(QTest::currentDataTag());
     QDir().mkpath(gDataPath);
-}
-
-std::unique_ptr<dazidaz_player> TestReview::openWindow(const QString &file)
-{
-    QStringList arguments{QStringLiteral("zidadarero")};
-    if (!file.isEmpty())
-        arguments << file;
-    auto window = std::make_unique<dazidaz_player>(arguments);
-    window->show();
-    return window;
 }
 
 quint32 TestReview::clockAdvance(CManager *manager, int ms)
@@ -159,9 +126,9 @@ void TestReview::clockFollowsSpeedThroughChangesPauseAndSkip()
     QTRY_COMPARE(stateOf(*window), 0);
     QTRY_VERIFY(window->loadingThread()->isFinished());
     QTRY_VERIFY(manager->currentTime() > 200);
-    window->speed()->set(150);
     // The change keeps the time reached: no jump either way.
     const quint32 atChange = manager->currentTime();
+    window->speed()->set(150);
     QVERIFY(qAbs(qint64(manager->currentTime()) - qint64(atChange)) < 100);
     quint32 moved = clockAdvance(manager, 2000);
     QVERIFY2(moved >= 2700 && moved <= 3400, qPrintable(QString::number(moved)));
