@@ -561,7 +561,9 @@ void IfCodec::displayBlank(int stream, const AVFrame* still)
         }
         const QRect target = media::fitKeepingAspect(area, still->width, still->height);
         media::FramePtr scaled = media::allocFrame(target.width(), target.height(), AV_PIX_FMT_YUV420P);
-        media::SwsPtr scaler = makeScaler(still, target);
+        // One picture, once: a sliced scaler would set up a context per core first, which
+        // costs more than the scaling.
+        media::SwsPtr scaler = makeScaler(still, target, 1);
         if (!scaled || !scaler) {
             fail(COMPLETE_ALLOC_FAILED, "Could not alloc picture.");
             return;

@@ -66,7 +66,7 @@ bool IfDecoder::init()
     return true;
 }
 
-int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report)
+int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report, bool sliced)
 {
     context.reset();
     const AVCodec* codec = avcodec_find_decoder(id);
@@ -83,7 +83,7 @@ int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, b
         return COMPLETE_ALLOC_FAILED;
     }
     context->flags2 |= AV_CODEC_FLAG2_CHUNKS;
-    if (codec->capabilities & AV_CODEC_CAP_SLICE_THREADS) {
+    if (sliced && (codec->capabilities & AV_CODEC_CAP_SLICE_THREADS)) {
         // Slice threads only: frame threads would hand pictures back packets late, after the
         // time they were composed for.
         context->thread_count = 0;
@@ -117,7 +117,7 @@ void IfDecoder::setCodec(int stream, int codecId)
     s.codecId = codecId;
     s.decoderId = decoderFor(codecId);
     if (s.decoderId != AV_CODEC_ID_NONE)
-        openVideoDecoder(s.context, s.decoderId, true);
+        openVideoDecoder(s.context, s.decoderId, true, true);
 }
 
 bool IfDecoder::hasDecoder(int stream) const
@@ -163,7 +163,8 @@ const AVFrame* IfDecoder::placeholder(int stream)
         return m_placeholders[which].get();
     m_placeholderTried[which] = true;
     media::CodecContextPtr ctx;
-    if (openVideoDecoder(ctx, AV_CODEC_ID_H264, false) != 0)
+    // One picture: slice threads would only be started and ended again.
+    if (openVideoDecoder(ctx, AV_CODEC_ID_H264, false, false) != 0)
         return nullptr;
     const unsigned char* data = which ? convert::kContentPlaceholder : convert::kCameraPlaceholder;
     const int size = which ? convert::kContentPlaceholderSize : convert::kCameraPlaceholderSize;

@@ -59,7 +59,7 @@ private:
         media::FramePtr frame = media::makeFrame();
     };
 
-    int openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report);
+    int openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report, bool sliced);
     void decodeAudioPacket(int length, std::vector<media::FramePtr>& out);
 
     Stream m_streams[3];

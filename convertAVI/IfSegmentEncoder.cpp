@@ -46,14 +46,17 @@ protected:
                 if (encoder && avcodec_send_frame(encoder.get(), nullptr) >= 0)
                     receive(encoder.get(), packets);
                 m_pOwner->segmentCoded(item.segment, encoder.get(), packets);
+                // The packets go on before the encoder is closed: closing frees its memory
+                // and ends its threads, which neither the writer nor the next segment on
+                // another lane need to wait for.
+                m_pOwner->segmentDone(item.segment, std::move(packets));
+                packets.clear();
                 encoder.reset();
                 // A lane with nothing more to code gives back what it held, beside the
                 // lanes still at work, rather than leaving it all to the end of the run.
                 if (m_pOwner->inputEnded())
                     platform::releaseFreedMemory();
                 broken = false;
-                m_pOwner->segmentDone(item.segment, std::move(packets));
-                packets.clear();
             }
         }
     }
@@ -189,7 +192,9 @@ bool IfSegmentEncoder::finish()
         push(m_nLane, Item{nullptr, m_nSegment});
         m_nSegmentsEnded = m_nSegment + 1;
     }
-    while (!idle() && !m_bAbort)
+    // Every packet is out once the last segment is delivered; the lanes may still be closing
+    // their encoders, which the destructor waits for.
+    while (m_nDelivered < m_nSegmentsEnded && !m_bAbort)
         m_changed.wait(&m_mutex);
     return !m_bFailed && !m_bAbort;
 }
