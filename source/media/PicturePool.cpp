@@ -8,11 +8,24 @@ extern "C" {
 
 #include <QMutexLocker>
 
+#include <cstring>
+
 namespace media {
 
 namespace {
 constexpr int kLineAlign = 32;
 constexpr int kPadding = 64;  // for readers that overread the last line
+
+// Every user writes a whole picture before it is read, so only the padding behind the last
+// line needs to be set; clearing a picture of a new buffer would only touch its fresh pages
+// twice.
+AVBufferRef* allocPaddedBuffer(size_t size)
+{
+    AVBufferRef* buffer = av_buffer_alloc(size);
+    if (buffer && size >= size_t(kPadding))
+        memset(buffer->data + size - kPadding, 0, kPadding);
+    return buffer;
+}
 }  // namespace
 
 PicturePool::~PicturePool()
@@ -40,7 +53,7 @@ FramePtr PicturePool::get(int width, int height, AVPixelFormat format)
             const int size = av_image_get_buffer_size(format, width, height, kLineAlign);
             if (size <= 0)
                 return nullptr;
-            m_pPool = av_buffer_pool_init(size_t(size) + kPadding, av_buffer_allocz);
+            m_pPool = av_buffer_pool_init(size_t(size) + kPadding, allocPaddedBuffer);
             if (!m_pPool)
                 return nullptr;
             m_nWidth = width;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of one size and format whose buffers are used again once released, so that a
-// stream of pictures costs no fresh (zero-filled) memory per picture. Thread-safe; pictures
-// may outlive the pool.
+// stream of pictures costs no fresh (zero-filled) memory per picture. A new picture's
+// contents are undefined: its user writes all of it. Thread-safe; pictures may outlive the
+// pool.
 #pragma once
 
 #include "FFmpegPtr.h"
