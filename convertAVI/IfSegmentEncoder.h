@@ -46,8 +46,9 @@ public:
     // Takes the next picture (pts set). Waits while its lane has queueLimit pictures waiting,
     // or, for the first picture of a segment, until a lane is idle.
     void encode(media::FramePtr picture);
-    // Ends the last segment and waits until every lane has drained its encoder and every
-    // packet has been delivered. False if an encoder failed.
+    // Ends the last segment and waits until every packet has been delivered; the lanes may
+    // still be closing their encoders (the destructor waits for them). False if an encoder
+    // failed.
     bool finish();
     // Drops the waiting pictures and returns once no lane codes any more; nothing more is
     // delivered.
