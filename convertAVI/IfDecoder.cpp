@@ -66,24 +66,24 @@ bool IfDecoder::init()
     return true;
 }
 
-int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report, bool sliced)
+int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool forStream)
 {
     context.reset();
     const AVCodec* codec = avcodec_find_decoder(id);
     if (!codec) {
         qCDebug(lcConvert) << "Could not find video decoder.";
-        if (report)
+        if (forStream)
             emit sendComplete(COMPLETE_NO_DECODER);
         return COMPLETE_NO_DECODER;
     }
     context.reset(avcodec_alloc_context3(codec));
     if (!context) {
-        if (report)
+        if (forStream)
             emit sendComplete(COMPLETE_ALLOC_FAILED);
         return COMPLETE_ALLOC_FAILED;
     }
     context->flags2 |= AV_CODEC_FLAG2_CHUNKS;
-    if (sliced && (codec->capabilities & AV_CODEC_CAP_SLICE_THREADS)) {
+    if (forStream && (codec->capabilities & AV_CODEC_CAP_SLICE_THREADS)) {
         // Slice threads only: frame threads would hand pictures back packets late, after the
         // time they were composed for.
         context->thread_count = 0;
@@ -92,7 +92,7 @@ int IfDecoder::openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, b
     if (avcodec_open2(context.get(), codec, nullptr) < 0) {
         qCDebug(lcConvert) << "IfCodec::openVideoDecoder" << "Could not open video decoder.";
         context.reset();
-        if (report)
+        if (forStream)
             emit sendComplete(COMPLETE_OPEN_DECODER_FAILED);
         return COMPLETE_OPEN_DECODER_FAILED;
     }
@@ -117,7 +117,7 @@ void IfDecoder::setCodec(int stream, int codecId)
     s.codecId = codecId;
     s.decoderId = decoderFor(codecId);
     if (s.decoderId != AV_CODEC_ID_NONE)
-        openVideoDecoder(s.context, s.decoderId, true, true);
+        openVideoDecoder(s.context, s.decoderId, true);
 }
 
 bool IfDecoder::hasDecoder(int stream) const
@@ -163,8 +163,7 @@ const AVFrame* IfDecoder::placeholder(int stream)
         return m_placeholders[which].get();
     m_placeholderTried[which] = true;
     media::CodecContextPtr ctx;
-    // One picture: slice threads would only be started and ended again.
-    if (openVideoDecoder(ctx, AV_CODEC_ID_H264, false, false) != 0)
+    if (openVideoDecoder(ctx, AV_CODEC_ID_H264, false) != 0)
         return nullptr;
     const unsigned char* data = which ? convert::kContentPlaceholder : convert::kCameraPlaceholder;
     const int size = which ? convert::kContentPlaceholderSize : convert::kCameraPlaceholderSize;

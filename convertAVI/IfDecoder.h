@@ -59,7 +59,9 @@ private:
         media::FramePtr frame = media::makeFrame();
     };
 
-    int openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool report, bool sliced);
+    // A stream's decoder reports its failures and decodes with slice threads; a placeholder's
+    // (one picture, once) does neither.
+    int openVideoDecoder(media::CodecContextPtr& context, AVCodecID id, bool forStream);
     void decodeAudioPacket(int length, std::vector<media::FramePtr>& out);
 
     Stream m_streams[3];
