@@ -47,6 +47,9 @@ private slots:
     void pictureSteps();
 
 private:
+    // Plays for about ms of wall time and returns how fast the clock ran, in percent of the
+    // wall time that really passed (a loaded machine may wake the test late).
+    static int clockRate(CManager *manager, int ms);
     // Plays for about ms of wall time and returns how far the clock moved.
     static quint32 clockAdvance(CManager *manager, int ms);
 
@@ -76,6 +79,16 @@ void TestReview::init()
     gDataPath = m_dir.path() + QStringLiteral("/data-") + QString::fromLatin1(QTest::currentTestFunction()) +
                 QString::fromLatin1(QTest::currentDataTag());
     QDir().mkpath(gDataPath);
+}
+
+int TestReview::clockRate(CManager *manager, int ms)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const quint32 before = manager->currentTime();
+    QTest::qWait(ms);
+    const quint32 moved = manager->currentTime() - before;
+    return int(qint64(moved) * 100 / qMax<qint64>(1, wall.elapsed()));
 }
 
 quint32 TestReview::clockAdvance(CManager *manager, int ms)
@@ -126,12 +139,18 @@ void TestReview::clockFollowsSpeedThroughChangesPauseAndSkip()
     QTRY_COMPARE(stateOf(*window), 0);
     QTRY_VERIFY(window->loadingThread()->isFinished());
     QTRY_VERIFY(manager->currentTime() > 200);
-    // The change keeps the time reached: no jump either way.
+    // The change keeps the time reached: no jump either way. A forward step is bounded by the
+    // wall time the change really took, at the new speed.
+    QElapsedTimer changing;
+    changing.start();
     const quint32 atChange = manager->currentTime();
     window->speed()->set(150);
-    QVERIFY(qAbs(qint64(manager->currentTime()) - qint64(atChange)) < 100);
-    quint32 moved = clockAdvance(manager, 2000);
-    QVERIFY2(moved >= 2700 && moved <= 3400, qPrintable(QString::number(moved)));
+    const qint64 afterChange = manager->currentTime();
+    const qint64 changeMs = changing.elapsed();
+    QVERIFY2(afterChange + 5 >= atChange && afterChange <= atChange + 20 + changeMs * 3 / 2,
+             qPrintable(QStringLiteral("%1 -> %2 in %3 ms").arg(atChange).arg(afterChange).arg(changeMs)));
+    int rate = clockRate(manager, 2000);
+    QVERIFY2(rate >= 135 && rate <= 165, qPrintable(QString::number(rate)));
 
     // Paused, the clock stands; resumed, it runs at the speed again.
     window->commands()->action(PlayerCommands::Pause)->trigger();
@@ -139,14 +158,14 @@ void TestReview::clockFollowsSpeedThroughChangesPauseAndSkip()
     QCOMPARE(clockAdvance(manager, 600), 0u);
     window->commands()->action(PlayerCommands::Play)->trigger();
     QCOMPARE(stateOf(*window), 0);
-    moved = clockAdvance(manager, 2000);
-    QVERIFY2(moved >= 2700 && moved <= 3400, qPrintable(QString::number(moved)));
+    rate = clockRate(manager, 2000);
+    QVERIFY2(rate >= 135 && rate <= 165, qPrintable(QString::number(rate)));
 
     // A five-minute skip lands on the mark and runs on at the speed.
     QVERIFY(manager->skipForward());
     QTRY_VERIFY_WITH_TIMEOUT(!manager->isJumping() && manager->currentTime() >= 300000, 10000);
-    moved = clockAdvance(manager, 2000);
-    QVERIFY2(moved >= 2700 && moved <= 3400, qPrintable(QString::number(moved)));
+    rate = clockRate(manager, 2000);
+    QVERIFY2(rate >= 135 && rate <= 165, qPrintable(QString::number(rate)));
 
     // The speed shows beside the time, which is the time the clock has reached.
     auto *label = window->findChild<QLabel *>(QStringLiteral("timeLabel"));
