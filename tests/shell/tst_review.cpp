@@ -26,10 +26,6 @@
 
 #include <memory>
 
-namespace {
-
-}  // namespace
-
 class TestReview : public QObject
 {
     Q_OBJECT
@@ -50,8 +46,9 @@ private:
     // Plays for about ms of wall time and returns how fast the clock ran, in percent of the
     // wall time that really passed (a loaded machine may wake the test late).
     static int clockRate(CManager *manager, int ms);
-    // Plays for about ms of wall time and returns how far the clock moved.
-    static quint32 clockAdvance(CManager *manager, int ms);
+    // Plays for about ms of wall time and returns how far the clock moved; wallMs, when
+    // given, receives the wall time that passed.
+    static quint32 clockAdvance(CManager *manager, int ms, qint64 *wallMs = nullptr);
 
     QTemporaryDir m_dir;
     QString m_meeting, m_long;
@@ -83,19 +80,21 @@ void TestReview::init()
 
 int TestReview::clockRate(CManager *manager, int ms)
 {
+    qint64 wallMs = 0;
+    const quint32 moved = clockAdvance(manager, ms, &wallMs);
+    return int(qint64(moved) * 100 / qMax<qint64>(1, wallMs));
+}
+
+quint32 TestReview::clockAdvance(CManager *manager, int ms, qint64 *wallMs)
+{
     QElapsedTimer wall;
     wall.start();
     const quint32 before = manager->currentTime();
     QTest::qWait(ms);
     const quint32 moved = manager->currentTime() - before;
-    return int(qint64(moved) * 100 / qMax<qint64>(1, wall.elapsed()));
-}
-
-quint32 TestReview::clockAdvance(CManager *manager, int ms)
-{
-    const quint32 before = manager->currentTime();
-    QTest::qWait(ms);
-    return manager->currentTime() - before;
+    if (wallMs)
+        *wallMs = wall.elapsed();
+    return moved;
 }
 
 void TestReview::speedSetsHowLongPlaybackLasts_data()
