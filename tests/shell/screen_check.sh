@@ -89,7 +89,12 @@ expect default 384 40 black "letterbox above content"
 expect default 896 96 green "remote"
 expect default 896 480 red "local"
 
-# The layout button: content left half, remote right half, local hidden.
+# The layout button: content left half, remote right half, local hidden. The buttons wait
+# for the scan of the recording, which ends with its name in the title.
+deadline=$((SECONDS + 30))
+until xdotool getwindowname "$window" | grep -q 'three\.lumo' || [ "$SECONDS" -ge "$deadline" ]; do
+  sleep 0.2
+done
 click 864 631
 expect layout1 256 288 blue "content after layout switch"
 expect layout1 768 288 green "remote after layout switch"

@@ -1205,6 +1205,8 @@ void TestPlayer::commandsComeFromOneTable()
 {
     auto window = openWindow(m_long);
     QTRY_COMPARE(stateOf(*window), 0);
+    // The transport buttons do nothing while the recording is still being scanned.
+    QTRY_VERIFY(window->loadingThread()->isFinished());
     PlayerCommands *commands = window->commands();
     QList<QKeySequence> liveKeys;
     for (const PlayerCommands::Entry &entry : PlayerCommands::table()) {

@@ -238,7 +238,8 @@ void TestReview::resumeAfterRestart()
     QVERIFY2(window->resumeNotice()->text() == QStringLiteral("Resumed at 0:02:03 (Home: from the start)"),
              qPrintable(window->resumeNotice()->text()));
 
-    // Home: from the start, and the notice goes.
+    // Home: from the start, and the notice goes (the seek keys wait for the scan).
+    QTRY_VERIFY(window->loadingThread()->isFinished());
     QTest::keyClick(window.get(), Qt::Key_Home);
     QTRY_VERIFY_WITH_TIMEOUT(!window->seekPending() && !window->manager()->isJumping(), 10000);
     QTRY_VERIFY(window->manager()->currentTime() < 3000);
@@ -361,6 +362,7 @@ void TestReview::pictureSteps()
     QWidget *screen = window->findChild<QWidget *>(QStringLiteral("imgWidget"));
     auto *label = window->findChild<QLabel *>(QStringLiteral("timeLabel"));
     QTRY_COMPARE(stateOf(*window), 0);
+    QTRY_VERIFY(window->loadingThread()->isFinished());
     // While playing a step does nothing.
     QVERIFY(!manager->stepPicture(true));
     QTRY_VERIFY_WITH_TIMEOUT(manager->currentTime() > 3700, 10000);
