@@ -501,6 +501,7 @@ void TestPlayer::notRecordingAfterRecording()
     QTRY_COMPARE(label(window.get(), "textLabel")->toolTip(), m_recA);
     QCOMPARE(stateOf(*window), 0);
     QTRY_VERIFY(window->manager()->currentTime() > 1000);
+    QTRY_VERIFY(window->loadingThread()->isFinished());
 
     button(window.get(), "fileButton")->click();
     // The playback paused for the open dialog stays paused where it was, without an error box.
