@@ -61,7 +61,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The files of a folder besides the recordings.
 // Lets a waiting stand-in converter go when the test ends, passed or failed, so that the page's
 // end, which waits for its converter, never waits for ever.
 struct Gate {

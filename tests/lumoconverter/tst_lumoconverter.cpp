@@ -140,7 +140,6 @@ BoundedRun runBounded(const QStringList& args, rlim_t limitBytes)
     return run;
 }
 
-// Lets the last bytes of a closed connection arrive.
 // After the converter has exited: everything it sent is waiting in the connection, which it
 // has closed. Read until the close has been seen and nothing is left (a loaded machine may take
 // a while to deliver), at most 10 s.

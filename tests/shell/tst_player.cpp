@@ -193,7 +193,6 @@ private slots:
     void emptyWindowSaysWhatToDo();
 
 private:
-
     QTemporaryDir m_dir;
     QString m_recA, m_recB, m_short, m_long, m_notRecording;
 };

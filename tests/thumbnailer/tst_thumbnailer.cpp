@@ -7,7 +7,6 @@
 #include "LumoFixtures.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
